@@ -1,0 +1,40 @@
+#include "angles.h"
+
+#include <cmath>
+
+#include "numeric.h"
+
+namespace {
+constexpr double kNormDegToRadPi = 3.141592653589;
+constexpr double kDegToRadPi = 3.141592;
+// RadToDeg divides by this value; it is applied as its reciprocal
+// 0.3183093242159357 held in extended precision.
+constexpr double kRadToDegPi = 3.1415982;
+constexpr long double kRadToDegInvPi = 1.0L / static_cast<long double>(kRadToDegPi);
+}  // namespace
+
+double NormDegToRad(double deg) {
+  // Subtracting or adding 360 one turn at a time is exact for every double
+  // below 2^55, so the loop's result is the exact remainder. Exact multiples
+  // keep the loops' boundary behaviour: above 360 they stop at 360, below 0
+  // they stop at 0. The last step of the upward loop is one rounded addition
+  // of 360 to the remainder, as here.
+  if (deg > 360.0) {
+    const double r = std::fmod(deg, 360.0);
+    deg = (r == 0.0) ? 360.0 : r;
+  } else if (deg < 0.0) {
+    const double r = std::fmod(deg, 360.0);
+    deg = (r == 0.0) ? 0.0 : r + 360.0;
+  }
+  return static_cast<double>(static_cast<long double>(deg) * numeric::kInv180 *
+                             static_cast<long double>(kNormDegToRadPi));
+}
+
+float DegToRad(float deg) {
+  return static_cast<float>(static_cast<long double>(deg) * numeric::kInv180 *
+                            static_cast<long double>(kDegToRadPi));
+}
+
+float RadToDeg(float rad) {
+  return static_cast<float>(static_cast<long double>(rad) * kRadToDegInvPi * 180.0L);
+}

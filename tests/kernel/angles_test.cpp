@@ -1,0 +1,88 @@
+#include "angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+
+#include "numeric.h"
+
+namespace {
+
+struct DoubleCase {
+  double in;
+  double expected;
+  double tolerance;
+};
+
+TEST(NormDegToRad, FoldsIntoOneTurnWithBothEndsReachable) {
+  const DoubleCase cases[] = {
+      {360.0, 6.283185307178, 5e-13},
+      {720.0, 6.283185307178, 5e-13},  // one subtraction leaves 360
+      {1080.0, 6.283185307178, 5e-13},
+      {-360.0, 0.0, 0.0},
+      {-720.0, 0.0, 0.0},
+      {0.0, 0.0, 0.0},
+      {361.0, 0.01745329251993889, 5e-18},
+      {-0.5, 6.274458660918031, 5e-16},
+      {359.5, 6.274458660918031, 5e-16},
+      {180.0, 3.141592653589, 5e-13},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(NormDegToRad(c.in), c.expected, c.tolerance) << "deg " << c.in;
+    EXPECT_GE(NormDegToRad(c.in), 0.0) << "deg " << c.in;
+  }
+  // 360 and 720 give exactly the same double; -360 gives +0.
+  EXPECT_EQ(NormDegToRad(720.0), NormDegToRad(360.0));
+  EXPECT_FALSE(std::signbit(NormDegToRad(-720.0)));
+}
+
+TEST(NormDegToRad, RemainderMatchesStepwiseFoldingExactly) {
+  // Stepping 360 at a time is exact for these magnitudes, so the stepwise
+  // result is the reference for the constant-time remainder.
+  const double inputs[] = {1e6 + 0.125, -1e6 - 0.375, 123456.789, -98765.4321, 36000.5, -1e-20};
+  for (double deg : inputs) {
+    double stepped = deg;
+    while (stepped > 360.0) stepped -= 360.0;
+    while (stepped < 0.0) stepped += 360.0;
+    EXPECT_EQ(NormDegToRad(deg), NormDegToRad(stepped)) << "deg " << deg;
+  }
+}
+
+TEST(NormDegToRad, HugeArgumentsReturnAtOnce) {
+  EXPECT_EQ(NormDegToRad(1e18), NormDegToRad(280.0));  // 10^18 = 2777777777777777 * 360 + 280
+  const double folded = NormDegToRad(-1e300);
+  EXPECT_GE(folded, 0.0);
+  EXPECT_LE(folded, 6.283185307178);
+}
+
+TEST(DegToRadAndRadToDeg, UseTheirOwnPiInSinglePrecision) {
+  EXPECT_EQ(DegToRad(180.0f), 3.14159203f);
+  EXPECT_EQ(DegToRad(90.0f), 1.57079601f);
+  EXPECT_EQ(RadToDeg(static_cast<float>(3.141592653589793)), 179.999695f);
+  EXPECT_EQ(RadToDeg(1.0f), 57.2956772f);
+  EXPECT_EQ(RadToDeg(static_cast<float>(3.1415982)), 180.0f);
+  EXPECT_EQ(RadToDeg(DegToRad(90.0f)), 89.9998245f);
+}
+
+TEST(TruncToInt, TruncatesTowardZeroAndFlagsInvalidValues) {
+  EXPECT_EQ(TruncToInt(-0.9L), 0);
+  EXPECT_EQ(TruncToInt(263.99L), 263);
+  EXPECT_EQ(TruncToInt(2.7L), 2);
+  EXPECT_EQ(TruncToInt(-2.7L), -2);
+  EXPECT_EQ(TruncToInt(2147483647.9L), 2147483647);
+  EXPECT_EQ(TruncToInt(-2147483648.9L), -2147483647 - 1);
+
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(TruncToInt(263.99L), 263);
+  EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+  for (long double bad : {2147483648.0L, -2147483649.0L, 1e30L,
+                          static_cast<long double>(std::nan(""))}) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(TruncToInt(bad), 0);
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << static_cast<double>(bad);
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
