@@ -1,0 +1,20 @@
+#include "projection.h"
+
+#include "numeric.h"
+
+namespace {
+constexpr long double kColumnOfGreenwich = 264.0L;
+constexpr long double kColumnsPerHalfTurn = 264.0L;  // 180 degrees of longitude
+constexpr long double kRowOfEquator = 256.0L;
+constexpr long double kRowsPerQuarterTurn = 168.0L;  // 90 degrees of latitude
+}  // namespace
+
+int32_t MapX(float lonWestDeg) {
+  return TruncToInt(kColumnOfGreenwich -
+                    static_cast<long double>(lonWestDeg) * numeric::kInv180 * kColumnsPerHalfTurn);
+}
+
+int32_t MapY(float latDeg) {
+  return TruncToInt(kRowOfEquator -
+                    static_cast<long double>(latDeg) * numeric::kInv90 * kRowsPerQuarterTurn);
+}

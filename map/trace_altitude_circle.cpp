@@ -1,0 +1,97 @@
+#include "trace_altitude_circle.h"
+
+#include <cmath>
+
+#include "angles.h"
+#include "projection.h"
+
+namespace {
+
+// The half turn of the map's hour-angle and latitude reductions, held in
+// single precision: 3.1415920257568359375.
+constexpr float kTracePi = 3.141592f;
+constexpr long double kTraceHalfPi = static_cast<long double>(kTracePi) * 0.5L;
+
+constexpr int kFirstPositionAngleDeg = 5;
+constexpr int kPositionAngleStepDeg = 10;
+constexpr int kPointsPerHalf = 18;
+constexpr int64_t kBreakColumns = 200;
+
+bool Joined(int64_t columnDifference, BreakRule rule) {
+  return rule == BreakRule::kMoreThan200 ? columnDifference <= kBreakColumns
+                                         : columnDifference < kBreakColumns;
+}
+
+}  // namespace
+
+void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float altitudeDeg,
+                         BreakRule rule) {
+  const float p = DegToRad(static_cast<float>(90.0L - static_cast<long double>(decDeg)));
+  const float z = DegToRad(static_cast<float>(90.0L - static_cast<long double>(altitudeDeg)));
+  const bool southernCap =
+      static_cast<float>(static_cast<long double>(decDeg) + altitudeDeg) < 0.0f;
+
+  const double halfDifference =
+      static_cast<double>((static_cast<long double>(p) - z) * 0.5L);
+  const double halfSum = static_cast<double>((static_cast<long double>(p) + z) * 0.5L);
+  // The quotients of S and D before the division by tan(a/2).
+  const long double cosQuotient = static_cast<long double>(std::cos(halfDifference)) /
+                                  static_cast<long double>(std::cos(halfSum));
+  const long double sinQuotient = static_cast<long double>(std::sin(halfDifference)) /
+                                  static_cast<long double>(std::sin(halfSum));
+  const long double tanHalfSum = static_cast<long double>(std::tan(halfSum));
+  const float hourAngleDeg = RadToDeg(hourAngleRad);
+
+  for (int half = 1; half <= 2; ++half) {
+    int32_t previousX = 0;
+    for (int i = 0; i < kPointsPerHalf; ++i) {
+      const int positionAngleDeg = kFirstPositionAngleDeg + i * kPositionAngleStepDeg;
+      const float a = DegToRad(static_cast<float>(positionAngleDeg));
+      const long double tanHalfA =
+          static_cast<long double>(std::tan(static_cast<double>(static_cast<long double>(a) * 0.5L)));
+
+      const long double s = static_cast<long double>(std::atan(static_cast<double>(cosQuotient / tanHalfA)));
+      const long double d = static_cast<long double>(std::atan(static_cast<double>(sinQuotient / tanHalfA)));
+      const float psi = static_cast<float>(s + d);
+      const float phi = static_cast<float>(s - d);
+
+      const long double cosHalfSumAngles = static_cast<long double>(
+          std::cos(static_cast<double>((static_cast<long double>(psi) + phi) * 0.5L)));
+      const long double cosHalfDifferenceAngles = static_cast<long double>(
+          std::cos(static_cast<double>((static_cast<long double>(psi) - phi) * 0.5L)));
+      const float c = static_cast<float>(
+          2.0L * static_cast<long double>(std::atan(static_cast<double>(
+                     tanHalfSum * cosHalfSumAngles / cosHalfDifferenceAngles))));
+
+      const float latitudeDeg =
+          c > 0.0f ? RadToDeg(static_cast<float>(kTraceHalfPi - static_cast<long double>(c)))
+                   : RadToDeg(static_cast<float>(kTraceHalfPi + static_cast<long double>(c)));
+
+      float phiDeg = RadToDeg(phi);
+      if (southernCap) {
+        phiDeg = static_cast<float>(static_cast<long double>(phiDeg) + 180.0L);
+        if (phiDeg > 360.0f) phiDeg = static_cast<float>(static_cast<long double>(phiDeg) - 360.0L);
+      }
+
+      float lonWestDeg = half == 1
+                             ? static_cast<float>(static_cast<long double>(hourAngleDeg) - phiDeg)
+                             : static_cast<float>(static_cast<long double>(hourAngleDeg) + phiDeg);
+      if (lonWestDeg > 180.0f) {
+        lonWestDeg = static_cast<float>(static_cast<long double>(lonWestDeg) - 360.0L);
+      }
+      if (lonWestDeg < -180.0f) {
+        lonWestDeg = static_cast<float>(static_cast<long double>(lonWestDeg) + 360.0L);
+      }
+
+      const int32_t x = MapX(lonWestDeg);
+      const int32_t y = MapY(latitudeDeg);
+      const int64_t columnDifference = std::abs(static_cast<int64_t>(previousX) - x);
+      if (i == 0 || !Joined(columnDifference, rule)) {
+        canvas.MoveTo(x, y);
+      } else {
+        canvas.LineTo(x, y);
+      }
+      previousX = x;
+    }
+  }
+}
