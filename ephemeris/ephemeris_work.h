@@ -1,0 +1,146 @@
+#pragma once
+// Private to the ephemeris: the working record of one ComputeEphemeris call
+// and its phases. Callers outside ephemeris/ (and its tests) use ephemeris.h.
+//
+// Arithmetic conventions of every phase: intermediates are long double (x87
+// extended precision); a value is rounded to double or float only where it is
+// stored at that width (a field of EphemerisWork, an output array, a named
+// value stored as double below); the mathematics functions take and return
+// doubles, so their arguments are rounded to double at the call. A division
+// by a literal is a multiplication by its reciprocal held in long double.
+
+#include <cmath>
+#include <cstdint>
+
+#include "ephemeris.h"
+
+namespace ephemeris {
+
+// Working values that one call's phases hand on to one another. Created at the
+// start of the call and discarded on return; every field is written before it
+// is read (an entry of a body not computed in the call is never read).
+struct EphemerisWork {
+  double t1900 = 0.0;      // Julian centuries since JD 2415020.0
+  double obliquity = 0.0;  // mean obliquity of the ecliptic, radians
+  // Geocentric ecliptic longitude, radians. The Sun's lies in [0, 2*pi], a
+  // planet's in (0, 2*pi], the Moon's in [0, 2*pi].
+  double eclipticLongitude[BodyCount] = {};
+  // Geocentric ecliptic latitude, radians. The Sun's is 0; the Moon's is held
+  // in [0, 2*pi] (a southern latitude as 2*pi less its size).
+  double eclipticLatitude[BodyCount] = {};
+  double heliocentricDistance[BodyCount] = {};  // AU; index Sun: Earth-Sun distance
+  double geocentricDistance[BodyCount] = {};    // AU; planets only
+  double moonParallax = 0.0;                    // equatorial horizontal parallax, radians
+  float elongationAngle[BodyCount] = {};        // unsigned distance from the Sun, radians
+  double bodyRadius[BodyCount] = {};            // radius in km / 1.496e11
+  // Saturn's ring plane, radians (from degrees by NormDegToRad at set-up).
+  double ringTiltEquator = 0.0;   // 6.3 deg
+  double ringNodeEquator = 0.0;   // 130 deg
+  double ringTiltEcliptic = 0.0;  // 28.06 deg
+  double ringNodeOffset = 0.0;    // 40 deg
+  double ringNodeEcliptic = 0.0;  // 170 deg
+
+  // Sines and cosines that several phases need, each computed once from the
+  // same double argument (so reuse changes no result).
+  double sinObliquity = 0.0;
+  double cosObliquity = 0.0;
+  double sinDeclination[BodyCount] = {};  // of declination[i], set by the local phase
+  double cosDeclination[BodyCount] = {};
+};
+
+// The ephemeris' own pi (the double nearest to pi), for every wrap into
+// [0, 2*pi] and every radian-degree conversion inside ComputeEphemeris.
+inline constexpr double kEphemerisPi = 3.141592653589793;
+inline constexpr long double kEphemerisPiL = static_cast<long double>(kEphemerisPi);
+
+// Mathematics functions on doubles: the extended-precision argument is
+// rounded to double at the call, the double result is exact in long double.
+inline double Sin(long double x) { return std::sin(static_cast<double>(x)); }
+inline double Cos(long double x) { return std::cos(static_cast<double>(x)); }
+inline double Tan(long double x) { return std::tan(static_cast<double>(x)); }
+inline double Asin(long double x) { return std::asin(static_cast<double>(x)); }
+inline double Acos(long double x) { return std::acos(static_cast<double>(x)); }
+inline double Atan(long double x) { return std::atan(static_cast<double>(x)); }
+inline double Sqrt(long double x) { return std::sqrt(static_cast<double>(x)); }
+inline double Log10(long double x) { return std::log10(static_cast<double>(x)); }
+
+// Phase 1: builds the constant tables, zeroes apparentDiameter[0..9] and sets
+// t1900 = (jd - 2415020) / 36525.
+void SetUpEphemeris(double jd, EphemerisWork& work, float apparentDiameter[]);
+
+// Phase 2 (solar_position.cpp), on every call: writes rightAscension[Sun],
+// declination[Sun], obliquity and the Sun's entries of the working arrays.
+struct SolarElements {
+  double meanLongitude;  // L, radians in [0, 2*pi]
+  double meanAnomaly;    // M, radians in [0, 2*pi]
+  double eccentricity;   // e
+};
+SolarElements ComputeSolarElements(double t1900);
+void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]);
+
+// Phase 3, Moon (lunar_position.cpp): writes rightAscension[Moon],
+// declination[Moon], the Moon's ecliptic longitude and latitude and
+// moonParallax. Needs obliquity.
+void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float declination[]);
+
+// Phase 3, planets (planetary_positions.cpp). Earth's heliocentric
+// rectangular ecliptic coordinates from the Sun's place, AU; the same for
+// every planet of one call.
+struct EarthPosition {
+  long double x, y, z;
+};
+EarthPosition ComputeEarthPosition(const EphemerisWork& work);
+// Planet body (Mercury, Venus, Mars .. Neptune): writes rightAscension[body],
+// declination[body] and the body's four working-array entries.
+void ComputePlanetaryPosition(int32_t body, const EarthPosition& earth, EphemerisWork& work,
+                              float rightAscension[], float declination[]);
+
+// Phase 3, end of every slot 0..8 (elongation_magnitude.cpp): the planet's
+// apparent diameter in arcseconds if body is a selected planet, else 0.
+void ComputeApparentDiameter(int32_t body, const EphemerisWork& work, const int32_t selected[],
+                             float apparentDiameter[]);
+
+// Phase 4 (local_circumstances.cpp).
+// Local sidereal time in hours before the fold into [0, 24], stored as double.
+double LocalSiderealHours(double jd, float longitude, float zoneHours);
+// Folds hours into [0, 24] as repeated subtraction and addition of 24 would:
+// 24 stays 24, a positive multiple of 24 gives 24, a negative one 0.
+double FoldHours(double hours);
+// Hour angle theta - ra, stored as double, raised by 2*pi once if negative.
+double HourAngle(double theta, float rightAscension);
+// The Moon's altitude lowered by its parallax: a - cos(a) * parallax, float.
+float LunarParallaxAltitude(float altitude, double cosAltitude, double moonParallax);
+// Altitude and azimuth of every selected body; fills sinDeclination and
+// cosDeclination of the selected bodies.
+void ComputeLocalCircumstances(double jd, float latitude, float longitude, float zoneHours,
+                               const int32_t selected[], const float rightAscension[],
+                               const float declination[], EphemerisWork& work,
+                               float altitude[], float azimuth[]);
+
+// Phases 5 and 6 (elongation_magnitude.cpp).
+void ComputeElongations(const int32_t selected[], const float rightAscension[],
+                        const float declination[], EphemerisWork& work, float elongation[]);
+void ComputeMagnitudes(const int32_t selected[], const float rightAscension[],
+                       const float declination[], const EphemerisWork& work,
+                       float magnitude[]);
+// Phase angle Sun-planet-Earth of a planet, degrees in [0, 180], from
+// elongationAngle and the distances.
+long double PhaseAngleDegrees(int32_t body, const EphemerisWork& work);
+// The Moon's magnitude from its phase angle in degrees (180 - elongation).
+float LunarMagnitude(long double phaseAngleDeg);
+// Saturn's ring tilt towards the Earth and ring longitude difference, radians.
+struct SaturnRingAngles {
+  long double tilt;             // B
+  long double nodeDifference;   // |U1 + ringNodeOffset - U2|
+};
+SaturnRingAngles ComputeSaturnRingAngles(float rightAscension, float declination,
+                                         const EphemerisWork& work);
+
+// ComputeEphemeris with the working record supplied by the caller, so that
+// tests can inspect the values the phases hand on.
+void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float longitude,
+                          float zoneHours, const int32_t selected[], float rightAscension[],
+                          float declination[], float altitude[], float azimuth[],
+                          float magnitude[], float apparentDiameter[], float elongation[]);
+
+}  // namespace ephemeris

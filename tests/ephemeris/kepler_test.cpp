@@ -1,0 +1,85 @@
+#include "kepler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct KeplerCase {
+  double e, m, a;
+  double trueAnomaly, radius, tolerance;
+};
+
+TEST(SolveKepler, ReproducesReferenceOrbits) {
+  const KeplerCase cases[] = {
+      // Earth-like orbit and Mercury-like orbit, to the printed digits.
+      {0.01675104, 1.0, 1.0, 1.0285096, 0.9911508, 5e-8},
+      {0.2056, 5.0, 1.0, 4.5869548, 0.9830134, 5e-8},
+  };
+  for (const auto& c : cases) {
+    double nu = 0.0, r = 0.0;
+    SolveKepler(c.e, c.m, c.a, &nu, &r);
+    EXPECT_NEAR(nu, c.trueAnomaly, c.tolerance) << "e " << c.e << " M " << c.m;
+    EXPECT_NEAR(r, c.radius, c.tolerance) << "e " << c.e << " M " << c.m;
+  }
+}
+
+TEST(SolveKepler, EccentricAnomalyFollowsFromTheRadius) {
+  // r = (1 - e cos E) a, so the eccentric anomaly can be read back from r.
+  struct Case {
+    double e, m, eccentricAnomaly;
+    bool beyondHalfTurn;
+  };
+  const Case cases[] = {{0.01675104, 1.0, 1.0142228, false}, {0.2056, 5.0, 4.7951029, true}};
+  for (const auto& c : cases) {
+    double nu = 0.0, r = 0.0;
+    SolveKepler(c.e, c.m, 1.0, &nu, &r);
+    double e = std::acos((1.0 - r) / c.e);
+    if (c.beyondHalfTurn) e = 2.0 * kPi - e;
+    EXPECT_NEAR(e, c.eccentricAnomaly, 5e-8) << "M " << c.m;
+  }
+}
+
+TEST(SolveKepler, CircularOrbitKeepsTheMeanAnomalyUpToItsOwnPi) {
+  double nu = 0.0, r = 0.0;
+  SolveKepler(0.0, 1.0, 2.5, &nu, &r);
+  EXPECT_NEAR(nu, 1.0, 1e-15);
+  EXPECT_EQ(r, 2.5);
+
+  // Beyond half a turn the negative arc tangent is raised by 2 * 3.1415926535,
+  // which lies about 1.8e-10 below 2 pi.
+  SolveKepler(0.0, 4.0, 1.0, &nu, &r);
+  EXPECT_NEAR(nu, 4.0 - 2.0 * kPi + 6.283185307, 1e-14);
+  EXPECT_NEAR(4.0 - nu, 1.8e-10, 1e-11);
+  EXPECT_EQ(r, 1.0);
+}
+
+TEST(SolveKepler, PerihelionAndAphelion) {
+  const double e = 0.0933129;
+  double nu = 1.0, r = 0.0;
+  SolveKepler(e, 0.0, 1.5236883, &nu, &r);
+  EXPECT_EQ(nu, 0.0);
+  EXPECT_DOUBLE_EQ(r, (1.0 - e) * 1.5236883);
+
+  SolveKepler(e, kPi, 1.5236883, &nu, &r);
+  EXPECT_NEAR(nu, kPi, 1e-12);
+  EXPECT_DOUBLE_EQ(r, (1.0 + e) * 1.5236883);
+}
+
+TEST(SolveKepler, MeanAnomalyOutsideOneTurnGivesTheReducedTrueAnomaly) {
+  double nuRef = 0.0, rRef = 0.0;
+  SolveKepler(0.2056, 1.0, 1.0, &nuRef, &rRef);
+  for (double m : {1.0 + 2.0 * kPi, 1.0 - 2.0 * kPi, 1.0 + 20.0 * kPi, 1.0 - 6.0 * kPi}) {
+    double nu = -1.0, r = 0.0;
+    SolveKepler(0.2056, m, 1.0, &nu, &r);
+    EXPECT_NEAR(nu, nuRef, 1e-9) << "M " << m;  // the iteration stops at a change of 1e-6
+    EXPECT_NEAR(r, rRef, 1e-9) << "M " << m;
+    EXPECT_GE(nu, 0.0);
+    EXPECT_LT(nu, 2.0 * kPi);
+  }
+}
+
+}  // namespace
