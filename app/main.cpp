@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "map_command.h"
+
 namespace {
 
 void PrintUsage(std::FILE* out) {
@@ -10,6 +12,7 @@ void PrintUsage(std::FILE* out) {
       "Usage: skyvane [COMMAND] [OPTIONS]\n"
       "Meteor shower visibility maps.\n\n"
       "Commands:\n"
+      "  map         draw the visibility map of a Calculate press to a file\n"
       "  --help      show this help\n",
       out);
 }
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 1, argv + 1);
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;
