@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ephemeris_command.h"
+
 namespace {
 
 void PrintUsage(std::FILE* out) {
@@ -10,6 +12,8 @@ void PrintUsage(std::FILE* out) {
       "Usage: skyvane [COMMAND] [OPTIONS]\n"
       "Meteor shower visibility maps.\n\n"
       "Commands:\n"
+      "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
+      "              and observer (skyvane ephemeris --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -20,6 +24,9 @@ int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(stdout);
     return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "ephemeris") == 0) {
+    return RunEphemerisCommand(argc - 2, argv + 2);
   }
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
