@@ -37,8 +37,8 @@ void Calculate(Canvas& canvas, const CalculateTexts& texts, char decimalSeparato
   float magnitude[BodyCount] = {};
   float apparentDiameter[BodyCount] = {};
   float elongation[BodyCount] = {};
-  ComputeEphemeris(jd, 0.0f, 0.0f, 0.0f, selected, rightAscension, declination, altitude,
-                   azimuth, magnitude, apparentDiameter, elongation);
+  ComputeEphemeris(jd, 0.0f, 0.0f, 0.0f, selected, rightAscension, declination, altitude, azimuth,
+                   magnitude, apparentDiameter, elongation);
 
   DrawRadiantZenithAnd30Line(canvas, decDeg, raDeg, theta0);
   DrawSunAndTwilightLine(canvas, rightAscension[Sun], declination[Sun], theta0);

@@ -41,7 +41,7 @@ HourMinute HourAndMinute(std::string_view text, char decimalSeparator) {
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::string digits;      // every mantissa digit, in order
+  std::string digits;         // every mantissa digit, in order
   int64_t pointPosition = 0;  // digits before the decimal point
   bool separatorSeen = false;
   for (; i < text.size(); ++i) {

@@ -32,8 +32,7 @@ void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float
   const bool southernCap =
       static_cast<float>(static_cast<long double>(decDeg) + altitudeDeg) < 0.0f;
 
-  const double halfDifference =
-      static_cast<double>((static_cast<long double>(p) - z) * 0.5L);
+  const double halfDifference = static_cast<double>((static_cast<long double>(p) - z) * 0.5L);
   const double halfSum = static_cast<double>((static_cast<long double>(p) + z) * 0.5L);
   // The quotients of S and D before the division by tan(a/2).
   const long double cosQuotient = static_cast<long double>(std::cos(halfDifference)) /
@@ -48,11 +47,13 @@ void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float
     for (int i = 0; i < kPointsPerHalf; ++i) {
       const int positionAngleDeg = kFirstPositionAngleDeg + i * kPositionAngleStepDeg;
       const float a = DegToRad(static_cast<float>(positionAngleDeg));
-      const long double tanHalfA =
-          static_cast<long double>(std::tan(static_cast<double>(static_cast<long double>(a) * 0.5L)));
+      const long double tanHalfA = static_cast<long double>(
+          std::tan(static_cast<double>(static_cast<long double>(a) * 0.5L)));
 
-      const long double s = static_cast<long double>(std::atan(static_cast<double>(cosQuotient / tanHalfA)));
-      const long double d = static_cast<long double>(std::atan(static_cast<double>(sinQuotient / tanHalfA)));
+      const long double s =
+          static_cast<long double>(std::atan(static_cast<double>(cosQuotient / tanHalfA)));
+      const long double d =
+          static_cast<long double>(std::atan(static_cast<double>(sinQuotient / tanHalfA)));
       const float psi = static_cast<float>(s + d);
       const float phi = static_cast<float>(s - d);
 
@@ -60,9 +61,9 @@ void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float
           std::cos(static_cast<double>((static_cast<long double>(psi) + phi) * 0.5L)));
       const long double cosHalfDifferenceAngles = static_cast<long double>(
           std::cos(static_cast<double>((static_cast<long double>(psi) - phi) * 0.5L)));
-      const float c = static_cast<float>(
-          2.0L * static_cast<long double>(std::atan(static_cast<double>(
-                     tanHalfSum * cosHalfSumAngles / cosHalfDifferenceAngles))));
+      const float c =
+          static_cast<float>(2.0L * static_cast<long double>(std::atan(static_cast<double>(
+                                        tanHalfSum * cosHalfSumAngles / cosHalfDifferenceAngles))));
 
       const float latitudeDeg =
           c > 0.0f ? RadToDeg(static_cast<float>(kTraceHalfPi - static_cast<long double>(c)))

@@ -10,7 +10,7 @@ constexpr int kCanvasFontPixelSize = 11;
 // line.
 constexpr int kCellHeight = 13;
 constexpr int kCellAscent = 11;
-}
+}  // namespace
 
 QFont CanvasFont() {
   QFont font(QStringLiteral("Liberation Sans"));

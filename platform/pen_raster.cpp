@@ -45,8 +45,8 @@ void ThinLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width, int
   for (int64_t k = kFirst; k <= kLast; ++k) {
     const int64_t u = u0 + step * k;
     // v = v0 + k * dv / |du|, rounded half up.
-    const int64_t v = v0 + static_cast<int64_t>(FloorDiv(Int128{2} * k * dv + steps,
-                                                         Int128{2} * steps));
+    const int64_t v =
+        v0 + static_cast<int64_t>(FloorDiv(Int128{2} * k * dv + steps, Int128{2} * steps));
     if (v < 0 || v >= vLimit) continue;
     const int32_t px = static_cast<int32_t>(xMajor ? u : v);
     const int32_t py = static_cast<int32_t>(xMajor ? v : u);
@@ -116,8 +116,7 @@ void WideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int32_t penWidth, 
       // Across the segment: |(-dy, dx) . (P - A)| < r * length.
       const Interval band = LinearBetween(-dy, dx * (yc - ay) + dy * ax, -r * length, r * length);
       // Along the segment: 0 < (dx, dy) . (P - A) < length^2.
-      const Interval slab =
-          LinearBetween(dx, dy * (yc - ay) - dx * ax, 0.0, length * length);
+      const Interval slab = LinearBetween(dx, dy * (yc - ay) - dx * ax, 0.0, length * length);
       unite(Interval{std::max(band.lo, slab.lo), std::min(band.hi, slab.hi)});
     }
     if (!(lo < hi)) continue;
@@ -134,8 +133,8 @@ void WideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int32_t penWidth, 
 
 }  // namespace
 
-void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth,
-                   int32_t width, int32_t height, const SpanSink& sink) {
+void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth, int32_t width,
+                   int32_t height, const SpanSink& sink) {
   if (width <= 0 || height <= 0) return;
   if (penWidth < 2) {
     ThinLine(x0, y0, x1, y1, width, height, sink);

@@ -28,5 +28,5 @@
 using SpanSink = std::function<void(int32_t y, int32_t x0, int32_t x1)>;
 
 // penWidth below 2 draws the thin line.
-void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth,
-                   int32_t width, int32_t height, const SpanSink& sink);
+void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth, int32_t width,
+                   int32_t height, const SpanSink& sink);

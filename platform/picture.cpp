@@ -45,7 +45,8 @@ QImage ReadUncompressed24BitBitmap(const QByteArray& bytes) {
   }
   const int32_t rows = height > 0 ? height : -height;
   const qsizetype stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
-  if (pixelOffset < kHeaders || static_cast<qsizetype>(pixelOffset) + stride * rows > bytes.size()) {
+  if (pixelOffset < kHeaders ||
+      static_cast<qsizetype>(pixelOffset) + stride * rows > bytes.size()) {
     return {};
   }
   QImage picture(width, rows, QImage::Format_RGB888);

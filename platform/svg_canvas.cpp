@@ -18,8 +18,12 @@ std::string ColorText(Color color) {
   return text;
 }
 
-// A pixel coordinate as the centre of its pixel: "12.5".
-std::string CentreText(int32_t v) { return std::to_string(v) + ".5"; }
+// Where the image canvas centres a pen of the width on the point v: the
+// pixel's centre for odd widths ("12.5"), its top-left corner for even ones
+// ("12"); see pen_raster.h.
+std::string PenCentreText(int32_t v, int32_t width) {
+  return std::to_string(v) + (width % 2 != 0 ? ".5" : "");
+}
 
 // Escapes a UTF-8 text for XML character data; control characters, which
 // XML cannot carry, become blanks.
@@ -27,10 +31,18 @@ std::string XmlText(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           out += ' ';
@@ -98,10 +110,9 @@ void SvgCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   EndPolyline();
   const TextCell cell = MeasureText(font_, QString::fromStdString(text));
   FpClear();
-  elements_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
-               "\" width=\"" + std::to_string(cell.width) + "\" height=\"" +
-               std::to_string(cell.height) + "\" fill=\"" + ColorText(brushColor_) +
-               "\" shape-rendering=\"crispEdges\"/>\n";
+  elements_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(cell.width) + "\" height=\"" + std::to_string(cell.height) +
+               "\" fill=\"" + ColorText(brushColor_) + "\" shape-rendering=\"crispEdges\"/>\n";
   elements_ += "<text x=\"" + std::to_string(x) + "\" y=\"" +
                std::to_string(static_cast<int64_t>(y) + cell.ascent) +
                "\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"11px\" "
@@ -116,10 +127,10 @@ std::string SvgCanvas::PolylineElement() const {
   std::string points;
   for (const Point& p : polyline_) {
     if (!points.empty()) points += ' ';
-    points += CentreText(p.x) + ',' + CentreText(p.y);
+    points += PenCentreText(p.x, polylineWidth_) + ',' + PenCentreText(p.y, polylineWidth_);
   }
-  return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" +
-         ColorText(polylineColor_) + "\" stroke-width=\"" + std::to_string(polylineWidth_) +
+  return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColorText(polylineColor_) +
+         "\" stroke-width=\"" + std::to_string(polylineWidth_) +
          "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
 }
 

@@ -3,8 +3,9 @@
 // as vector elements over a raster background.
 //
 // - Lines: each run of LineTo calls with one pen becomes a <polyline> with the
-//   pen's colour and width, round ends and round joins, through the centres
-//   of the pixels the image canvas would draw through (x + 0.5, y + 0.5). A
+//   pen's colour and width, round ends and round joins, through the points on
+//   which the image canvas centres its pen (pen_raster.h): pixel centres
+//   (x + 0.5, y + 0.5) for odd widths, pixel corners (x, y) for even ones. A
 //   line from a point to itself is a round dot for a wide pen and nothing for
 //   a pen of width 1, as on the image canvas; widths below 1 count as 1.
 // - Texts: the cell as a filled <rect> in the brush colour (the text's width

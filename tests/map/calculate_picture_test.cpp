@@ -66,15 +66,17 @@ Color PixelAt(const QImage& picture, int x, int y) {
 // segment between the pen's centres takes the pen's colour), text cells as
 // "brush or black".
 struct Expected {
-  std::vector<Color> color;   // the colour a pixel must have
-  std::vector<bool> inCell;   // in a text cell: the brush colour or black
-  std::vector<int> cells;     // number of text cells painted
+  std::vector<Color> color;  // the colour a pixel must have
+  std::vector<bool> inCell;  // in a text cell: the brush colour or black
+  std::vector<int> cells;    // number of text cells painted
 };
 
 Expected Render(const QImage& before, const std::vector<std::string>& lines) {
   const int w = before.width();
   const int h = before.height();
-  Expected e{std::vector<Color>(static_cast<size_t>(w * h)), std::vector<bool>(static_cast<size_t>(w * h)), {}};
+  Expected e{std::vector<Color>(static_cast<size_t>(w * h)),
+             std::vector<bool>(static_cast<size_t>(w * h)),
+             {}};
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) e.color[static_cast<size_t>(y * w + x)] = PixelAt(before, x, y);
   }
@@ -140,12 +142,12 @@ int ExpectPicture(const QImage& after, const Expected& e) {
     for (int x = 0; x < after.width(); ++x) {
       const size_t k = static_cast<size_t>(y * after.width() + x);
       const Color actual = PixelAt(after, x, y);
-      const bool ok = e.inCell[k] ? (actual == e.color[k] || actual == clBlack)
-                                  : actual == e.color[k];
+      const bool ok =
+          e.inCell[k] ? (actual == e.color[k] || actual == clBlack) : actual == e.color[k];
       if (e.inCell[k] && actual == clBlack) ++blackInCells;
       if (!ok && ++mismatches <= 10) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << actual
-                      << ", expected " << e.color[k] << (e.inCell[k] ? " or black" : "");
+        ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << actual << ", expected "
+                      << e.color[k] << (e.inCell[k] ? " or black" : "");
       }
     }
   }

@@ -135,8 +135,8 @@ TEST(Calculate, CurvesLieAtTheirZenithDistancesAroundTheirMarks) {
     for (const auto& c : curves) {
       const PenPoint mark = PointAt(lines, c.mark);
       for (const PenPoint& p : CurvePoints(lines, c.curve)) {
-        const double arc = ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y),
-                                  LonWestOfColumn(p.x), LatOfRow(p.y));
+        const double arc =
+            ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y), LonWestOfColumn(p.x), LatOfRow(p.y));
         EXPECT_NEAR(arc, c.radiusDeg, 2.0 * map_test::kPixelToleranceDeg)
             << press.name << " curve " << c.curve << " at " << p.x << "," << p.y;
       }
@@ -154,8 +154,9 @@ struct Place {
 
 double JulianDayOf(int year, int month, int day, int hour, int minute) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                       std::chrono::day{static_cast<unsigned>(day)}};
+  const sys_days date =
+      year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                     std::chrono::day{static_cast<unsigned>(day)}};
   return 2440587.5 + static_cast<double>(date.time_since_epoch().count()) +
          (hour + minute / 60.0) / 24.0;
 }
@@ -185,8 +186,9 @@ void ZenithPoints(const Press& press, Place* radiant, Place* sun) {
   const double eclipticLongitude =
       (meanLongitude + 1.915 * std::sin(meanAnomaly) + 0.020 * std::sin(2.0 * meanAnomaly)) * d;
   const double obliquity = (23.439 - 0.0000004 * n) * d;
-  const double sunRaDeg = std::atan2(std::cos(obliquity) * std::sin(eclipticLongitude),
-                                     std::cos(eclipticLongitude)) / d;
+  const double sunRaDeg =
+      std::atan2(std::cos(obliquity) * std::sin(eclipticLongitude), std::cos(eclipticLongitude)) /
+      d;
   const double sunDecDeg = std::asin(std::sin(obliquity) * std::sin(eclipticLongitude)) / d;
   *sun = Place{FoldDeg(gmstDeg - sunRaDeg), sunDecDeg};
 }
@@ -199,12 +201,11 @@ TEST(Calculate, MarksStandWhereTheRadiantAndTheSunAreInTheZenith) {
     ZenithPoints(press, &radiant, &sun);
     const PenPoint radiantMark = PointAt(lines, kRedMark);
     const PenPoint sunMark = PointAt(lines, kGreenPen + 2);
-    EXPECT_NEAR(ArcDeg(LonWestOfColumn(radiantMark.x), LatOfRow(radiantMark.y),
-                       radiant.lonWestDeg, radiant.latDeg),
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(radiantMark.x), LatOfRow(radiantMark.y), radiant.lonWestDeg,
+                       radiant.latDeg),
                 0.0, map_test::kPixelToleranceDeg + 0.1)
         << press.name;
-    EXPECT_NEAR(ArcDeg(LonWestOfColumn(sunMark.x), LatOfRow(sunMark.y), sun.lonWestDeg,
-                       sun.latDeg),
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(sunMark.x), LatOfRow(sunMark.y), sun.lonWestDeg, sun.latDeg),
                 0.0, map_test::kPixelToleranceDeg + 0.1)
         << press.name;
   }

@@ -33,15 +33,16 @@ TEST(TraceAltitudeCircle, EveryPointLiesAtTheZenithDistanceOfTheAltitude) {
     float hourAngleRad;
     float altitudeDeg;
   } cases[] = {
-      {57.0f, -1.84f, 30.0f},  {57.0f, 2.0f, 0.0f},     {-39.3f, 1.0f, 30.0f},
-      {-39.3f, -2.5f, 0.0f},   {23.4f, 0.5f, -12.0f},   {-23.4f, -3.0f, -12.0f},
-      {0.5f, 3.1f, -12.0f},    {12.5f, -0.3f, -12.0f},  {0.0f, 1.0f, 0.0f},
-      {80.0f, 0.2f, 30.0f},    {-80.0f, 0.2f, 0.0f},    {-10.0f, 1.5f, 30.0f},
+      {57.0f, -1.84f, 30.0f}, {57.0f, 2.0f, 0.0f},    {-39.3f, 1.0f, 30.0f},
+      {-39.3f, -2.5f, 0.0f},  {23.4f, 0.5f, -12.0f},  {-23.4f, -3.0f, -12.0f},
+      {0.5f, 3.1f, -12.0f},   {12.5f, -0.3f, -12.0f}, {0.0f, 1.0f, 0.0f},
+      {80.0f, 0.2f, 30.0f},   {-80.0f, 0.2f, 0.0f},   {-10.0f, 1.5f, 30.0f},
   };
   for (const auto& c : cases) {
     const double zenithLonWest = static_cast<double>(c.hourAngleRad) * 180.0 / map_test::kPi;
     for (const PenPoint& p : Trace(c.decDeg, c.hourAngleRad, c.altitudeDeg)) {
-      const double arc = ArcDeg(zenithLonWest, static_cast<double>(c.decDeg), LonWestOfColumn(p.x), LatOfRow(p.y));
+      const double arc =
+          ArcDeg(zenithLonWest, static_cast<double>(c.decDeg), LonWestOfColumn(p.x), LatOfRow(p.y));
       EXPECT_NEAR(arc, 90.0 - static_cast<double>(c.altitudeDeg), map_test::kPixelToleranceDeg)
           << c.decDeg << " " << c.hourAngleRad << " " << c.altitudeDeg << " at " << p.x << ","
           << p.y;
@@ -123,9 +124,14 @@ TEST(JoinsPoints, TheTwoBreakRulesDifferAtExactly200Columns) {
     bool radiantJoins;
     bool twilightJoins;
   } cases[] = {
-      {0, 199, true, true},     {0, 200, true, false},    {0, 201, false, false},
-      {300, 100, true, false},  {100, 300, true, false},  {-100, 100, true, false},
-      {5, 5, true, true},       {520, 3, false, false},
+      {0, 199, true, true},
+      {0, 200, true, false},
+      {0, 201, false, false},
+      {300, 100, true, false},
+      {100, 300, true, false},
+      {-100, 100, true, false},
+      {5, 5, true, true},
+      {520, 3, false, false},
       {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), false, false},
   };
   for (const auto& c : cases) {

@@ -25,8 +25,9 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunSkyvane(const QStringList& arguments, const QString& workingDirectory,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+Outcome RunSkyvane(
+    const QStringList& arguments, const QString& workingDirectory,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
   process.setProgram(QStringLiteral(SKYVANE_EXECUTABLE));
   process.setArguments(QStringList{"map"} + arguments);
@@ -36,7 +37,7 @@ Outcome RunSkyvane(const QStringList& arguments, const QString& workingDirectory
   EXPECT_TRUE(process.waitForFinished(30000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return Outcome{process.exitCode(), process.readAllStandardOutput().toStdString(),
-             process.readAllStandardError().toStdString()};
+                 process.readAllStandardError().toStdString()};
 }
 
 const QStringList kPerseids{"--date", "2002-08-12", "--hour", "22.5", "--ra", "3", "--dec", "57"};
@@ -95,7 +96,8 @@ TEST(MapCommand, WritesAnSvgOfTheLinesAndTextsOverTheMap) {
         ++strokes[reader.attributes().value("stroke").toString().toStdString() + "/" +
                   reader.attributes().value("stroke-width").toString().toStdString()];
       }
-      if (reader.name() == QStringLiteral("text")) texts += reader.readElementText().toStdString() + ";";
+      if (reader.name() == QStringLiteral("text"))
+        texts += reader.readElementText().toStdString() + ";";
       if (reader.name() == QStringLiteral("image")) {
         const QString href = reader.attributes().value("xlink:href").toString();
         ASSERT_TRUE(href.startsWith("data:image/png;base64,"));
@@ -120,9 +122,9 @@ TEST(MapCommand, WritesAnSvgOfTheLinesAndTextsOverTheMap) {
 TEST(MapCommand, ThenPressesAgainOnTheSameMapKeepingTheOtherInputs) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const Outcome run = RunSkyvane(
-      kPerseids + QStringList{"--then", "--hour", "2.5", "--then", "--dec", "-40", "--out", "two.png"},
-      dir.path());
+  const Outcome run = RunSkyvane(kPerseids + QStringList{"--then", "--hour", "2.5", "--then",
+                                                         "--dec", "-40", "--out", "two.png"},
+                                 dir.path());
   ASSERT_EQ(run.status, 0) << run.err;
   QImage written;
   ASSERT_TRUE(written.load(dir.filePath("two.png")));

@@ -13,19 +13,20 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;  // (x, y)
 
-Pixels Raster(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth,
-              int32_t width = 550, int32_t height = 500) {
+Pixels Raster(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t penWidth, int32_t width = 550,
+              int32_t height = 500) {
   Pixels pixels;
-  RasterizeLine(x0, y0, x1, y1, penWidth, width, height, [&](int32_t y, int32_t first, int32_t last) {
-    EXPECT_LE(first, last);
-    EXPECT_GE(first, 0);
-    EXPECT_LT(last, width);
-    EXPECT_GE(y, 0);
-    EXPECT_LT(y, height);
-    for (int32_t x = first; x <= last; ++x) {
-      EXPECT_TRUE(pixels.insert({x, y}).second) << "pixel set twice " << x << "," << y;
-    }
-  });
+  RasterizeLine(
+      x0, y0, x1, y1, penWidth, width, height, [&](int32_t y, int32_t first, int32_t last) {
+        EXPECT_LE(first, last);
+        EXPECT_GE(first, 0);
+        EXPECT_LT(last, width);
+        EXPECT_GE(y, 0);
+        EXPECT_LT(y, height);
+        for (int32_t x = first; x <= last; ++x) {
+          EXPECT_TRUE(pixels.insert({x, y}).second) << "pixel set twice " << x << "," << y;
+        }
+      });
   return pixels;
 }
 
@@ -60,13 +61,16 @@ TEST(ThinPen, OnePixelPerStepWithoutTheLastPoint) {
       {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
       // Slope 3/10: rows 0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1, 2.4, 2.7
       // rounded half up.
-      {0, 0, 10, 3,
+      {0,
+       0,
+       10,
+       3,
        {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 3}}},
       {7, 7, 7, 7, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Raster(c.x0, c.y0, c.x1, c.y1, 1), c.pixels) << c.x0 << "," << c.y0 << " " << c.x1
-                                                         << "," << c.y1;
+    EXPECT_EQ(Raster(c.x0, c.y0, c.x1, c.y1, 1), c.pixels)
+        << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
   }
   // Widths below 2 are the thin pen.
   EXPECT_EQ(Raster(0, 0, 10, 3, 0), Raster(0, 0, 10, 3, 1));
@@ -106,9 +110,10 @@ TEST(WidePen, EveryPixelWhoseCentreTheDiscSweepsAndNoOther) {
   const struct {
     int x0, y0, x1, y1, width;
   } cases[] = {
-      {10, 10, 60, 30, 10},  {60, 30, 10, 10, 10}, {100, 100, 103, 180, 3}, {5, 200, 5, 260, 2},
-      {300, 300, 340, 299, 10}, {0, 0, 37, 41, 2},  {400, 20, 380, 90, 3},  {200, 200, 201, 201, 10},
-      {-5, -5, 20, 10, 10},  {540, 490, 560, 510, 10}, {250, 250, 250, 250, 7},
+      {10, 10, 60, 30, 10},     {60, 30, 10, 10, 10},     {100, 100, 103, 180, 3},
+      {5, 200, 5, 260, 2},      {300, 300, 340, 299, 10}, {0, 0, 37, 41, 2},
+      {400, 20, 380, 90, 3},    {200, 200, 201, 201, 10}, {-5, -5, 20, 10, 10},
+      {540, 490, 560, 510, 10}, {250, 250, 250, 250, 7},
   };
   for (const auto& c : cases) {
     Pixels expected;

@@ -31,7 +31,8 @@ std::vector<Element> Parse(const std::string& document) {
       Element e;
       e.name = reader.name().toString().toStdString();
       for (const QXmlStreamAttribute& a : reader.attributes()) {
-        e.attributes[a.qualifiedName().toString().toStdString()] = a.value().toString().toStdString();
+        e.attributes[a.qualifiedName().toString().toStdString()] =
+            a.value().toString().toStdString();
       }
       elements.push_back(e);
     } else if (reader.isCharacters() && !elements.empty() && !reader.isWhitespace()) {
@@ -62,11 +63,12 @@ TEST(SvgCanvas, EmbedsThePictureUnderTheDrawings) {
   const std::string prefix = "data:image/png;base64,";
   ASSERT_EQ(href.rfind(prefix, 0), 0u);
   QImage embedded;
-  ASSERT_TRUE(embedded.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(href.substr(prefix.size()))), "PNG"));
+  ASSERT_TRUE(embedded.loadFromData(
+      QByteArray::fromBase64(QByteArray::fromStdString(href.substr(prefix.size()))), "PNG"));
   EXPECT_EQ(embedded.convertToFormat(QImage::Format_RGB888), background);
 }
 
-TEST(SvgCanvas, LinesBecomeRoundPolylinesThroughPixelCentres) {
+TEST(SvgCanvas, LinesBecomeRoundPolylinesThroughThePenCentres) {
   SvgCanvas canvas;
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(3);
@@ -81,8 +83,10 @@ TEST(SvgCanvas, LinesBecomeRoundPolylinesThroughPixelCentres) {
   canvas.LineTo(120, 100);  // a thin pen's dot is nothing
   canvas.SetPenWidth(-3);   // counts as 1: the same pen, the same polyline
   canvas.LineTo(130, 90);
+  canvas.SetPenWidth(10);  // even widths are centred on pixel corners
+  canvas.LineTo(140, 95);
   const std::vector<Element> elements = Parse(canvas.Document(Background()));
-  ASSERT_EQ(elements.size(), 5u);
+  ASSERT_EQ(elements.size(), 6u);
   const struct {
     const char* points;
     const char* stroke;
@@ -91,8 +95,9 @@ TEST(SvgCanvas, LinesBecomeRoundPolylinesThroughPixelCentres) {
       {"10.5,20.5 30.5,40.5 50.5,20.5", "#ff0000", "3"},
       {"100.5,100.5 100.5,100.5", "#ff0000", "3"},
       {"100.5,100.5 120.5,100.5 130.5,90.5", "#008000", "1"},
+      {"130,90 140,95", "#008000", "10"},
   };
-  for (size_t i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < 4; ++i) {
     const Element& e = elements[i + 2];
     EXPECT_EQ(e.name, "polyline") << i;
     EXPECT_EQ(e.attributes.at("points"), expected[i].points) << i;
