@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "map_command.h"
+#include "windows_main.h"
 
 namespace {
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "Usage: skyvane [COMMAND] [OPTIONS]\n"
-      "Meteor shower visibility maps.\n\n"
+      "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
       "Commands:\n"
       "  map         draw the visibility map of a Calculate press to a file\n"
       "  --help      show this help\n",
@@ -29,6 +30,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;
   }
-  PrintUsage(stdout);
-  return 0;
+  return RunWindows(argc, argv);
 }
