@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
@@ -300,6 +302,27 @@ class WindowsTest : public QObject {
     QTRY_COMPARE(QApplication::topLevelAt(kOverlap), static_cast<QWidget*>(Form2));
   }
 
+  // The About window's close box hides it; closing the main window ends the
+  // program even while the About window is open.
+  void aboutClosesByHidingAndMainWindowEndsTheProgram() {
+    TForm2* const about = Form2;
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(Form2->close());
+    QVERIFY(!Form2->isVisible());
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QCOMPARE(Form2, about);
+    QVERIFY(Form2->isVisible());
+    // The application's event loop, as the program runs it: closing the main
+    // window ends it, with 0; a stuck loop would end with 1 after 10 s.
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastWindowClosed.count(), 1);
+    QVERIFY(!Form1->isVisible());
+  }
+
   void pressByClickOrEnterDraws_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("byEnter");
@@ -327,35 +350,33 @@ class WindowsTest : public QObject {
     QVERIFY(CountColour(picture, kGreen) > 0);
     QVERIFY(CountColour(picture, kFuchsia) > 0);
     QVERIFY(CountColour(clean_, kFuchsia) == 0);
+    // No command changes a label.
+    QCOMPARE(Form1->Label1->text(), QString("Label1"));
+    QCOMPARE(Form1->Label2->text(), QString("Label2"));
     // Image1 shows the picture as drawn.
     QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
                        picture.copy(0, 0, 550, 401)));
   }
 
-  void badNumberShowsItsMessageAndDrawsNothing_data() {
+  void badInputShowsItsMessageAndDrawsNothing_data() {
     QTest::addColumn<QString>("declination");
     QTest::addColumn<QString>("rightAscension");
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters in the declination") << "abc"
-                                                << "3,0"
-                                                << "0,0"
-                                                << "'abc' is not a valid floating point value";
-    QTest::newRow("empty right ascension") << "57"
-                                           << ""
-                                           << "0,0"
-                                           << "'' is not a valid floating point value";
-    QTest::newRow("point in a comma locale") << "57"
-                                             << "3,0"
-                                             << "1.5"
-                                             << "'1.5' is not a valid floating point value";
-    QTest::newRow("declination read first") << "x"
-                                            << "y"
-                                            << "z"
-                                            << "'x' is not a valid floating point value";
+    const auto row = [](const char* tag, const char* declination, const char* rightAscension,
+                        const char* hours, const char* message) {
+      QTest::newRow(tag) << QString(declination) << QString(rightAscension) << QString(hours)
+                         << QString(message);
+    };
+    // tag, declination, right ascension, hours, message
+    row("letters", "abc", "3,0", "0,0", "'abc' is not a valid floating point value");
+    row("empty field", "57", "", "0,0", "'' is not a valid floating point value");
+    row("point in a comma locale", "57", "3,0", "1.5", "'1.5' is not a valid floating point value");
+    row("declination read first", "x", "y", "z", "'x' is not a valid floating point value");
+    row("floating-point fault", "1e10", "3,0", "0,0", "Invalid floating point operation");
   }
 
-  void badNumberShowsItsMessageAndDrawsNothing() {
+  void badInputShowsItsMessageAndDrawsNothing() {
     QFETCH(QString, declination);
     QFETCH(QString, rightAscension);
     QFETCH(QString, hours);
