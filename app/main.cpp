@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ephemeris_command.h"
 #include "map_command.h"
 #include "windows_main.h"
 
@@ -13,7 +14,10 @@ void PrintUsage(std::FILE* out) {
       "Usage: skyvane [COMMAND] [OPTIONS]\n"
       "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
       "Commands:\n"
-      "  map         draw the visibility map of a Calculate press to a file\n"
+      "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
+      "              and observer (skyvane ephemeris --help)\n"
+      "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
+      "              or SVG file (skyvane map --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -25,7 +29,10 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 1, argv + 1);
+  if (argc >= 2 && std::strcmp(argv[1], "ephemeris") == 0) {
+    return RunEphemerisCommand(argc - 2, argv + 2);
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr const char* kDefaultOut = "skyvane-map.png";
+constexpr int kPngQuality = 80;
 
 void PrintMapUsage(std::FILE* out) {
   std::fputs(
@@ -50,6 +52,14 @@ void PrintMapUsage(std::FILE* out) {
       "Exit status: 0 written, 1 a press or the writing failed (nothing written),\n"
       "2 bad usage.\n",
       out);
+}
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (defaultMessageHandler != nullptr) defaultMessageHandler(type, context, message);
+  }
 }
 
 struct Press {
@@ -126,7 +136,7 @@ MapOptions ParseMapOptions(int argc, char** argv) {
   MapOptions options;
   std::vector<Press> presses(1);
   bool outGiven = false;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 0; i < argc; ++i) {
     std::string name = argv[i];
     std::optional<std::string> value;
     const std::size_t equals = name.find('=');
@@ -224,7 +234,10 @@ void DrawAndWrite(const MapOptions& options) {
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, options.kind == OutputKind::kPng ? "PNG" : "BMP")) {
+    // PNG at zlib level 1 (quality 80): as small as the default level for
+    // this picture, and faster to write.
+    const int quality = options.kind == OutputKind::kPng ? kPngQuality : -1;
+    if (!picture.save(&buffer, options.kind == OutputKind::kPng ? "PNG" : "BMP", quality)) {
       throw Exception("cannot encode the map as " +
                       std::string(options.kind == OutputKind::kPng ? "PNG" : "BMP"));
     }
@@ -235,7 +248,7 @@ void DrawAndWrite(const MapOptions& options) {
 }  // namespace
 
 int RunMapCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintMapUsage(stdout);
       return 0;
@@ -250,14 +263,21 @@ int RunMapCommand(int argc, char** argv) {
   }
 
   // The map needs fonts but no display: the offscreen platform, whatever the
-  // environment asks for.
+  // environment asks for. Qt's own notes (such as a missing runtime folder)
+  // are not the command's messages: only its critical ones reach stderr.
+  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
   static char programName[] = "skyvane";
   static char platformOption[] = "-platform";
   static char platformName[] = "offscreen";
   static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
   int qtArgc = 3;
   std::optional<QGuiApplication> application;
-  if (QGuiApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
+  if (QGuiApplication::instance() == nullptr) {
+    application.emplace(qtArgc, qtArgv);
+    // PNG and BMP are built into Qt: looking for image plugins would only
+    // cost start-up time.
+    QCoreApplication::setLibraryPaths(QStringList());
+  }
 
   try {
     DrawAndWrite(options);

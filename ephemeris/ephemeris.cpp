@@ -40,16 +40,32 @@ void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float 
                           float zoneHours, const int32_t selected[], float rightAscension[],
                           float declination[], float altitude[], float azimuth[],
                           float magnitude[], float apparentDiameter[], float elongation[]) {
-  (void)latitude;
-  (void)longitude;
-  (void)zoneHours;
-  (void)selected;
-  (void)altitude;
-  (void)azimuth;
-  (void)magnitude;
   SetUpEphemeris(jd, work, apparentDiameter);
   ComputeSolarPosition(work, rightAscension, declination);
-  elongation[Sun] = 0.0f;
+
+  // Positions of slots 0..8 (Spare has no theory), each ending with its
+  // apparent diameter. The Earth's place is the same for every planet.
+  bool haveEarth = false;
+  EarthPosition earth{};
+  for (int32_t i = 0; i < Spare; ++i) {
+    if (selected[i] != 0 && i != Sun) {
+      if (i == Moon) {
+        ComputeLunarPosition(work, rightAscension, declination);
+      } else {
+        if (!haveEarth) {
+          earth = ComputeEarthPosition(work);
+          haveEarth = true;
+        }
+        ComputePlanetaryPosition(i, earth, work, rightAscension, declination);
+      }
+    }
+    ComputeApparentDiameter(i, work, selected, apparentDiameter);
+  }
+
+  ComputeLocalCircumstances(jd, latitude, longitude, zoneHours, selected, rightAscension,
+                            declination, work, altitude, azimuth);
+  ComputeElongations(selected, rightAscension, declination, work, elongation);
+  ComputeMagnitudes(selected, rightAscension, work, magnitude);
 }
 
 }  // namespace ephemeris

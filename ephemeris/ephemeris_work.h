@@ -54,15 +54,16 @@ inline constexpr double kEphemerisPi = 3.141592653589793;
 inline constexpr long double kEphemerisPiL = static_cast<long double>(kEphemerisPi);
 
 // Mathematics functions on doubles: the extended-precision argument is
-// rounded to double at the call, the double result is exact in long double.
-inline double Sin(long double x) { return std::sin(static_cast<double>(x)); }
-inline double Cos(long double x) { return std::cos(static_cast<double>(x)); }
-inline double Tan(long double x) { return std::tan(static_cast<double>(x)); }
-inline double Asin(long double x) { return std::asin(static_cast<double>(x)); }
-inline double Acos(long double x) { return std::acos(static_cast<double>(x)); }
-inline double Atan(long double x) { return std::atan(static_cast<double>(x)); }
-inline double Sqrt(long double x) { return std::sqrt(static_cast<double>(x)); }
-inline double Log10(long double x) { return std::log10(static_cast<double>(x)); }
+// rounded to double at the call; the double result is returned widened (an
+// exact conversion) so that the products and sums it enters stay extended.
+inline long double Sin(long double x) { return std::sin(static_cast<double>(x)); }
+inline long double Cos(long double x) { return std::cos(static_cast<double>(x)); }
+inline long double Tan(long double x) { return std::tan(static_cast<double>(x)); }
+inline long double Asin(long double x) { return std::asin(static_cast<double>(x)); }
+inline long double Acos(long double x) { return std::acos(static_cast<double>(x)); }
+inline long double Atan(long double x) { return std::atan(static_cast<double>(x)); }
+inline long double Sqrt(long double x) { return std::sqrt(static_cast<double>(x)); }
+inline long double Log10(long double x) { return std::log10(static_cast<double>(x)); }
 
 // Phase 1: builds the constant tables, zeroes apparentDiameter[0..9] and sets
 // t1900 = (jd - 2415020) / 36525.
@@ -90,6 +91,22 @@ struct EarthPosition {
   long double x, y, z;
 };
 EarthPosition ComputeEarthPosition(const EphemerisWork& work);
+// Geocentric ecliptic longitude from its sine s and cosine c, radians in
+// (0, 2*pi]: c < 0 gives atan(s / c) + pi, c >= 0 and s > 0 atan(s / c),
+// c >= 0 and s <= 0 atan(s / c) + 2*pi (so a longitude of exactly 0 is 2*pi);
+// c = 0 gives pi/2 for s > 0 and 3*pi/2 otherwise.
+long double GeocentricLongitude(long double s, long double c);
+// Right ascension and declination, single precision, of a planet at
+// geocentric ecliptic longitude lambda and latitude beta (radians) with the
+// call's obliquity. The right ascension's quadrant follows lambda and is not
+// reduced: slightly negative just past the equinox north of the ecliptic,
+// slightly above 2*pi just short of it south of the ecliptic.
+struct EquatorialPlace {
+  float rightAscension;
+  float declination;
+};
+EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
+                                      const EphemerisWork& work);
 // Planet body (Mercury, Venus, Mars .. Neptune): writes rightAscension[body],
 // declination[body] and the body's four working-array entries.
 void ComputePlanetaryPosition(int32_t body, const EarthPosition& earth, EphemerisWork& work,
@@ -121,20 +138,21 @@ void ComputeLocalCircumstances(double jd, float latitude, float longitude, float
 void ComputeElongations(const int32_t selected[], const float rightAscension[],
                         const float declination[], EphemerisWork& work, float elongation[]);
 void ComputeMagnitudes(const int32_t selected[], const float rightAscension[],
-                       const float declination[], const EphemerisWork& work,
-                       float magnitude[]);
+                       const EphemerisWork& work, float magnitude[]);
 // Phase angle Sun-planet-Earth of a planet, degrees in [0, 180], from
 // elongationAngle and the distances.
 long double PhaseAngleDegrees(int32_t body, const EphemerisWork& work);
-// The Moon's magnitude from its phase angle in degrees (180 - elongation).
+// The Moon's phase-law factor p (> 0) and magnitude -12.5 - 2.5 log10 p from
+// its phase angle in degrees (180 - elongation).
+long double LunarPhaseFactor(long double phaseAngleDeg);
 float LunarMagnitude(long double phaseAngleDeg);
 // Saturn's ring tilt towards the Earth and ring longitude difference, radians.
 struct SaturnRingAngles {
   long double tilt;             // B
   long double nodeDifference;   // |U1 + ringNodeOffset - U2|
 };
-SaturnRingAngles ComputeSaturnRingAngles(float rightAscension, float declination,
-                                         const EphemerisWork& work);
+SaturnRingAngles ComputeSaturnRingAngles(float rightAscension, double sinDeclination,
+                                         double cosDeclination, const EphemerisWork& work);
 
 // ComputeEphemeris with the working record supplied by the caller, so that
 // tests can inspect the values the phases hand on.

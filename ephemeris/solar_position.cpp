@@ -65,14 +65,14 @@ void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float dec
   const long double obliquityDeg =
       kObliquity0 + kObliquity1 * t + kObliquity2 * t * t + kObliquity3 * t * t * t;
   work.obliquity = NormDegToRad(static_cast<double>(obliquityDeg));
-  work.sinObliquity = Sin(work.obliquity);
-  work.cosObliquity = Cos(work.obliquity);
+  work.sinObliquity = static_cast<double>(Sin(work.obliquity));
+  work.cosObliquity = static_cast<double>(Cos(work.obliquity));
 
   // Right ascension with the Sun's latitude 0; the quadrant follows the
   // longitude itself, so the arc tangent never sees the sign of x alone.
   const double lambda = work.eclipticLongitude[Sun];
-  const double sinLambda = Sin(lambda);
-  const long double y = static_cast<long double>(sinLambda) * work.cosObliquity;
+  const long double sinLambda = Sin(lambda);
+  const long double y = sinLambda * work.cosObliquity;
   const long double x = Cos(lambda);
   // cos of a double is never exactly 0 (pi/2 is not a double), so y / x is
   // always defined.
@@ -82,7 +82,7 @@ void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float dec
   }
   rightAscension[Sun] = static_cast<float>(alpha);
   declination[Sun] =
-      static_cast<float>(Asin(static_cast<long double>(sinLambda) * work.sinObliquity));
+      static_cast<float>(Asin(sinLambda * work.sinObliquity));
 }
 
 }  // namespace ephemeris

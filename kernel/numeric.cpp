@@ -8,5 +8,16 @@ int32_t TruncToInt(long double value) {
     std::feraiseexcept(FE_INVALID);
     return 0;
   }
-  return static_cast<int32_t>(value);
+  // The x87 conversion would switch the control word to truncation and back,
+  // which stalls the pipeline. Instead round to double (within one of the
+  // value's integer part), truncate that with the SSE conversion (64-bit, as
+  // the rounding may carry the value just past the 32-bit range), and step
+  // back toward zero if the double's rounding carried it past the value.
+  int64_t i = static_cast<int64_t>(static_cast<double>(value));
+  if (value >= 0.0L) {
+    if (i > value) --i;
+  } else if (i < value) {
+    ++i;
+  }
+  return static_cast<int32_t>(i);
 }

@@ -122,10 +122,9 @@ DateFields ScanDateText(std::string_view text) {
     std::size_t j = i;
     if (buffer[j] == '+' || buffer[j] == '-') negative = buffer[j++] == '-';
     if (!IsDigit(buffer[j])) break;
+    // At most 11 digits: no overflow in 64 bits.
     int64_t value = 0;
-    for (; IsDigit(buffer[j]); ++j) {
-      value = std::min<int64_t>(value * 10 + (buffer[j] - '0'), int64_t{1} << 32);
-    }
+    for (; IsDigit(buffer[j]); ++j) value = value * 10 + (buffer[j] - '0');
     if (negative) value = -value;
     field = static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()));

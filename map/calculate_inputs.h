@@ -48,5 +48,5 @@ struct DateFields {
 // zero fields ("12.08.2002" gives year 12, month 0, day 0). The 12-character
 // buffer behind the text is zero-filled, so a text of 4 or 7 characters,
 // whose terminating zero the blanks overwrite, never lets the scan run past
-// the text. Values beyond the 32-bit range are held at its ends.
+// the text. (The blanks cut every number to at most four digits.)
 DateFields ScanDateText(std::string_view text);

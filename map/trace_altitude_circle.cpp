@@ -17,12 +17,13 @@ constexpr int kPositionAngleStepDeg = 10;
 constexpr int kPointsPerHalf = 18;
 constexpr int64_t kBreakColumns = 200;
 
-bool Joined(int64_t columnDifference, BreakRule rule) {
+}  // namespace
+
+bool JoinsPoints(int32_t previousX, int32_t x, BreakRule rule) {
+  const int64_t columnDifference = std::abs(static_cast<int64_t>(previousX) - x);
   return rule == BreakRule::kMoreThan200 ? columnDifference <= kBreakColumns
                                          : columnDifference < kBreakColumns;
 }
-
-}  // namespace
 
 void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float altitudeDeg,
                          BreakRule rule) {
@@ -85,8 +86,7 @@ void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float
 
       const int32_t x = MapX(lonWestDeg);
       const int32_t y = MapY(latitudeDeg);
-      const int64_t columnDifference = std::abs(static_cast<int64_t>(previousX) - x);
-      if (i == 0 || !Joined(columnDifference, rule)) {
+      if (i == 0 || !JoinsPoints(previousX, x, rule)) {
         canvas.MoveTo(x, y);
       } else {
         canvas.LineTo(x, y);

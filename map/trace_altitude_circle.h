@@ -15,6 +15,10 @@ enum class BreakRule {
   k200OrMore,    // columns differ by 200 or more (twilight curve)
 };
 
+// Whether two successive points of a curve with columns previousX and x are
+// joined by a line under the rule.
+bool JoinsPoints(int32_t previousX, int32_t x, BreakRule rule);
+
 // Traces the circle of altitude altitudeDeg around the zenith point of a body
 // with declination decDeg (degrees, single precision: the zenith point's
 // latitude) and Greenwich hour angle hourAngleRad (radians, expected within

@@ -4,6 +4,12 @@
 
 namespace {
 constexpr int kCanvasFontPixelSize = 11;
+// The cell of the original 8-point system font: 13 pixels high with the base
+// line 11 pixels below its top. Liberation Sans at 11 pixels has an ascent of
+// 10 and a descent of 2, so its glyphs fit the same cell on the same base
+// line.
+constexpr int kCellHeight = 13;
+constexpr int kCellAscent = 11;
 }
 
 QFont CanvasFont() {
@@ -20,5 +26,5 @@ QFont CanvasFont() {
 
 TextCell MeasureText(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
-  return TextCell{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
+  return TextCell{metrics.horizontalAdvance(text), kCellHeight, kCellAscent};
 }

@@ -16,9 +16,9 @@
 
 QFont CanvasFont();
 
-// The cell of a text in a font, in pixels: its width (the advance of the
-// whole text), its height (ascent plus descent) and the ascent (from the
-// cell's top to the base line).
+// The cell of a text in the canvas font, in pixels: its width (the advance
+// of the whole text in the font) and the original font's cell height (13)
+// and ascent (11, from the cell's top to the base line).
 struct TextCell {
   int width;
   int height;

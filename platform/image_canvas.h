@@ -1,26 +1,25 @@
 #pragma once
 // The canvas of a picture: draws into a QImage (the 550 x 500 map picture,
-// Format_RGB888) with QPainter, keeping pen, brush and current position
-// between calls as the original picture canvas did.
+// Format_RGB888), keeping pen, brush and current position between calls as
+// the original picture canvas did.
 //
 // - A fresh canvas has a black pen of width 1, a white brush and the current
 //   position (0, 0).
-// - The pen is solid and copies its colour onto the pixels: no antialiasing,
-//   no blending. A pen of width 1 draws a one-pixel line that leaves out its
-//   last pixel, as the original platform's thin pens did (a line from a point
-//   to itself draws nothing). A wider pen draws like the original platform's
-//   geometric pens: every point within half the width of the segment, with
-//   round ends, so that the segments of a polyline meet in round joins, and a
-//   line from a point to itself draws a round dot. Widths below 1 draw as 1.
+// - Lines are set pixel by pixel as pen_raster.h defines them: the pen is
+//   solid and copies its colour onto the pixels (no antialiasing, no
+//   blending). A pen of width 1 draws a one-pixel line that leaves out its
+//   last pixel, as the original platform's thin pens did; a wider pen draws
+//   like the original platform's geometric pens, with round ends and round
+//   joins, and a line from a point to itself is a round dot. Widths below 1
+//   draw as 1.
 // - TextOut fills the text's cell (its width by the font's height, 13 pixels)
-//   with the brush colour, writes the text in black (the window-text colour)
-//   in the canvas font (canvas_font.h), and moves the current position to
-//   (x + the text's width, y).
-// - Coordinates are not clipped by the caller: any 32-bit value is accepted.
-//   Lines reaching far outside the picture are cut to a wide margin around it
-//   before they are drawn, which changes nothing inside the picture.
+//   with the brush colour, writes the text over it in black (the window-text
+//   colour) in the canvas font (canvas_font.h) with QPainter, and moves the
+//   current position to (x + the text's width, y).
+// - Coordinates are not clipped by the caller: any 32-bit value is accepted,
+//   and only what falls inside the picture is drawn.
 // - Every operation first is a floating-point fault checkpoint (fp_guard.h)
-//   and clears the fault flags after Qt has drawn.
+//   and clears the fault flags after drawing.
 //
 // The picture must outlive the canvas. TextOut needs a QGuiApplication.
 

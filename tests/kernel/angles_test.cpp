@@ -49,6 +49,34 @@ TEST(NormDegToRad, RemainderMatchesStepwiseFoldingExactly) {
   }
 }
 
+TEST(NormDegToRad, RemainderEqualsTheLibraryRemainder) {
+  // The folding computes the remainder by 360 itself; it must equal fmod's
+  // exact remainder bit for bit over all magnitudes.
+  uint64_t state = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double u = static_cast<double>(state >> 11) * 0x1.0p-53;
+    const double magnitude = std::ldexp(u, static_cast<int>(state % 70) - 5);
+    const double deg = (state & (1ULL << 7)) ? magnitude : -magnitude;
+    double expected = deg;
+    if (deg > 360.0) {
+      const double r = std::fmod(deg, 360.0);
+      expected = (r == 0.0) ? 360.0 : r;
+    } else if (deg < 0.0) {
+      const double r = std::fmod(deg, 360.0);
+      expected = (r == 0.0) ? 0.0 : r + 360.0;
+    }
+    ASSERT_EQ(NormDegToRad(deg), NormDegToRad(expected)) << "deg " << deg;
+  }
+  for (double deg : {359.99999999999994, 360.00000000000006, 720.0000000000001, -359.99999999999994,
+                     -360.00000000000006, 0x1p52 - 1.0, 0x1p52 + 2.0, -0x1p52 + 1.0, 1e15 + 0.5}) {
+    const double r = std::fmod(deg, 360.0);
+    const double expected = deg > 360.0 ? (r == 0.0 ? 360.0 : r)
+                                        : (deg < 0.0 ? (r == 0.0 ? 0.0 : r + 360.0) : deg);
+    EXPECT_EQ(NormDegToRad(deg), NormDegToRad(expected)) << "deg " << deg;
+  }
+}
+
 TEST(NormDegToRad, HugeArgumentsReturnAtOnce) {
   EXPECT_EQ(NormDegToRad(1e18), NormDegToRad(280.0));  // 10^18 = 2777777777777777 * 360 + 280
   const double folded = NormDegToRad(-1e300);
@@ -72,6 +100,14 @@ TEST(TruncToInt, TruncatesTowardZeroAndFlagsInvalidValues) {
   EXPECT_EQ(TruncToInt(-2.7L), -2);
   EXPECT_EQ(TruncToInt(2147483647.9L), 2147483647);
   EXPECT_EQ(TruncToInt(-2147483648.9L), -2147483647 - 1);
+  // Extended values whose rounding to double reaches the next integer.
+  const long double justBelow3 = std::nextafter(3.0L, 0.0L);
+  EXPECT_EQ(TruncToInt(justBelow3), 2);
+  EXPECT_EQ(TruncToInt(-justBelow3), -2);
+  EXPECT_EQ(TruncToInt(std::nextafter(2147483648.0L, 0.0L)), 2147483647);
+  EXPECT_EQ(TruncToInt(std::nextafter(-2147483649.0L, 0.0L)), -2147483647 - 1);
+  EXPECT_EQ(TruncToInt(std::nextafter(-1.0L, 0.0L)), 0);
+  EXPECT_EQ(TruncToInt(-1.0L), -1);
 
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(TruncToInt(263.99L), 263);

@@ -1,0 +1,446 @@
+#include "ephemeris_command.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "ephemeris.h"
+#include "julian_day.h"
+#include "numeric.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegPerRad = 180.0 / kPi;
+constexpr double kRadPerDeg = kPi / 180.0;
+
+constexpr std::string_view kUsage =
+    "Usage: skyvane ephemeris [OPTIONS]\n"
+    "Places of the Sun, the Moon and the planets Mercury to Neptune for one instant\n"
+    "and one observer (classical mean elements of epoch 1900; geometric places, mean\n"
+    "equinox of date, no refraction).\n"
+    "\n"
+    "Instant (default: now, from the system clock):\n"
+    "  --date YYYY-MM-DD   calendar date (Gregorian), Universal Time unless --zone\n"
+    "  --time HH:MM        clock time on that date (default 00:00; needs --date)\n"
+    "  --zone H            the date and time are local clock time, H hours ahead of\n"
+    "                      Universal Time (e.g. 1 for CET, -5 for EST); -24 to 24\n"
+    "  --jd JD             Julian Day in Universal Time, instead of --date/--time\n"
+    "Observer:\n"
+    "  --lat DEG           latitude in degrees, north positive, -90 to 90 (default 0)\n"
+    "  --lon DEG           longitude in degrees, east positive, -360 to 360 (default 0)\n"
+    "Output:\n"
+    "  --bodies LIST       comma-separated subset of: sun, moon, mercury, venus, mars,\n"
+    "                      jupiter, saturn, uranus, neptune (default: all)\n"
+    "  --json              JSON in the routine's own units: radians for angles,\n"
+    "                      degrees for elongation, arcseconds for the diameter\n"
+    "  --help              show this help\n"
+    "\n"
+    "Table columns: right ascension (h m s), declination (deg ' \"), altitude and\n"
+    "azimuth (degrees; azimuth from north through east), visual magnitude, apparent\n"
+    "diameter (arcseconds), elongation from the Sun (degrees, east positive).\n"
+    "Numbers are written and read with a decimal point whatever the locale.\n";
+
+struct Body {
+  std::string_view name;
+  std::string_view label;
+  BodyIndex index;
+};
+// In the order of the table: Sun, Moon, then the planets outward.
+constexpr std::array<Body, 9> kBodies = {{{"sun", "Sun", Sun},
+                                          {"moon", "Moon", Moon},
+                                          {"mercury", "Mercury", Mercury},
+                                          {"venus", "Venus", Venus},
+                                          {"mars", "Mars", Mars},
+                                          {"jupiter", "Jupiter", Jupiter},
+                                          {"saturn", "Saturn", Saturn},
+                                          {"uranus", "Uranus", Uranus},
+                                          {"neptune", "Neptune", Neptune}}};
+
+// A bad argument: the one line that goes to stderr.
+struct UsageError {
+  std::string message;
+};
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A finite decimal number with a decimal point (never a comma), optional sign
+// and exponent, nothing else.
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.front() == '+') return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+double NumberInRange(std::string_view option, std::string_view text, double low, double high,
+                     std::string_view what) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value) {
+    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) +
+                     " is not a number"};
+  }
+  if (!(*value >= low && *value <= high)) {
+    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) + " (" +
+                     std::string(what) + ")"};
+  }
+  return *value;
+}
+
+// Exactly `count` decimal digits.
+std::optional<int32_t> Digits(std::string_view text, size_t count) {
+  if (text.size() != count) return std::nullopt;
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return (month == 2 && IsLeapYear(year)) ? 29 : kDays[month - 1];
+}
+
+struct Date {
+  int32_t year, month, day;
+};
+struct ClockTime {
+  int32_t hour, minute;
+};
+
+Date ParseDate(std::string_view text) {
+  // YYYY-MM-DD, a date of the Gregorian calendar from year 1 to 9999.
+  const auto bad = [&text](std::string_view why) {
+    return UsageError{"invalid value for --date: " + Quoted(text) + " (" + std::string(why) + ")"};
+  };
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("expected YYYY-MM-DD");
+  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
+  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
+  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
+  if (!year || !month || !day) throw bad("expected YYYY-MM-DD");
+  if (*year < 1) throw bad("no such date");
+  if (*month < 1 || *month > 12) throw bad("no such date");
+  if (*day < 1 || *day > DaysInMonth(*year, *month)) throw bad("no such date");
+  return Date{*year, *month, *day};
+}
+
+ClockTime ParseTime(std::string_view text) {
+  const auto bad = [&text]() {
+    return UsageError{"invalid value for --time: " + Quoted(text) +
+                      " (expected HH:MM, 00:00 to 23:59)"};
+  };
+  if (text.size() != 5 || text[2] != ':') throw bad();
+  const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
+  const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
+  if (!hour || !minute || *hour > 23 || *minute > 59) throw bad();
+  return ClockTime{*hour, *minute};
+}
+
+std::string Lower(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+std::vector<Body> ParseBodies(std::string_view text) {
+  std::vector<Body> chosen;
+  bool wanted[BodyCount] = {};
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string name = Lower(text.substr(start, comma - start));
+    const Body* found = nullptr;
+    for (const Body& b : kBodies) {
+      if (b.name == name) found = &b;
+    }
+    if (found == nullptr) {
+      throw UsageError{"invalid value for --bodies: " + Quoted(name.empty() ? text : name) +
+                       " (known bodies: sun, moon, mercury, venus, mars, jupiter, saturn, "
+                       "uranus, neptune)"};
+    }
+    wanted[found->index] = true;
+    start = comma + 1;
+  }
+  // Keep the table's order, each body once.
+  for (const Body& b : kBodies) {
+    if (wanted[b.index]) chosen.push_back(b);
+  }
+  return chosen;
+}
+
+struct Request {
+  std::optional<Date> date;
+  std::optional<ClockTime> time;
+  std::optional<double> jd;
+  std::optional<double> zoneHours;
+  double latitudeDeg = 0.0;
+  double longitudeDeg = 0.0;
+  std::vector<Body> bodies{kBodies.begin(), kBodies.end()};
+  bool json = false;
+  bool help = false;
+};
+
+Request ParseArguments(int argc, char** argv) {
+  Request r;
+  for (int i = 0; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      r.help = true;
+      continue;
+    }
+    if (arg == "--json") {
+      r.json = true;
+      continue;
+    }
+    // --option VALUE or --option=VALUE.
+    std::string_view option = arg;
+    std::optional<std::string_view> value;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      option = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    constexpr std::array<std::string_view, 7> kValued = {"--date", "--time", "--zone", "--jd",
+                                                         "--lat",  "--lon",  "--bodies"};
+    bool known = false;
+    for (std::string_view k : kValued) known = known || option == k;
+    if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane ephemeris --help)"};
+    if (!value) {
+      if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(option)};
+      value = argv[++i];
+    }
+    if (option == "--date") {
+      r.date = ParseDate(*value);
+    } else if (option == "--time") {
+      r.time = ParseTime(*value);
+    } else if (option == "--zone") {
+      r.zoneHours = NumberInRange(option, *value, -24.0, 24.0, "hours must lie within -24 to 24");
+    } else if (option == "--jd") {
+      // Julian Days of the years -4712 to 9999; the ephemeris's series are
+      // meant for a few centuries around 1900.
+      r.jd = NumberInRange(option, *value, 0.0, 5373484.5, "Julian Day must lie within 0 to 5373484.5");
+    } else if (option == "--lat") {
+      r.latitudeDeg =
+          NumberInRange(option, *value, -90.0, 90.0, "latitude must lie within -90 to 90");
+    } else if (option == "--lon") {
+      r.longitudeDeg =
+          NumberInRange(option, *value, -360.0, 360.0, "longitude must lie within -360 to 360");
+    } else {
+      r.bodies = ParseBodies(*value);
+    }
+  }
+  if (r.jd && (r.date || r.time)) throw UsageError{"--jd cannot be combined with --date or --time"};
+  if (r.time && !r.date) throw UsageError{"--time needs --date"};
+  if (r.zoneHours && !r.date) throw UsageError{"--zone applies to --date and --time; it needs --date"};
+  return r;
+}
+
+// The current instant from the system clock, as a Julian Day in UT.
+double JulianDayNow() {
+  const auto now = std::chrono::system_clock::now();
+  const auto days = std::chrono::floor<std::chrono::days>(now);
+  const std::chrono::year_month_day ymd{days};
+  const std::chrono::hh_mm_ss<std::chrono::milliseconds> clock{
+      std::chrono::duration_cast<std::chrono::milliseconds>(now - days)};
+  double jd = 0.0;
+  JulianDay(static_cast<int32_t>(ymd.year()), static_cast<int32_t>(unsigned{ymd.month()}),
+            static_cast<int32_t>(unsigned{ymd.day()}), static_cast<int32_t>(clock.hours().count()),
+            static_cast<int32_t>(clock.minutes().count()), &jd);
+  const long double seconds = static_cast<long double>(clock.seconds().count()) +
+                              static_cast<long double>(clock.subseconds().count()) * 0.001L;
+  return static_cast<double>(jd + seconds * numeric::kInv24 * numeric::kInv60 * numeric::kInv60);
+}
+
+// Numbers are formatted without the C library's locale-dependent printf.
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                    decimals);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Significant(double value, int digits) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::general, digits);
+  return std::string(buffer, result.ptr);
+}
+
+std::string PadLeft(std::string s, size_t width) {
+  // Width in characters; the degree, minute and second signs are two bytes
+  // each in UTF-8 and count as one.
+  size_t shown = 0;
+  for (unsigned char c : s) shown += ((c & 0xC0) != 0x80) ? 1 : 0;
+  if (shown < width) s.insert(0, width - shown, ' ');
+  return s;
+}
+
+std::string TwoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// Right ascension in hours, minutes and seconds (hundredths), reduced into
+// 0 to 24 h for display: a planet's value may lie slightly outside one turn.
+std::string FormatRightAscension(float radians) {
+  const double hours = static_cast<double>(radians) * kDegPerRad / 15.0;
+  constexpr int64_t kPerDay = 24LL * 3600 * 100;
+  int64_t hundredths = std::llround(hours * 3600.0 * 100.0) % kPerDay;
+  if (hundredths < 0) hundredths += kPerDay;
+  const int64_t h = hundredths / 360000;
+  const int64_t m = hundredths / 6000 % 60;
+  const int64_t s = hundredths % 6000;
+  return TwoDigits(h) + "h" + TwoDigits(m) + "m" + TwoDigits(s / 100) + "." + TwoDigits(s % 100) +
+         "s";
+}
+
+// Declination in degrees, arcminutes and arcseconds (tenths).
+std::string FormatDeclination(float radians) {
+  const double degrees = static_cast<double>(radians) * kDegPerRad;
+  const int64_t tenths = std::llround(std::fabs(degrees) * 36000.0);
+  const int64_t d = tenths / 36000;
+  const int64_t m = tenths / 600 % 60;
+  const int64_t s = tenths % 600;
+  return std::string(degrees < 0.0 && tenths != 0 ? "-" : "+") + TwoDigits(d) + "\u00B0" +
+         TwoDigits(m) + "\u2032" + TwoDigits(s / 10) + "." + std::to_string(s % 10) + "\u2033";
+}
+
+std::string FormatDegrees(float radians, int decimals) {
+  return Fixed(static_cast<double>(radians) * kDegPerRad, decimals);
+}
+
+struct Result {
+  double jd;
+  std::string instant;  // how the instant was given, for the table's heading
+  float latitude, longitude;
+  float rightAscension[BodyCount] = {};
+  float declination[BodyCount] = {};
+  float altitude[BodyCount] = {};
+  float azimuth[BodyCount] = {};
+  float magnitude[BodyCount] = {};
+  float apparentDiameter[BodyCount] = {};
+  float elongation[BodyCount] = {};
+};
+
+std::string Table(const Request& request, const Result& r) {
+  std::string out = r.instant + "  JD " + Fixed(r.jd, 6) + "  latitude " +
+                    Fixed(request.latitudeDeg, 4) + "\u00B0  longitude " +
+                    Fixed(request.longitudeDeg, 4) + "\u00B0 (east positive)\n\n";
+  out += "Body    " + PadLeft("Right ascension", 15) + PadLeft("Declination", 16) +
+         PadLeft("Altitude\u00B0", 11) + PadLeft("Azimuth\u00B0", 10) + PadLeft("Mag", 8) +
+         PadLeft("Diam\u2033", 8) + PadLeft("Elong\u00B0", 10) + "\n";
+  for (const Body& b : request.bodies) {
+    const int32_t i = b.index;
+    std::string line = std::string(b.label);
+    line.append(8 - b.label.size(), ' ');
+    line += PadLeft(FormatRightAscension(r.rightAscension[i]), 15);
+    line += PadLeft(FormatDeclination(r.declination[i]), 16);
+    line += PadLeft(FormatDegrees(r.altitude[i], 3), 11);
+    line += PadLeft(FormatDegrees(r.azimuth[i], 3), 10);
+    line += PadLeft(Fixed(static_cast<double>(r.magnitude[i]), 2), 8);
+    line += PadLeft(Fixed(static_cast<double>(r.apparentDiameter[i]), 2), 8);
+    line += PadLeft(Fixed(static_cast<double>(r.elongation[i]), 3), 10);
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string Json(const Request& request, const Result& r) {
+  const auto number = [](float v) { return Significant(static_cast<double>(v), 9); };
+  std::string out = "{\n  \"jd\": " + Significant(r.jd, 17) +
+                    ",\n  \"latitude\": " + number(r.latitude) +
+                    ",\n  \"longitude\": " + number(r.longitude) + ",\n  \"bodies\": [";
+  bool first = true;
+  for (const Body& b : request.bodies) {
+    const int32_t i = b.index;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "    {\"name\": \"" + std::string(b.name) + "\"";
+    out += ", \"rightAscension\": " + number(r.rightAscension[i]);
+    out += ", \"declination\": " + number(r.declination[i]);
+    out += ", \"altitude\": " + number(r.altitude[i]);
+    out += ", \"azimuth\": " + number(r.azimuth[i]);
+    out += ", \"magnitude\": " + number(r.magnitude[i]);
+    out += ", \"apparentDiameter\": " + number(r.apparentDiameter[i]);
+    out += ", \"elongation\": " + number(r.elongation[i]) + "}";
+  }
+  out += "\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace
+
+int RunEphemerisCommand(int argc, char** argv, std::string& out, std::string& err) {
+  Request request;
+  try {
+    request = ParseArguments(argc, argv);
+  } catch (const UsageError& e) {
+    err = "skyvane ephemeris: " + e.message + "\n";
+    return 2;
+  }
+  if (request.help) {
+    out = std::string(kUsage);
+    return 0;
+  }
+
+  Result r{};
+  if (request.jd) {
+    r.jd = *request.jd;
+    r.instant = "JD " + Fixed(r.jd, 6) + " UT";
+  } else if (request.date) {
+    const ClockTime t = request.time.value_or(ClockTime{0, 0});
+    double local = 0.0;
+    JulianDay(request.date->year, request.date->month, request.date->day, t.hour, t.minute, &local);
+    const std::string when = std::to_string(request.date->year) + "-" +
+                             TwoDigits(request.date->month) + "-" + TwoDigits(request.date->day) +
+                             " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
+    if (request.zoneHours) {
+      // The ephemeris's places follow the instant itself: turn the local clock
+      // reading into Universal Time first.
+      r.jd = static_cast<double>(local - *request.zoneHours * numeric::kInv24);
+      r.instant = when + " (UT" + (*request.zoneHours < 0.0 ? "" : "+") +
+                  Significant(*request.zoneHours, 6) + ")";
+    } else {
+      r.jd = local;
+      r.instant = when + " UT";
+    }
+  } else {
+    r.jd = JulianDayNow();
+    r.instant = "now";
+  }
+  r.latitude = static_cast<float>(request.latitudeDeg * kRadPerDeg);
+  r.longitude = static_cast<float>(request.longitudeDeg * kRadPerDeg);
+
+  int32_t selected[BodyCount] = {};
+  for (const Body& b : request.bodies) selected[b.index] = 1;
+  ComputeEphemeris(r.jd, r.latitude, r.longitude, 0.0f, selected, r.rightAscension,
+                   r.declination, r.altitude, r.azimuth, r.magnitude, r.apparentDiameter,
+                   r.elongation);
+  out = request.json ? Json(request, r) : Table(request, r);
+  return 0;
+}
+
+int RunEphemerisCommand(int argc, char** argv) {
+  std::string out;
+  std::string err;
+  const int status = RunEphemerisCommand(argc, argv, out, err);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fwrite(err.data(), 1, err.size(), stderr);
+  return status;
+}

@@ -1,0 +1,56 @@
+// Speed of one "Calculate" press on the map picture: reading the four texts,
+// the instant, the Sun from the ephemeris, the three curves and the two
+// texts, drawn with QPainter into the 550 x 500 picture.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "calculate.h"
+#include "image_canvas.h"
+#include "picture.h"
+
+namespace {
+
+const CalculateTexts kPerseids{"57", "3,0", "22,5", "2002-08-12"};
+
+void BM_CalculatePress(benchmark::State& state) {
+  QImage picture = CleanMapPicture();
+  ImageCanvas canvas(&picture);
+  for (auto _ : state) {
+    Calculate(canvas, kPerseids, ',');
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_CalculatePress)->Unit(benchmark::kMicrosecond);
+
+// The same press on a fresh copy of the clean map each time ("Clear" and
+// "Calculate" in turn); the copy is made outside the timing.
+void BM_CalculatePressOnCleanMap(benchmark::State& state) {
+  const QImage clean = CleanMapPicture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QImage picture = clean.copy();
+    ImageCanvas canvas(&picture);
+    state.ResumeTiming();
+    Calculate(canvas, kPerseids, ',');
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_CalculatePressOnCleanMap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static char programName[] = "map_bench";
+  static char platformOption[] = "-platform";
+  static char platformName[] = "offscreen";
+  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
+  int qtArgc = 3;
+  const QGuiApplication application(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,291 @@
+#include "calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calculate_inputs.h"
+#include "exceptions.h"
+#include "map_geometry.h"
+#include "recording_canvas.h"
+#include "str_to_float.h"
+
+namespace {
+
+using map_test::ArcDeg;
+using map_test::CurvePoints;
+using map_test::LatOfRow;
+using map_test::LonWestOfColumn;
+using map_test::PenPoint;
+
+struct Press {
+  const char* name;  // also the file of its expected canvas operations
+  CalculateTexts texts;
+  char separator;
+};
+
+// Presses covering the branches: the default radiant (the Perseids at their
+// maximum); a radiant at the North Pole near the June solstice; on the
+// equator near the December solstice; a southern radiant (southern-cap flag,
+// declination moved north) at the March equinox; right ascensions just after
+// 0 h and just before 24 h.
+const Press kPresses[] = {
+    {"default_radiant", {"57", "3,0", "22,5", "2002-08-12"}, ','},
+    {"declination_90_june_solstice", {"90", "0", "12", "2002-06-21"}, '.'},
+    {"declination_0_december_solstice", {"0", "6", "0", "2002-12-22"}, '.'},
+    {"southern_radiant_march_equinox", {"-40", "12", "18", "2002-03-20"}, '.'},
+    {"right_ascension_near_0", {"20", "0.01", "3.5", "2002-10-21"}, '.'},
+    {"right_ascension_near_24", {"20", "23.99", "3.5", "2002-10-21"}, '.'},
+};
+
+std::vector<std::string> Record(const CalculateTexts& texts, char separator) {
+  RecordingCanvas canvas;
+  Calculate(canvas, texts, separator);
+  return canvas.Lines();
+}
+
+std::vector<std::string> ExpectedLines(const std::string& name) {
+  std::ifstream file(std::string(SKYVANE_MAP_PRESSES_DIR) + "/" + name + ".txt");
+  EXPECT_TRUE(file.good()) << name;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// Indices of the parts of a complete press's 121 operations.
+constexpr size_t kRedMark = 3;        // MoveTo x0 y0, then its TextOut
+constexpr size_t kRedCurve = 5;       // 36 points
+constexpr size_t kGreenPen = 41;      // SetPenColor, SetPenWidth, MoveTo, SetBrushColor, TextOut
+constexpr size_t kGreenCurve = 46;    // 36 points
+constexpr size_t kFuchsiaPen = 82;    // SetPenColor, SetPenWidth, MoveTo
+constexpr size_t kFuchsiaCurve = 85;  // 36 points
+constexpr size_t kPressLines = 121;
+
+PenPoint PointAt(const std::vector<std::string>& lines, size_t index) {
+  PenPoint p{};
+  EXPECT_TRUE(map_test::ParsePoint(lines.at(index), &p)) << lines.at(index);
+  return p;
+}
+
+TEST(Calculate, DrawsExactlyTheExpectedCanvasOperations) {
+  for (const Press& press : kPresses) {
+    EXPECT_EQ(Record(press.texts, press.separator), ExpectedLines(press.name)) << press.name;
+  }
+}
+
+TEST(Calculate, DrawsRedMarkAndLineThenGreenThenFuchsia) {
+  for (const Press& press : kPresses) {
+    const std::vector<std::string> lines = Record(press.texts, press.separator);
+    ASSERT_EQ(lines.size(), kPressLines) << press.name;
+    const PenPoint red = PointAt(lines, kRedMark);
+    const PenPoint sun = PointAt(lines, kGreenPen + 2);
+    const std::string redAt = std::to_string(red.x) + " " + std::to_string(red.y);
+    const std::string sunAt = std::to_string(sun.x) + " " + std::to_string(sun.y);
+    EXPECT_EQ(lines[0], "SetPenColor ff0000") << press.name;
+    EXPECT_EQ(lines[1], "SetBrushColor ff0000") << press.name;
+    EXPECT_EQ(lines[2], "SetPenWidth 3") << press.name;
+    EXPECT_EQ(lines[kRedMark], "MoveTo " + redAt) << press.name;
+    EXPECT_EQ(lines[kRedMark + 1], "TextOut " + redAt + " X Radiant in zenith") << press.name;
+    EXPECT_EQ(lines[kGreenPen], "SetPenColor 008000") << press.name;
+    EXPECT_EQ(lines[kGreenPen + 1], "SetPenWidth 2") << press.name;
+    EXPECT_EQ(lines[kGreenPen + 2], "MoveTo " + sunAt) << press.name;
+    EXPECT_EQ(lines[kGreenPen + 3], "SetBrushColor 008000") << press.name;
+    EXPECT_EQ(lines[kGreenPen + 4], "TextOut " + sunAt + " X Sun in zenith") << press.name;
+    EXPECT_EQ(lines[kFuchsiaPen], "SetPenColor ff00ff") << press.name;
+    EXPECT_EQ(lines[kFuchsiaPen + 1], "SetPenWidth 10") << press.name;
+    EXPECT_EQ(lines[kFuchsiaPen + 2], "MoveTo " + redAt) << press.name;
+
+    // Each curve: two halves of 18 points, each starting with a move; a
+    // later point is moved to, not joined, only where the columns jump
+    // (radiant: more than 200, twilight: 200 or more).
+    for (const size_t curve : {kRedCurve, kGreenCurve, kFuchsiaCurve}) {
+      const std::vector<PenPoint> points = CurvePoints(lines, curve);
+      ASSERT_EQ(points.size(), 36u) << press.name;
+      for (size_t i = 0; i < 36; ++i) {
+        if (i % 18 == 0) {
+          EXPECT_FALSE(points[i].line) << press.name << " " << curve << " " << i;
+          continue;
+        }
+        const int step = std::abs(points[i].x - points[i - 1].x);
+        const bool joined = curve == kGreenCurve ? step < 200 : step <= 200;
+        EXPECT_EQ(points[i].line, joined) << press.name << " " << curve << " " << i;
+      }
+    }
+  }
+}
+
+TEST(Calculate, CurvesLieAtTheirZenithDistancesAroundTheirMarks) {
+  // 30 degrees high: 60 from the radiant's zenith point; on the horizon: 90;
+  // nautical twilight: 102 from the sub-solar point. Both the mark and the
+  // point are whole pixels.
+  for (const Press& press : kPresses) {
+    const std::vector<std::string> lines = Record(press.texts, press.separator);
+    ASSERT_EQ(lines.size(), kPressLines) << press.name;
+    const struct {
+      size_t mark;
+      size_t curve;
+      double radiusDeg;
+    } curves[] = {{kRedMark, kRedCurve, 60.0},
+                  {kGreenPen + 2, kGreenCurve, 102.0},
+                  {kRedMark, kFuchsiaCurve, 90.0}};
+    for (const auto& c : curves) {
+      const PenPoint mark = PointAt(lines, c.mark);
+      for (const PenPoint& p : CurvePoints(lines, c.curve)) {
+        const double arc = ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y),
+                                  LonWestOfColumn(p.x), LatOfRow(p.y));
+        EXPECT_NEAR(arc, c.radiusDeg, 2.0 * map_test::kPixelToleranceDeg)
+            << press.name << " curve " << c.curve << " at " << p.x << "," << p.y;
+      }
+    }
+  }
+}
+
+// An independent reckoning of the two zenith points: Greenwich mean sidereal
+// time (IAU 1982, linear term) and the Sun of the Astronomical Almanac's
+// low-precision formulae, in double precision.
+struct Place {
+  double lonWestDeg;
+  double latDeg;
+};
+
+double JulianDayOf(int year, int month, int day, int hour, int minute) {
+  using namespace std::chrono;
+  const sys_days date = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}};
+  return 2440587.5 + static_cast<double>(date.time_since_epoch().count()) +
+         (hour + minute / 60.0) / 24.0;
+}
+
+double FoldDeg(double deg) {
+  deg = std::fmod(deg, 360.0);
+  if (deg > 180.0) deg -= 360.0;
+  if (deg < -180.0) deg += 360.0;
+  return deg;
+}
+
+void ZenithPoints(const Press& press, Place* radiant, Place* sun) {
+  const DateFields date = ScanDateText(press.texts.date);
+  const HourMinute time = HourAndMinute(press.texts.hours, press.separator);
+  const double jd = JulianDayOf(date.year, date.month, date.day, time.hour, time.minute);
+  const double n = jd - 2451545.0;
+  const double gmstDeg = 280.46061837 + 360.98564736629 * n;
+  const double d = map_test::kPi / 180.0;
+
+  const double raDeg = StrToFloat(press.texts.rightAscension, press.separator) * 15.0;
+  double decDeg = StrToFloat(press.texts.declination, press.separator);
+  if (decDeg < -29.5) decDeg += 0.7;
+  *radiant = Place{FoldDeg(gmstDeg - raDeg), decDeg};
+
+  const double meanLongitude = 280.460 + 0.9856474 * n;
+  const double meanAnomaly = (357.528 + 0.9856003 * n) * d;
+  const double eclipticLongitude =
+      (meanLongitude + 1.915 * std::sin(meanAnomaly) + 0.020 * std::sin(2.0 * meanAnomaly)) * d;
+  const double obliquity = (23.439 - 0.0000004 * n) * d;
+  const double sunRaDeg = std::atan2(std::cos(obliquity) * std::sin(eclipticLongitude),
+                                     std::cos(eclipticLongitude)) / d;
+  const double sunDecDeg = std::asin(std::sin(obliquity) * std::sin(eclipticLongitude)) / d;
+  *sun = Place{FoldDeg(gmstDeg - sunRaDeg), sunDecDeg};
+}
+
+TEST(Calculate, MarksStandWhereTheRadiantAndTheSunAreInTheZenith) {
+  for (const Press& press : kPresses) {
+    const std::vector<std::string> lines = Record(press.texts, press.separator);
+    ASSERT_EQ(lines.size(), kPressLines) << press.name;
+    Place radiant{}, sun{};
+    ZenithPoints(press, &radiant, &sun);
+    const PenPoint radiantMark = PointAt(lines, kRedMark);
+    const PenPoint sunMark = PointAt(lines, kGreenPen + 2);
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(radiantMark.x), LatOfRow(radiantMark.y),
+                       radiant.lonWestDeg, radiant.latDeg),
+                0.0, map_test::kPixelToleranceDeg + 0.1)
+        << press.name;
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(sunMark.x), LatOfRow(sunMark.y), sun.lonWestDeg,
+                       sun.latDeg),
+                0.0, map_test::kPixelToleranceDeg + 0.1)
+        << press.name;
+  }
+}
+
+TEST(Calculate, AnUnreadableFieldEndsThePressBeforeAnythingIsDrawn) {
+  // Declination, right ascension and hours are read in that order: the first
+  // unreadable one is reported. The date is never unreadable.
+  const struct {
+    CalculateTexts texts;
+    char separator;
+    const char* message;
+  } cases[] = {
+      {{"x", "3,0", "0,0", "2002-01-01"}, ',', "'x' is not a valid floating point value"},
+      {{"", "", "", ""}, ',', "'' is not a valid floating point value"},
+      // The default inputs in a locale with a decimal point.
+      {{"57", "3,0", "0,0", "2002-01-01"}, '.', "'3,0' is not a valid floating point value"},
+      {{"57", "3", "0,0", "2002-01-01"}, '.', "'0,0' is not a valid floating point value"},
+      {{"57", "3,0", "", "2002-01-01"}, ',', "'' is not a valid floating point value"},
+      {{"57", "3,0", "1e999", "2002-01-01"}, ',', "'1e999' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    try {
+      Calculate(canvas, c.texts, c.separator);
+      ADD_FAILURE() << c.message << ": no error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_TRUE(canvas.Lines().empty()) << c.message;
+  }
+}
+
+TEST(Calculate, AFloatingPointFaultEndsThePressBeforeTheNextDrawing) {
+  // Declination 180: the horizon circle has p + z = 0, so sin((p + z)/2) is
+  // 0 and the quotient of D divides by zero; the red and green drawings
+  // stay, the fuchsia pen is set and moved to the zenith point, and its
+  // first curve point is not drawn. Declination 150 does the same to the
+  // 30-degree circle: only the red mark and its text stay. An hour beyond
+  // the 32-bit range is an invalid operation before the first drawing.
+  const struct {
+    const char* declination;
+    const char* hours;
+    size_t linesDrawn;
+    const char* message;
+  } cases[] = {
+      {"180", "0", kFuchsiaCurve, "Floating point division by zero"},
+      {"150", "0", kRedCurve, "Floating point division by zero"},
+      {"57", "1e10", 0, "Invalid floating point operation"},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    try {
+      Calculate(canvas, CalculateTexts{c.declination, "3", c.hours, "2002-08-12"}, '.');
+      ADD_FAILURE() << c.declination << ": no fault";
+    } catch (const EMathError& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.declination;
+    }
+    EXPECT_EQ(canvas.Lines().size(), c.linesDrawn) << c.declination;
+    if (c.linesDrawn == kFuchsiaCurve) {
+      EXPECT_EQ(canvas.Lines()[kFuchsiaPen], "SetPenColor ff00ff");
+      EXPECT_EQ(canvas.Lines()[kFuchsiaPen + 1], "SetPenWidth 10");
+      EXPECT_EQ(canvas.Lines()[kFuchsiaPen + 2], canvas.Lines()[kRedMark]);
+    }
+    if (c.linesDrawn == kRedCurve) {
+      EXPECT_EQ(canvas.Lines()[kRedMark + 1].rfind("TextOut", 0), 0u);
+    }
+  }
+}
+
+TEST(Calculate, TheDeclinationAdjustmentMovesTheZenithMark) {
+  // -29.5 stays (row of 29.5 S), -29.6 is drawn at 28.9 S.
+  const struct {
+    const char* declination;
+    int row;
+  } cases[] = {{"-29.5", 311}, {"-29.6", 309}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines =
+        Record(CalculateTexts{c.declination, "3", "0", "2002-08-12"}, '.');
+    EXPECT_EQ(PointAt(lines, kRedMark).y, c.row) << c.declination;
+  }
+}
+
+}  // namespace

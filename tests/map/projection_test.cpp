@@ -1,0 +1,65 @@
+#include "projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+TEST(MapX, ColumnsOfTheRule) {
+  const struct {
+    float lonWestDeg;
+    int32_t column;
+  } cases[] = {
+      {0.0f, 264},   {90.0f, 132},  {-90.0f, 396}, {45.0f, 198},  {-45.0f, 330},
+      {180.0f, 0},   {-180.0f, 528}, {0.5f, 263},   {-0.5f, 264},  {180.5f, 0},
+      {181.0f, -1},  {-181.0f, 529}, {540.0f, -528},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapX(c.lonWestDeg), c.column) << c.lonWestDeg;
+}
+
+TEST(MapX, MeridiansOfTheGraticuleLandOnTheirProjectedColumns) {
+  // 180 W to 180 E every 30 degrees: 0, 44, ..., 528. With double instead of
+  // extended intermediates 120 W would come out at 87.
+  for (int k = 0; k <= 12; ++k) {
+    const float lonWestDeg = static_cast<float>(180 - 30 * k);
+    EXPECT_EQ(MapX(lonWestDeg), 44 * k) << lonWestDeg;
+  }
+}
+
+TEST(MapX, MultiplesOf22Point5DegreesAreExactColumns) {
+  // 22.5 degrees are exactly 33 columns.
+  for (int k = -8; k <= 8; ++k) {
+    EXPECT_EQ(MapX(22.5f * static_cast<float>(k)), 264 - 33 * k) << k;
+  }
+}
+
+TEST(MapX, EveryWholeDegreeOfTheMapTruncatesTheExactValueTowardZero) {
+  // x = (264 * (180 - lon)) / 180 exactly, truncated toward zero by the
+  // integer division. (Beyond the map, at -360 for example, the rounding of
+  // 264/180 can leave the product just below a whole column.)
+  for (int lon = -180; lon <= 180; ++lon) {
+    EXPECT_EQ(MapX(static_cast<float>(lon)), 264 * (180 - lon) / 180) << lon;
+  }
+}
+
+TEST(MapY, RowsOfTheRule) {
+  const struct {
+    float latDeg;
+    int32_t row;
+  } cases[] = {
+      {0.0f, 256},  {90.0f, 88},    {-90.0f, 424}, {45.0f, 172},   {-45.0f, 340},
+      {0.5f, 255},  {-0.5f, 256},   {60.0f, 144},  {30.0f, 200},   {-30.0f, 312},
+      {-60.0f, 368}, {-77.6f, 400}, {-77.7f, 401}, {137.2f, 0},    {138.0f, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapY(c.latDeg), c.row) << c.latDeg;
+}
+
+TEST(MapY, EveryWholeDegreeOfTheMapTruncatesTheExactValueTowardZero) {
+  // y = (256 * 90 - 168 * lat) / 90 exactly, truncated toward zero.
+  for (int lat = -90; lat <= 90; ++lat) {
+    EXPECT_EQ(MapY(static_cast<float>(lat)), (256 * 90 - 168 * lat) / 90) << lat;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// "skyvane map" as a whole process: files written, errors and exit status.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+
+#include "calculate.h"
+#include "image_canvas.h"
+#include "picture.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunSkyvane(const QStringList& arguments, const QString& workingDirectory,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess process;
+  process.setProgram(QStringLiteral(SKYVANE_EXECUTABLE));
+  process.setArguments(QStringList{"map"} + arguments);
+  process.setWorkingDirectory(workingDirectory);
+  process.setProcessEnvironment(environment);
+  process.start();
+  EXPECT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return Outcome{process.exitCode(), process.readAllStandardOutput().toStdString(),
+             process.readAllStandardError().toStdString()};
+}
+
+const QStringList kPerseids{"--date", "2002-08-12", "--hour", "22.5", "--ra", "3", "--dec", "57"};
+
+// The same presses drawn in this process.
+QImage Drawn(const std::vector<CalculateTexts>& presses) {
+  QImage picture = CleanMapPicture();
+  ImageCanvas canvas(&picture);
+  for (const CalculateTexts& texts : presses) Calculate(canvas, texts, '.');
+  return picture;
+}
+
+TEST(MapCommand, WritesThePressAsPngAndBmp) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QImage expected = Drawn({{"57", "3", "22.5", "2002-08-12"}});
+  for (const char* name : {"map.png", "map.bmp", "MAP.PNG"}) {
+    const Outcome run = RunSkyvane(kPerseids + QStringList{"--out", name}, dir.path());
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.err, "") << name;
+    QImage written;
+    ASSERT_TRUE(written.load(dir.filePath(name))) << name;
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB888), expected) << name;
+  }
+  // The bitmap has the form of Skyvane.bmp: 24 bits, 826,054 bytes, so it
+  // can serve as a map itself.
+  EXPECT_EQ(QFileInfo(dir.filePath("map.bmp")).size(), 826054);
+  EXPECT_EQ(LoadPicture(dir.filePath("map.bmp").toStdString()), expected);
+}
+
+TEST(MapCommand, WritesTheDefaultFileInTheWorkingDirectory) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(kPerseids, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("skyvane-map.png")));
+}
+
+TEST(MapCommand, WritesAnSvgOfTheLinesAndTextsOverTheMap) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(kPerseids + QStringList{"--out=map.svg"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  QFile file(dir.filePath("map.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  std::map<std::string, int> count;
+  std::map<std::string, int> strokes;
+  std::string texts;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement()) {
+      ++count[reader.name().toString().toStdString()];
+      if (reader.name() == QStringLiteral("polyline")) {
+        ++strokes[reader.attributes().value("stroke").toString().toStdString() + "/" +
+                  reader.attributes().value("stroke-width").toString().toStdString()];
+      }
+      if (reader.name() == QStringLiteral("text")) texts += reader.readElementText().toStdString() + ";";
+      if (reader.name() == QStringLiteral("image")) {
+        const QString href = reader.attributes().value("xlink:href").toString();
+        ASSERT_TRUE(href.startsWith("data:image/png;base64,"));
+        QImage embedded;
+        ASSERT_TRUE(embedded.loadFromData(QByteArray::fromBase64(href.mid(22).toLatin1()), "PNG"));
+        EXPECT_EQ(embedded.convertToFormat(QImage::Format_RGB888), CleanMapPicture());
+      }
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  EXPECT_EQ(count["svg"], 1);
+  EXPECT_EQ(count["image"], 1);
+  EXPECT_EQ(count["rect"], 2);
+  EXPECT_EQ(texts, "X Radiant in zenith;X Sun in zenith;");
+  // Each curve's two halves; the red and the fuchsia one are broken once
+  // more where they pass 180 degrees.
+  EXPECT_EQ(strokes["#ff0000/3"], 3);
+  EXPECT_EQ(strokes["#008000/2"], 2);
+  EXPECT_EQ(strokes["#ff00ff/10"], 3);
+}
+
+TEST(MapCommand, ThenPressesAgainOnTheSameMapKeepingTheOtherInputs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(
+      kPerseids + QStringList{"--then", "--hour", "2.5", "--then", "--dec", "-40", "--out", "two.png"},
+      dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  QImage written;
+  ASSERT_TRUE(written.load(dir.filePath("two.png")));
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB888),
+            Drawn({{"57", "3", "22.5", "2002-08-12"},
+                   {"57", "3", "2.5", "2002-08-12"},
+                   {"-40", "3", "2.5", "2002-08-12"}}));
+}
+
+TEST(MapCommand, BadArgumentsAreReportedOnOneLineWithStatus2) {
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {kPerseids + QStringList{"--colour", "red"},
+       "skyvane map: unknown argument '--colour' (see skyvane map --help)\n"},
+      {QStringList{"--date", "2002-08-12", "--hour", "1", "--ra", "3", "--dec"},
+       "skyvane map: the option --dec needs a value\n"},
+      {QStringList{"--date", "2002-13-01", "--hour", "1", "--ra", "3", "--dec", "57"},
+       "skyvane map: --date '2002-13-01' is not a calendar date written YYYY-MM-DD\n"},
+      {QStringList{"--date", "12.08.2002", "--hour", "1", "--ra", "3", "--dec", "57"},
+       "skyvane map: --date '12.08.2002' is not a calendar date written YYYY-MM-DD\n"},
+      {QStringList{"--date", "2002-02-29", "--hour", "1", "--ra", "3", "--dec", "57"},
+       "skyvane map: --date '2002-02-29' is not a calendar date written YYYY-MM-DD\n"},
+      {QStringList{"--date", "2002-08-12", "--hour", "1", "--dec", "57"},
+       "skyvane map: the option --ra is missing\n"},
+      {QStringList{}, "skyvane map: the option --dec is missing\n"},
+      {kPerseids + QStringList{"--out", "map.jpg"},
+       "skyvane map: --out 'map.jpg' must end in .png, .bmp or .svg\n"},
+      {kPerseids + QStringList{"--hour", "3"},
+       "skyvane map: the option --hour is given twice for one press (use --then)\n"},
+      {kPerseids + QStringList{"--out", "a.png", "--out", "b.png"},
+       "skyvane map: the option --out is given twice\n"},
+      {kPerseids + QStringList{"--then=yes"}, "skyvane map: the option --then takes no value\n"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome run = RunSkyvane(c.arguments, dir.path());
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.message;
+  }
+}
+
+TEST(MapCommand, AFailingPressWritesNothingAndExitsWith1) {
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {QStringList{"--date", "2002-08-12", "--hour", "22.5", "--ra", "3,0", "--dec", "57"},
+       "skyvane map: '3,0' is not a valid floating point value\n"},
+      {QStringList{"--date", "2002-08-12", "--hour", "22.5", "--ra", "3", "--dec", "180"},
+       "skyvane map: Floating point division by zero\n"},
+      {kPerseids + QStringList{"--then", "--hour", "x"},
+       "skyvane map: press 2: 'x' is not a valid floating point value\n"},
+      {QStringList{"--date", "2002-08-12", "--hour", "1e10", "--ra", "3", "--dec", "57"},
+       "skyvane map: Invalid floating point operation\n"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome run = RunSkyvane(c.arguments + QStringList{"--out", "map.svg"}, dir.path());
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.message;
+  }
+}
+
+TEST(MapCommand, AFileThatCannotBeWrittenIsAFailure) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(kPerseids + QStringList{"--out", "missing/map.png"}, dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("skyvane map: cannot write 'missing/map.png': ", 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+TEST(MapCommand, NeedsNoDisplay) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  const Outcome run = RunSkyvane(kPerseids, dir.path(), environment);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(MapCommand, HelpDescribesEveryOption) {
+  QTemporaryDir dir;
+  const Outcome run = RunSkyvane(QStringList{"--help"}, dir.path());
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--date", "--hour", "--ra", "--dec", "--then", "--out", ".svg"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
