@@ -10,11 +10,14 @@
 // The counts come from link-time wrappers (--wrap) that count the calls while
 // a counting pass runs at start-up and otherwise only forward them; the
 // wrappers sit in front of the ephemeris' calls and the floor's bare calls
-// alike. Square roots compile to an instruction (the library is called only
-// for a negative argument), so they are counted from Kepler's equation: each
-// solution takes one per iteration plus one to stop plus the half-angle
-// factor, and each planet one for its geocentric distance. The degree folding
-// (fmod) is counted for information; it is not part of the floor.
+// alike. Kepler's equation is wrapped too (SolveKepler for the Sun,
+// SolveKeplerOrbits for the planets together) to count its iterations: square
+// roots compile to an instruction (the library is called only for a negative
+// argument), so they are counted from the iterations: each solution takes one
+// per iteration (the stopping test; the first test, of a change of 1, needs
+// none) and one for the half-angle factor, and each planet one for its
+// geocentric distance. The degree folding (fmod) is counted for information;
+// it is not part of the floor.
 #include <benchmark/benchmark.h>
 #include <emmintrin.h>
 
@@ -58,6 +61,9 @@ double __real_sqrt(double);
 double __real_log10(double);
 double __real_fmod(double, double);
 void __real__Z11SolveKeplerdddPdS_(double, double, double, double*, double*);
+void __real__ZN9ephemeris17SolveKeplerOrbitsEiPKdS1_S1_PdS2_(int32_t, const double*,
+                                                            const double*, const double*,
+                                                            double*, double*);
 
 double __wrap_sin(double x) { Count(kSin); return __real_sin(x); }
 double __wrap_cos(double x) { Count(kCos); return __real_cos(x); }
@@ -73,6 +79,15 @@ void __wrap__Z11SolveKeplerdddPdS_(double e, double m, double a, double* nu, dou
   if (counting) ++keplerCalls;
   insideKepler = true;
   __real__Z11SolveKeplerdddPdS_(e, m, a, nu, r);
+  insideKepler = false;
+}
+// Several orbits solved together (the planets of one call).
+void __wrap__ZN9ephemeris17SolveKeplerOrbitsEiPKdS1_S1_PdS2_(int32_t count, const double* e,
+                                                            const double* m, const double* a,
+                                                            double* nu, double* r) {
+  if (counting) keplerCalls += count;
+  insideKepler = true;
+  __real__ZN9ephemeris17SolveKeplerOrbitsEiPKdS1_S1_PdS2_(count, e, m, a, nu, r);
   insideKepler = false;
 }
 }
@@ -135,10 +150,10 @@ const CallCounts& AllBodyCounts() {
     for (double jd : Instants()) Call(jd, kAll, o);
     counting = false;
     const double n = static_cast<double>(Instants().size());
-    // Square roots: per Kepler solution (iterations + 1) loop tests and the
-    // half-angle factor; per planet (every solution but the Sun's) the
+    // Square roots: per Kepler solution one stopping test per iteration and
+    // the half-angle factor; per planet (every solution but the Sun's) the
     // geocentric distance.
-    calls[kSqrt] = keplerSines + 2 * keplerCalls + (keplerCalls - static_cast<int64_t>(n));
+    calls[kSqrt] = keplerSines + keplerCalls + (keplerCalls - static_cast<int64_t>(n));
     CallCounts c;
     for (int k = 0; k < kKinds; ++k) {
       c.perCall[k] = std::llround(static_cast<double>(calls[k]) / n);

@@ -44,23 +44,34 @@ void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float 
   ComputeSolarPosition(work, rightAscension, declination);
 
   // Positions of slots 0..8 (Spare has no theory), each ending with its
-  // apparent diameter. The Earth's place is the same for every planet.
-  bool haveEarth = false;
-  EarthPosition earth{};
+  // apparent diameter. No position reads another's but the Sun's, so the
+  // planets' Kepler equations are solved together first (which lets their
+  // library calls overlap), and the Earth's place, the same for every planet,
+  // is formed once.
+  int32_t planets[BodyCount];
+  int32_t planetCount = 0;
+  PlanetOrbit orbit[BodyCount];
+  double eccentricity[BodyCount], meanAnomaly[BodyCount], semiMajorAxis[BodyCount];
+  double trueAnomaly[BodyCount], radius[BodyCount];
   for (int32_t i = 0; i < Spare; ++i) {
-    if (selected[i] != 0 && i != Sun) {
-      if (i == Moon) {
-        ComputeLunarPosition(work, rightAscension, declination);
-      } else {
-        if (!haveEarth) {
-          earth = ComputeEarthPosition(work);
-          haveEarth = true;
-        }
-        ComputePlanetaryPosition(i, earth, work, rightAscension, declination);
-      }
-    }
-    ComputeApparentDiameter(i, work, selected, apparentDiameter);
+    if (selected[i] == 0 || i == Sun || i == Moon) continue;
+    const int32_t k = planetCount++;
+    planets[k] = i;
+    orbit[k] = ComputePlanetOrbit(i, work.t1900);
+    eccentricity[k] = orbit[k].eccentricity;
+    meanAnomaly[k] = orbit[k].meanAnomaly;
+    semiMajorAxis[k] = orbit[k].semiMajorAxis;
   }
+  if (planetCount > 0) {
+    SolveKeplerOrbits(planetCount, eccentricity, meanAnomaly, semiMajorAxis, trueAnomaly, radius);
+    const EarthPosition earth = ComputeEarthPosition(work);
+    for (int32_t k = 0; k < planetCount; ++k) {
+      ComputePlanetaryPosition(planets[k], orbit[k], trueAnomaly[k], radius[k], earth, work,
+                               rightAscension, declination);
+    }
+  }
+  if (selected[Moon] != 0) ComputeLunarPosition(work, rightAscension, declination);
+  for (int32_t i = 0; i < Spare; ++i) ComputeApparentDiameter(i, work, selected, apparentDiameter);
 
   ComputeLocalCircumstances(jd, latitude, longitude, zoneHours, selected, rightAscension,
                             declination, work, altitude, azimuth);

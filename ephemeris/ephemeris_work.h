@@ -79,6 +79,10 @@ struct SolarElements {
 SolarElements ComputeSolarElements(double t1900);
 void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]);
 
+// Phase 3 places the selected bodies of slots 0..8 in any order (none reads
+// another's place but the Sun's): the planets first, their Kepler equations
+// solved together, then the Moon, then the diameters of slots 0..8.
+//
 // Phase 3, Moon (lunar_position.cpp): writes rightAscension[Moon],
 // declination[Moon], the Moon's ecliptic longitude and latitude and
 // moonParallax. Needs obliquity.
@@ -107,9 +111,25 @@ struct EquatorialPlace {
 };
 EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
                                       const EphemerisWork& work);
-// Planet body (Mercury, Venus, Mars .. Neptune): writes rightAscension[body],
-// declination[body] and the body's four working-array entries.
-void ComputePlanetaryPosition(int32_t body, const EarthPosition& earth, EphemerisWork& work,
+// A planet's elements at t1900, angles in radians (by NormDegToRad).
+struct PlanetOrbit {
+  double meanAnomaly;    // L - omega - Omega
+  double meanLongitude;  // L
+  double inclination;    // i
+  double node;           // Omega
+  double eccentricity;   // e
+  double semiMajorAxis;  // a, AU
+};
+PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900);
+// Kepler's equation for `count` orbits (at most 16) at once: each result is
+// that of SolveKepler for the same arguments.
+void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
+                       const double semiMajorAxis[], double trueAnomaly[], double radius[]);
+// Planet body (Mercury, Venus, Mars .. Neptune) from its orbit, true anomaly
+// and radius vector: writes rightAscension[body], declination[body] and the
+// body's four working-array entries.
+void ComputePlanetaryPosition(int32_t body, const PlanetOrbit& orbit, double trueAnomaly,
+                              double radius, const EarthPosition& earth, EphemerisWork& work,
                               float rightAscension[], float declination[]);
 
 // Phase 3, end of every slot 0..8 (elongation_magnitude.cpp): the planet's

@@ -1,6 +1,9 @@
 #include "kepler.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "ephemeris_work.h"
 
 namespace {
 // This routine's pi, used only to raise a negative true anomaly by one turn.
@@ -8,25 +11,52 @@ constexpr double kSolveKeplerPi = 3.1415926535;
 constexpr double kTolerance = 1e-6;  // radians of eccentric anomaly
 }  // namespace
 
+namespace ephemeris {
+
+// Several orbits in lockstep: every orbit goes through exactly the steps of
+// SolveKepler, and stops iterating on its own test; only the order in which
+// the orbits' independent steps are interleaved differs, which lets the
+// processor overlap their library calls.
+void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
+                       const double semiMajorAxis[], double trueAnomaly[], double radius[]) {
+  constexpr int32_t kMaxOrbits = 16;
+  double eccentricAnomaly[kMaxOrbits];
+  bool iterating[kMaxOrbits];
+  int32_t remaining = count;
+  for (int32_t k = 0; k < count; ++k) {
+    eccentricAnomaly[k] = meanAnomaly[k];
+    iterating[k] = true;  // the change starts at 1.0, above the tolerance
+  }
+  while (remaining > 0) {
+    for (int32_t k = 0; k < count; ++k) {
+      if (!iterating[k]) continue;
+      const double next = static_cast<double>(
+          meanAnomaly[k] + static_cast<long double>(eccentricity[k]) * std::sin(eccentricAnomaly[k]));
+      const double change = static_cast<double>(static_cast<long double>(next) - eccentricAnomaly[k]);
+      eccentricAnomaly[k] = next;
+      // The change is measured as the square root of its square.
+      if (!(std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) > kTolerance)) {
+        iterating[k] = false;
+        --remaining;
+      }
+    }
+  }
+  for (int32_t k = 0; k < count; ++k) {
+    const long double e = eccentricity[k];
+    const double halfAngleFactor = std::sqrt(static_cast<double>((1.0L + e) / (1.0L - e)));
+    const long double t = std::tan(static_cast<double>(eccentricAnomaly[k] * 0.5L)) *
+                          static_cast<long double>(halfAngleFactor);
+    long double nu = 2.0L * std::atan(static_cast<double>(t));
+    if (nu < 0.0L) nu += 2.0L * static_cast<long double>(kSolveKeplerPi);
+    trueAnomaly[k] = static_cast<double>(nu);
+    radius[k] = static_cast<double>((1.0L - e * std::cos(eccentricAnomaly[k])) * semiMajorAxis[k]);
+  }
+}
+
+}  // namespace ephemeris
+
 void SolveKepler(double eccentricity, double meanAnomaly, double semiMajorAxis,
                  double* trueAnomaly, double* radius) {
-  const long double e = eccentricity;
-  double eccentricAnomaly = meanAnomaly;
-  double change = 1.0;
-  // The change is measured as the square root of its square.
-  while (std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) > kTolerance) {
-    const double next =
-        static_cast<double>(meanAnomaly + e * std::sin(eccentricAnomaly));
-    change = static_cast<double>(static_cast<long double>(next) - eccentricAnomaly);
-    eccentricAnomaly = next;
-  }
-
-  const double halfAngleFactor = std::sqrt(static_cast<double>((1.0L + e) / (1.0L - e)));
-  const long double t =
-      std::tan(static_cast<double>(eccentricAnomaly * 0.5L)) * static_cast<long double>(halfAngleFactor);
-  long double nu = 2.0L * std::atan(static_cast<double>(t));
-  if (nu < 0.0L) nu += 2.0L * static_cast<long double>(kSolveKeplerPi);
-
-  *trueAnomaly = static_cast<double>(nu);
-  *radius = static_cast<double>((1.0L - e * std::cos(eccentricAnomaly)) * semiMajorAxis);
+  ephemeris::SolveKeplerOrbits(1, &eccentricity, &meanAnomaly, &semiMajorAxis, trueAnomaly,
+                               radius);
 }

@@ -84,7 +84,7 @@ void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float dec
   betaDeg += 0.046272 * Sin(twoD - f - mp);
   betaDeg += 0.032573 * Sin(twoD + f);
   betaDeg += 0.017198 * Sin(twoMp + f);
-  const double beta = NormDegToRad(static_cast<float>(betaDeg));
+  const double beta = NormDegToRad(static_cast<double>(static_cast<float>(betaDeg)));
   work.eclipticLatitude[Moon] = beta;
 
   const long double sinLambda = Sin(lambda);

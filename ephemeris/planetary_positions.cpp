@@ -103,32 +103,37 @@ EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double co
           Asin(Sin(beta) * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
 }
 
-void ComputePlanetaryPosition(int32_t body, const EarthPosition& earth, EphemerisWork& work,
-                              float rightAscension[], float declination[]) {
+PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
   const PlanetElements& el = kElements[body];
-  const long double t = work.t1900;
-  const long double pi = kEphemerisPiL;
-  const long double twoPi = 2.0L * pi;
-  const long double halfPi = pi * 0.5L;
-  const long double threeHalfPi = 3.0L * pi * 0.5L;
-
+  const long double t = t1900;
   // Mean anomaly in degrees from the unreduced elements.
   const long double meanLongitudeDeg = el.meanLongitude.At(t);
   const long double nodeDeg = el.ascendingNode.At(t);
   const long double meanAnomalyDeg = meanLongitudeDeg - el.perihelion.At(t) - nodeDeg;
-  const double meanAnomaly = NormDegToRad(static_cast<double>(meanAnomalyDeg));
-  const long double meanLongitude = NormDegToRad(static_cast<double>(meanLongitudeDeg));
-  const long double inclination = NormDegToRad(static_cast<double>(el.inclination.At(t)));
-  const long double node = NormDegToRad(static_cast<double>(nodeDeg));
+  PlanetOrbit orbit;
+  orbit.meanAnomaly = NormDegToRad(static_cast<double>(meanAnomalyDeg));
+  orbit.meanLongitude = NormDegToRad(static_cast<double>(meanLongitudeDeg));
+  orbit.inclination = NormDegToRad(static_cast<double>(el.inclination.At(t)));
+  orbit.node = NormDegToRad(static_cast<double>(nodeDeg));
+  orbit.eccentricity = static_cast<double>(el.eccentricity.At(t));
+  orbit.semiMajorAxis = el.semiMajorAxis;
+  return orbit;
+}
 
-  double trueAnomaly = 0.0;
-  double radius = 0.0;
-  SolveKepler(static_cast<double>(el.eccentricity.At(t)), meanAnomaly, el.semiMajorAxis,
-              &trueAnomaly, &radius);
+void ComputePlanetaryPosition(int32_t body, const PlanetOrbit& orbit, double trueAnomaly,
+                              double radius, const EarthPosition& earth, EphemerisWork& work,
+                              float rightAscension[], float declination[]) {
+  const long double pi = kEphemerisPiL;
+  const long double twoPi = 2.0L * pi;
+  const long double halfPi = pi * 0.5L;
+  const long double threeHalfPi = 3.0L * pi * 0.5L;
+  const long double inclination = orbit.inclination;
+  const long double node = orbit.node;
   work.heliocentricDistance[body] = radius;
 
   // Argument of latitude, wrapped once each way into [0, 2*pi].
-  long double u = meanLongitude + trueAnomaly - meanAnomaly - node;
+  long double u =
+      static_cast<long double>(orbit.meanLongitude) + trueAnomaly - orbit.meanAnomaly - node;
   if (u < 0.0L) u += twoPi;
   if (u > twoPi) u -= twoPi;
 

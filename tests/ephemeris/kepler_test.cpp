@@ -1,5 +1,7 @@
 #include "kepler.h"
 
+#include "ephemeris_work.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +81,22 @@ TEST(SolveKepler, MeanAnomalyOutsideOneTurnGivesTheReducedTrueAnomaly) {
     EXPECT_NEAR(r, rRef, 1e-9) << "M " << m;
     EXPECT_GE(nu, 0.0);
     EXPECT_LT(nu, 2.0 * kPi);
+  }
+}
+
+TEST(SolveKepler, OrbitsSolvedTogetherMatchEachSolvedAlone) {
+  // The planets' orbits are iterated in lockstep; each must come out exactly
+  // as from its own call, however many iterations the others need.
+  const double e[] = {0.2056, 0.0068, 0.0934, 0.0484, 0.0557, 0.0463, 0.009, 0.01675104};
+  const double m[] = {5.0, 0.1, 3.14, 1.0, 6.2, 2.5, 4.4, 0.0};
+  const double a[] = {0.387, 0.723, 1.524, 5.203, 9.555, 19.218, 30.11, 1.0000002};
+  double nu[8], r[8];
+  ephemeris::SolveKeplerOrbits(8, e, m, a, nu, r);
+  for (int k = 0; k < 8; ++k) {
+    double nuAlone = 0.0, rAlone = 0.0;
+    SolveKepler(e[k], m[k], a[k], &nuAlone, &rAlone);
+    EXPECT_EQ(nu[k], nuAlone) << k;
+    EXPECT_EQ(r[k], rAlone) << k;
   }
 }
 
