@@ -5,13 +5,14 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "windows_main.h"
 
 namespace {
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "Usage: skyvane [COMMAND] [OPTIONS]\n"
-      "Meteor shower visibility maps.\n\n"
+      "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
       "Commands:\n"
       "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
       "              and observer (skyvane ephemeris --help)\n"
@@ -36,6 +37,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;
   }
-  PrintUsage(stdout);
-  return 0;
+  return RunWindows(argc, argv);
 }

@@ -1,0 +1,22 @@
+#include "SkyvaneUnit2.h"
+
+#include "SkyvaneU1.h"
+#include "form_fonts.h"
+#include "show_exception.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* owner) : QWidget(owner) {
+  setupUi(this);
+  PinFontsToPixels(this);
+  // uic places a top-level window at the origin; the layout's place is here.
+  move(333, 257);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
+}
+
+void TForm2::Button1Click() {
+  Form1->show();
+  Form1->raise();
+  Form1->activateWindow();
+}

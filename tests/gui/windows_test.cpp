@@ -1,0 +1,468 @@
+// The two windows driven through their real widgets on an X server.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "SkyvaneU1.h"
+#include "SkyvaneUnit2.h"
+#include "gui_support.h"
+#include "picture.h"
+#include "windows_main.h"
+
+namespace {
+
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kGreen = 0x008000;
+constexpr unsigned kFuchsia = 0xFF00FF;
+
+// A point of the screen inside both windows at their places.
+constexpr QPoint kOverlap(500, 400);
+
+// The named control of Form1 that has the keyboard focus, or nullptr.
+QWidget* FocusedControl() {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+    if (w->parentWidget() == Form1) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Creates both windows with locale as the user's locale and shows the main
+  // window, active, as the program does at start-up.
+  void StartWith(const QLocale& locale) {
+    DestroyForms();
+    QLocale::setDefault(locale);
+    StartWindows();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+  }
+
+  QImage clean_;
+
+ private slots:
+  void initTestCase() { clean_ = CleanMapPicture(); }
+
+  void init() { StartWith(QLocale(QLocale::German, QLocale::Germany)); }
+  void cleanup() { DestroyForms(); }
+
+  void controlsFollowTheLayout_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* kind, QRect geometry, const char* text) {
+      QTest::newRow(name) << QString(kind) << geometry << QString::fromUtf8(text);
+    };
+    row("Image1", "TImage", {48, 40, 561, 401}, "");
+    row("Label1", "QLabel", {56, 128, 32, 13}, "Label1");
+    row("Label2", "QLabel", {576, 408, 32, 13}, "Label2");
+    row("Label3", "QLabel", {624, 192, 41, 13}, "Dec deg");
+    row("Label4", "QLabel", {624, 136, 24, 13}, "RA h");
+    row("Label5", "QLabel", {624, 96, 56, 20}, "Radiant");
+    row("Label6", "QLabel", {152, 8, 28, 13}, "Hours");
+    row("Label7", "QLabel", {248, 8, 21, 20}, "UT");
+    row("Label9", "QLabel", {624, 264, 43, 13}, "Red Line");
+    row("Label10", "QLabel", {624, 288, 61, 13}, "50% of  ZHR");
+    row("Label11", "QLabel", {72, 48, 136, 13}, "Green Line = nautical twilight");
+    row("Label8", "QLabel", {224, 48, 91, 16}, "EarthGrazers");
+    row("Label12", "QLabel", {624, 328, 78, 16}, "EarthGrazers");
+    row("Button1", "QPushButton", {304, 8, 75, 25}, "Calculate");
+    row("DateTimePicker1", "QDateEdit", {48, 8, 97, 21}, "");
+    row("Edit1", "QLineEdit", {624, 160, 57, 21}, "3,0");
+    row("Edit2", "QLineEdit", {624, 216, 57, 21}, "57");
+    row("Button2", "QPushButton", {416, 8, 75, 25}, "Clear");
+    row("Edit3", "QLineEdit", {192, 8, 49, 21}, "0,0");
+    row("Button3", "QPushButton", {528, 8, 75, 25}, "Print");
+    row("Button4", "QPushButton", {624, 408, 57, 25}, "About");
+  }
+
+  void controlsFollowTheLayout() {
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto* control = Form1->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), Form1);
+    QCOMPARE(control->geometry(), geometry);
+    if (kind == "TImage") {
+      QVERIFY(dynamic_cast<TImage*>(control) != nullptr);
+    } else {
+      QVERIFY(control->inherits(kind.toLatin1().constData()));
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->text(), text);
+  }
+
+  void aboutControlsFollowTheLayout_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("Label1") << QRect(112, 40, 123, 29) << "Skyvane" << 24;
+    QTest::newRow("Label2") << QRect(136, 80, 56, 24) << "ver 1.4" << 18;
+    QTest::newRow("Label3") << QRect(136, 120, 76, 13) << QString::fromUtf8("© the authors") << 11;
+    QTest::newRow("Label4") << QRect(128, 160, 96, 13) << "the Skyvane team" << 11;
+    QTest::newRow("Button1") << QRect(144, 200, 75, 25) << "OK" << 11;
+  }
+
+  void aboutControlsFollowTheLayout() {
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    auto* control = Form2->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->font().pixelSize(), pixelSize);
+    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
+  }
+
+  void windowsHaveTheirPlacesAndCaptions() {
+    // Under an X server without a window manager the windows have no frame:
+    // outer and inner geometry coincide.
+    QCOMPARE(Form1->frameGeometry(), QRect(192, 131, 724, 480));
+    QCOMPARE(Form1->windowTitle(), QString::fromUtf8("Skyvane © the authors"));
+    QCOMPARE(Form1->font().family(), QString("Liberation Sans"));
+    QCOMPARE(Form1->font().pixelSize(), 11);
+    QVERIFY(!Form2->isVisible());
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form2->frameGeometry(), QRect(333, 257, 367, 268));
+    QCOMPARE(Form2->windowTitle(), QString("About"));
+  }
+
+  // Pixel size, weight and colour of each label, and whether its text fits
+  // its box in that font.
+  void labelTextsFitTheirBoxes_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("Label1") << 10 << false << windowText;
+    QTest::newRow("Label2") << 10 << false << windowText;
+    QTest::newRow("Label3") << 11 << false << windowText;
+    QTest::newRow("Label4") << 11 << false << windowText;
+    QTest::newRow("Label5") << 16 << false << QColor(255, 0, 0);
+    QTest::newRow("Label6") << 10 << false << windowText;
+    QTest::newRow("Label7") << 16 << false << windowText;
+    QTest::newRow("Label9") << 10 << false << QColor(255, 0, 0);
+    QTest::newRow("Label10") << 10 << false << QColor(255, 0, 0);
+    QTest::newRow("Label11") << 10 << false << QColor(0, 128, 0);
+    QTest::newRow("Label8") << 13 << true << QColor(255, 0, 255);
+    QTest::newRow("Label12") << 13 << false << QColor(255, 0, 255);
+  }
+
+  void labelTextsFitTheirBoxes() {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    auto* label = Form1->findChild<QLabel*>(QTest::currentDataTag());
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->font().family(), QString("Liberation Sans"));
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(QString("text %1 px wide in a box of %2")
+                            .arg(metrics.horizontalAdvance(label->text()))
+                            .arg(label->width())));
+    QVERIFY(metrics.height() <= label->height());
+  }
+
+  void aboutLabelTextsFitTheirBoxes() {
+    for (QLabel* label : Form2->findChildren<QLabel*>()) {
+      const QFontMetrics metrics(label->font());
+      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+               qPrintable(label->objectName()));
+      QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
+    }
+  }
+
+  // The labels on the map hide it within their boxes: the row below their
+  // text shows the window's background, where the map is white.
+  void labelsOnTheMapAreOpaque() {
+    const QImage window = Form1->grab().toImage();
+    const QRgb background = Form1->palette().color(QPalette::Window).rgb();
+    for (const char* name : {"Label1", "Label2", "Label11", "Label8"}) {
+      auto* label = Form1->findChild<QLabel*>(name);
+      const QRect box = label->geometry();
+      const int y = box.bottom();
+      int mapDiffers = 0;
+      for (int x = box.left(); x <= box.right(); ++x) {
+        QCOMPARE(window.pixel(x, y) & 0xFFFFFFu, background & 0xFFFFFFu);
+        const QPoint onMap = QPoint(x, y) - QPoint(48, 40);
+        if (clean_.valid(onMap) && (clean_.pixel(onMap) & 0xFFFFFFu) != (background & 0xFFFFFFu)) {
+          ++mapDiffers;
+        }
+      }
+      QVERIFY2(mapDiffers > 0, name);
+    }
+  }
+
+  void imageShowsThePictureUnscaledFromItsTopLeft() {
+    const QImage shown = Form1->Image1->grab().toImage();
+    QCOMPARE(shown.size(), QSize(561, 401));
+    QVERIFY(SamePixels(shown.copy(0, 0, 550, 401), Form1->Picture().copy(0, 0, 550, 401)));
+    const QRgb background = Form1->palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < 401; y += 50) {
+      QCOMPARE(shown.pixel(555, y) & 0xFFFFFFu, background & 0xFFFFFFu);
+    }
+  }
+
+  void startsOnTodayWithFocusOnCalculate() {
+    DestroyForms();
+    const QDate before = QDate::currentDate();
+    StartWindows();
+    const QDate after = QDate::currentDate();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const QDate shown = Form1->DateTimePicker1->date();
+    QVERIFY(shown == before || shown == after);
+    QCOMPARE(Form1->DateTimePicker1->text(), shown.toString("yyyy-MM-dd"));
+    QVERIFY(Form1->DateTimePicker1->calendarPopup());
+    QCOMPARE(FocusedControl(), Form1->Button1);
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+  }
+
+  void tabOrderFollowsTheLayout() {
+    QCOMPARE(FocusedControl(), Form1->Button1);
+    const QWidget* order[] = {Form1->DateTimePicker1, Form1->Edit1,  Form1->Edit2,
+                              Form1->Button2,         Form1->Edit3,  Form1->Button3,
+                              Form1->Button4,         Form1->Button1};
+    for (const QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(FocusedControl(), next);
+    }
+  }
+
+  // Number fields are written with the separator they are read with; the
+  // date is shown year-month-day in every locale.
+  void defaultsFollowTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("rightAscension");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("de_DE comma") << QLocale(QLocale::German, QLocale::Germany) << "3,0"
+                                 << "0,0";
+    QTest::newRow("fr_FR comma") << QLocale(QLocale::French, QLocale::France) << "3,0"
+                                 << "0,0";
+    QTest::newRow("en_US point") << QLocale(QLocale::English, QLocale::UnitedStates) << "3.0"
+                                 << "0.0";
+    QTest::newRow("C point") << QLocale::c() << "3.0"
+                             << "0.0";
+    QTest::newRow("ar_EG non-ASCII separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3.0"
+                                               << "0.0";
+  }
+
+  void defaultsFollowTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, rightAscension);
+    QFETCH(QString, hours);
+    StartWith(locale);
+    QCOMPARE(Form1->Edit1->text(), rightAscension);
+    QCOMPARE(Form1->Edit2->text(), QString("57"));
+    QCOMPARE(Form1->Edit3->text(), hours);
+    QCOMPARE(Form1->DateTimePicker1->text(), Form1->DateTimePicker1->date().toString(Qt::ISODate));
+  }
+
+  void aboutTwiceGivesOneWindowInFront() {
+    TForm2* const about = Form2;
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form2, about);
+    int shownAbout = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (dynamic_cast<TForm2*>(w) != nullptr && w->isVisible()) ++shownAbout;
+    }
+    QCOMPARE(shownAbout, 1);
+    QTRY_COMPARE(QApplication::topLevelAt(kOverlap), static_cast<QWidget*>(Form2));
+    QVERIFY(Form1->isVisible());
+  }
+
+  void okBringsTheMainWindowForwardAndAboutBringsItBack() {
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QTRY_COMPARE(QApplication::topLevelAt(kOverlap), static_cast<QWidget*>(Form2));
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::topLevelAt(kOverlap), static_cast<QWidget*>(Form1));
+    QVERIFY(Form2->isVisible());  // open, behind the main window
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::topLevelAt(kOverlap), static_cast<QWidget*>(Form2));
+  }
+
+  // The About window's close box hides it; closing the main window ends the
+  // program even while the About window is open.
+  void aboutClosesByHidingAndMainWindowEndsTheProgram() {
+    TForm2* const about = Form2;
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QVERIFY(Form2->close());
+    QVERIFY(!Form2->isVisible());
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QCOMPARE(Form2, about);
+    QVERIFY(Form2->isVisible());
+    // The application's event loop, as the program runs it: closing the main
+    // window ends it, with 0; a stuck loop would end with 1 after 10 s.
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastWindowClosed.count(), 1);
+    QVERIFY(!Form1->isVisible());
+  }
+
+  void pressByClickOrEnterDraws_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("byEnter");
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    const QLocale point(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("click, decimal comma") << comma << false;
+    QTest::newRow("Enter, decimal comma") << comma << true;
+    QTest::newRow("click, decimal point") << point << false;
+    QTest::newRow("Enter, decimal point") << point << true;
+  }
+
+  void pressByClickOrEnterDraws() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, byEnter);
+    StartWith(locale);
+    if (byEnter) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    }
+    QVERIFY(!AnyModalWidget());
+    const QImage& picture = Form1->Picture();
+    QVERIFY(!SamePixels(picture, clean_));
+    QVERIFY(CountColour(picture, kRed) > 0);
+    QVERIFY(CountColour(picture, kGreen) > 0);
+    QVERIFY(CountColour(picture, kFuchsia) > 0);
+    QVERIFY(CountColour(clean_, kFuchsia) == 0);
+    // No command changes a label.
+    QCOMPARE(Form1->Label1->text(), QString("Label1"));
+    QCOMPARE(Form1->Label2->text(), QString("Label2"));
+    // Image1 shows the picture as drawn.
+    QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
+                       picture.copy(0, 0, 550, 401)));
+  }
+
+  void badInputShowsItsMessageAndDrawsNothing_data() {
+    QTest::addColumn<QString>("declination");
+    QTest::addColumn<QString>("rightAscension");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* tag, const char* declination, const char* rightAscension,
+                        const char* hours, const char* message) {
+      QTest::newRow(tag) << QString(declination) << QString(rightAscension) << QString(hours)
+                         << QString(message);
+    };
+    // tag, declination, right ascension, hours, message
+    row("letters", "abc", "3,0", "0,0", "'abc' is not a valid floating point value");
+    row("empty field", "57", "", "0,0", "'' is not a valid floating point value");
+    row("point in a comma locale", "57", "3,0", "1.5", "'1.5' is not a valid floating point value");
+    row("declination read first", "x", "y", "z", "'x' is not a valid floating point value");
+    row("floating-point fault", "1e10", "3,0", "0,0", "Invalid floating point operation");
+  }
+
+  void badInputShowsItsMessageAndDrawsNothing() {
+    QFETCH(QString, declination);
+    QFETCH(QString, rightAscension);
+    QFETCH(QString, hours);
+    QFETCH(QString, message);
+    Form1->Edit2->setText(declination);
+    Form1->Edit1->setText(rightAscension);
+    Form1->Edit3->setText(hours);
+    const MessageBoxSeen box =
+        RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+    // The program goes on: a good press draws.
+    Form1->Edit2->setText("57");
+    Form1->Edit1->setText("3,0");
+    Form1->Edit3->setText("0,0");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(CountColour(Form1->Picture(), kFuchsia) > 0);
+  }
+
+  void clearRestoresTheMapAndALaterPressDrawsOnIt() {
+    ScopedWorkingFolder folder;
+    QVERIFY(QFile::copy(ShippedMapFile(), folder.Path() + "/Skyvane.bmp"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    Form1->Edit2->setText("-20");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!SamePixels(Form1->Picture(), clean_));
+
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+    QVERIFY(SamePixels(Form1->Picture(), QImage(ShippedMapFile())));
+    QCOMPARE(Form1->Image1->Picture(), &Form1->Picture());
+    QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
+                       clean_.copy(0, 0, 550, 401)));
+
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(CountColour(Form1->Picture(), kFuchsia) > 0);
+    QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
+                       Form1->Picture().copy(0, 0, 550, 401)));
+  }
+
+  void clearWithoutAGoodFileKeepsTheDrawings_data() {
+    QTest::addColumn<QString>("fileKind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("not a bitmap") << "text";
+    QTest::newRow("truncated bitmap") << "truncated";
+    QTest::newRow("a folder of that name") << "folder";
+  }
+
+  void clearWithoutAGoodFileKeepsTheDrawings() {
+    QFETCH(QString, fileKind);
+    ScopedWorkingFolder folder;
+    const QString path = folder.Path() + "/Skyvane.bmp";
+    if (fileKind == "text") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("this is no picture\n");
+    } else if (fileKind == "truncated") {
+      QFile shipped(ShippedMapFile());
+      QVERIFY(shipped.open(QIODevice::ReadOnly));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(shipped.read(1000));
+    } else if (fileKind == "folder") {
+      QVERIFY(QDir(folder.Path()).mkdir("Skyvane.bmp"));
+    }
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    const QImage drawn = Form1->Picture().copy();
+    QVERIFY(!SamePixels(drawn, clean_));
+
+    const MessageBoxSeen box =
+        RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button2, Qt::LeftButton); });
+    // Known fault of the picture loading: a bitmap cut short after its
+    // headers is read as a whole picture with the missing rows blank.
+    QEXPECT_FAIL("truncated bitmap", "LoadPicture accepts a bitmap cut short", Abort);
+    QVERIFY(box.seen);
+    QVERIFY2(box.text.contains("Skyvane.bmp"), qPrintable(box.text));
+    QVERIFY2(box.text.size() > QString("Skyvane.bmp").size() + 10, qPrintable(box.text));
+    QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
+    QVERIFY(SamePixels(Form1->Picture(), drawn));
+    QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
+                       drawn.copy(0, 0, 550, 401)));
+  }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
