@@ -66,6 +66,29 @@ QImage ReadUncompressed24BitBitmap(const QByteArray& bytes) {
   return picture;
 }
 
+// True when an uncompressed bitmap holds fewer bytes than its headers
+// promise: too short for its headers, or for the pixel rows that its size,
+// bit depth and pixel offset call for. Qt's reader would fill the missing rows
+// with blanks and report success.
+bool IsCutShort(const QByteArray& bytes) {
+  constexpr qsizetype kFileHeader = 14;
+  if (bytes.size() < kFileHeader + 4) return true;
+  const uint32_t infoSize = LittleEndian32(bytes, 14);
+  if (infoSize < 40) return false;  // old OS/2 headers: left to Qt's reader
+  if (bytes.size() < kFileHeader + 40) return true;
+  const uint32_t pixelOffset = LittleEndian32(bytes, 10);
+  const int64_t width = static_cast<int32_t>(LittleEndian32(bytes, 18));
+  const int64_t height = static_cast<int32_t>(LittleEndian32(bytes, 22));
+  const uint16_t bitsPerPixel = LittleEndian16(bytes, 28);
+  const uint32_t compression = LittleEndian32(bytes, 30);
+  // Uncompressed (0) or bit-field (3) pixels have a fixed size; compressed
+  // ones are checked by Qt's reader.
+  if ((compression != 0 && compression != 3) || width <= 0 || bitsPerPixel == 0) return false;
+  const int64_t rows = height < 0 ? -height : height;
+  const int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
+  return static_cast<int64_t>(pixelOffset) + stride * rows > static_cast<int64_t>(bytes.size());
+}
+
 }  // namespace
 
 QImage LoadPicture(const std::string& path) {
@@ -79,6 +102,7 @@ QImage LoadPicture(const std::string& path) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
     Fail(path, "not a bitmap (no BM signature)");
   }
+  if (IsCutShort(bytes)) Fail(path, "the file is cut short (its pixel rows are incomplete)");
   QImage picture = ReadUncompressed24BitBitmap(bytes);
   if (picture.isNull() && (!picture.loadFromData(bytes, "BMP") || picture.isNull())) {
     Fail(path, "not a valid bitmap");

@@ -451,9 +451,6 @@ class WindowsTest : public QObject {
 
     const MessageBoxSeen box =
         RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button2, Qt::LeftButton); });
-    // Known fault of the picture loading: a bitmap cut short after its
-    // headers is read as a whole picture with the missing rows blank.
-    QEXPECT_FAIL("truncated bitmap", "LoadPicture accepts a bitmap cut short", Abort);
     QVERIFY(box.seen);
     QVERIFY2(box.text.contains("Skyvane.bmp"), qPrintable(box.text));
     QVERIFY2(box.text.size() > QString("Skyvane.bmp").size() + 10, qPrintable(box.text));

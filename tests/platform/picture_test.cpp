@@ -43,6 +43,13 @@ TEST(LoadPicture, ReportsTheFileAndTheReason) {
   WriteBytes(truncated, QByteArray("BM\x10\x00\x00\x00", 6));
   const QString empty = dir.filePath("empty.bmp");
   WriteBytes(empty, QByteArray());
+  // The map picture cut after its headers and ten of its 500 rows.
+  const QString cutMap = dir.filePath("cut.bmp");
+  {
+    QFile map(":/Skyvane.bmp");
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+    WriteBytes(cutMap, map.readAll().left(54 + 10 * 1652));
+  }
 
   const struct {
     std::string path;
@@ -53,7 +60,8 @@ TEST(LoadPicture, ReportsTheFileAndTheReason) {
       {text.toStdString(), "not a bitmap (no BM signature)"},
       {png.toStdString(), "not a bitmap (no BM signature)"},
       {empty.toStdString(), "not a bitmap (no BM signature)"},
-      {truncated.toStdString(), "not a valid bitmap"},
+      {truncated.toStdString(), "the file is cut short (its pixel rows are incomplete)"},
+      {cutMap.toStdString(), "the file is cut short (its pixel rows are incomplete)"},
   };
   for (const auto& c : cases) {
     try {
