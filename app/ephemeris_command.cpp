@@ -325,17 +325,10 @@ std::string FormatDegrees(float radians, int decimals) {
   return Fixed(static_cast<double>(radians) * kDegPerRad, decimals);
 }
 
-struct Result {
+struct Result : EphemerisResults {
   double jd;
   std::string instant;  // how the instant was given, for the table's heading
   float latitude, longitude;
-  float rightAscension[BodyCount] = {};
-  float declination[BodyCount] = {};
-  float altitude[BodyCount] = {};
-  float azimuth[BodyCount] = {};
-  float magnitude[BodyCount] = {};
-  float apparentDiameter[BodyCount] = {};
-  float elongation[BodyCount] = {};
 };
 
 std::string Table(const Request& request, const Result& r) {
@@ -429,9 +422,7 @@ int RunEphemerisCommand(int argc, char** argv, std::string& out, std::string& er
 
   int32_t selected[BodyCount] = {};
   for (const Body& b : request.bodies) selected[b.index] = 1;
-  ComputeEphemeris(r.jd, r.latitude, r.longitude, 0.0f, selected, r.rightAscension,
-                   r.declination, r.altitude, r.azimuth, r.magnitude, r.apparentDiameter,
-                   r.elongation);
+  ComputeEphemeris(r.jd, r.latitude, r.longitude, 0.0f, selected, r);
   out = request.json ? Json(request, r) : Table(request, r);
   return 0;
 }

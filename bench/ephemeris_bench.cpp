@@ -113,15 +113,7 @@ const std::vector<double>& Instants() {
   return instants;
 }
 
-struct Outputs {
-  float rightAscension[BodyCount] = {};
-  float declination[BodyCount] = {};
-  float altitude[BodyCount] = {};
-  float azimuth[BodyCount] = {};
-  float magnitude[BodyCount] = {};
-  float apparentDiameter[BodyCount] = {};
-  float elongation[BodyCount] = {};
-};
+using Outputs = EphemerisResults;
 
 constexpr int32_t kAll[BodyCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int32_t kSunOnly[BodyCount] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
@@ -129,8 +121,7 @@ constexpr float kLatitude = 0.8f;    // about 46 degrees north
 constexpr float kLongitude = 0.15f;  // about 9 degrees east
 
 void Call(double jd, const int32_t selected[], Outputs& o) {
-  ComputeEphemeris(jd, kLatitude, kLongitude, 0.0f, selected, o.rightAscension, o.declination,
-                   o.altitude, o.azimuth, o.magnitude, o.apparentDiameter, o.elongation);
+  ComputeEphemeris(jd, kLatitude, kLongitude, 0.0f, selected, o);
 }
 
 // Average calls of each function in one all-body call, rounded to whole calls.

@@ -42,3 +42,22 @@ void ComputeEphemeris(double jd, float latitude, float longitude, float zoneHour
                       const int32_t selected[], float rightAscension[], float declination[],
                       float altitude[], float azimuth[], float magnitude[],
                       float apparentDiameter[], float elongation[]);
+
+// The seven result arrays of one call, kept together.
+struct EphemerisResults {
+  float rightAscension[BodyCount] = {};
+  float declination[BodyCount] = {};
+  float altitude[BodyCount] = {};
+  float azimuth[BodyCount] = {};
+  float magnitude[BodyCount] = {};
+  float apparentDiameter[BodyCount] = {};
+  float elongation[BodyCount] = {};
+};
+
+// ComputeEphemeris writing into one EphemerisResults.
+inline void ComputeEphemeris(double jd, float latitude, float longitude, float zoneHours,
+                             const int32_t selected[], EphemerisResults& results) {
+  ComputeEphemeris(jd, latitude, longitude, zoneHours, selected, results.rightAscension,
+                   results.declination, results.altitude, results.azimuth, results.magnitude,
+                   results.apparentDiameter, results.elongation);
+}

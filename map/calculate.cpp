@@ -30,18 +30,11 @@ void Calculate(Canvas& canvas, const CalculateTexts& texts, char decimalSeparato
   // The Sun alone.
   int32_t selected[BodyCount] = {};
   selected[Sun] = 1;
-  float rightAscension[BodyCount] = {};
-  float declination[BodyCount] = {};
-  float altitude[BodyCount] = {};
-  float azimuth[BodyCount] = {};
-  float magnitude[BodyCount] = {};
-  float apparentDiameter[BodyCount] = {};
-  float elongation[BodyCount] = {};
-  ComputeEphemeris(jd, 0.0f, 0.0f, 0.0f, selected, rightAscension, declination, altitude, azimuth,
-                   magnitude, apparentDiameter, elongation);
+  EphemerisResults sun;
+  ComputeEphemeris(jd, 0.0f, 0.0f, 0.0f, selected, sun);
 
   DrawRadiantZenithAnd30Line(canvas, decDeg, raDeg, theta0);
-  DrawSunAndTwilightLine(canvas, rightAscension[Sun], declination[Sun], theta0);
+  DrawSunAndTwilightLine(canvas, sun.rightAscension[Sun], sun.declination[Sun], theta0);
   DrawEarthGrazersLine(canvas, decDeg, raDeg, theta0);
   FpCheckpoint();
 }
