@@ -34,3 +34,32 @@ class Canvas {
   // position becomes (x + the text's width, y).
   virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
 };
+
+// A canvas that keeps its pen, brush and current position itself, the state
+// every drawing surface shares. A fresh one has a black pen of width 1, a
+// white brush and the position (0, 0). Setting the pen or brush and moving
+// are checkpoints; the surfaces implement the drawing.
+class StatefulCanvas : public Canvas {
+ public:
+  void SetPenColor(Color color) override;
+  void SetPenWidth(int32_t width) override;
+  void SetBrushColor(Color color) override;
+  void MoveTo(int32_t x, int32_t y) override;
+
+  Color PenColor() const { return penColor_; }
+  int32_t PenWidth() const { return penWidth_; }
+  Color BrushColor() const { return brushColor_; }
+  int32_t PenX() const { return penX_; }
+  int32_t PenY() const { return penY_; }
+
+ protected:
+  // Moves the current position past a text of the given width written at
+  // (x, y): to (x + width, y), held within the 32-bit range.
+  void AdvancePast(int32_t x, int32_t y, int32_t width);
+
+  Color penColor_ = clBlack;
+  int32_t penWidth_ = 1;
+  Color brushColor_ = clWhite;
+  int32_t penX_ = 0;
+  int32_t penY_ = 0;
+};

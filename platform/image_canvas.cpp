@@ -16,36 +16,9 @@ QColor ToQColor(Color color) {
                 static_cast<int>(color & 0xFFu));
 }
 
-int32_t SaturatedSum(int32_t a, int32_t b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 ImageCanvas::ImageCanvas(QImage* picture) : picture_(picture), font_(CanvasFont()) {}
-
-void ImageCanvas::SetPenColor(Color color) {
-  FpCheckpoint();
-  penColor_ = color;
-}
-
-void ImageCanvas::SetPenWidth(int32_t width) {
-  FpCheckpoint();
-  penWidth_ = width;
-}
-
-void ImageCanvas::SetBrushColor(Color color) {
-  FpCheckpoint();
-  brushColor_ = color;
-}
-
-void ImageCanvas::MoveTo(int32_t x, int32_t y) {
-  FpCheckpoint();
-  penX_ = x;
-  penY_ = y;
-}
 
 void ImageCanvas::LineTo(int32_t x, int32_t y) {
   FpCheckpoint();
@@ -93,7 +66,6 @@ void ImageCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     painter.setPen(QColor(Qt::black));
     painter.drawText(QPoint(x, y + cell.ascent), qtext);
   }
-  penX_ = SaturatedSum(x, width);
-  penY_ = y;
+  AdvancePast(x, y, width);
   FpClear();
 }

@@ -28,29 +28,15 @@
 
 #include "canvas.h"
 
-class ImageCanvas : public Canvas {
+class ImageCanvas : public StatefulCanvas {
  public:
   explicit ImageCanvas(QImage* picture);
 
-  void SetPenColor(Color color) override;
-  void SetPenWidth(int32_t width) override;
-  void SetBrushColor(Color color) override;
-  void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
 
-  Color PenColor() const { return penColor_; }
-  int32_t PenWidth() const { return penWidth_; }
-  Color BrushColor() const { return brushColor_; }
-  int32_t PenX() const { return penX_; }
-  int32_t PenY() const { return penY_; }
 
  private:
   QImage* picture_;
   QFont font_;
-  Color penColor_ = clBlack;
-  int32_t penWidth_ = 1;
-  Color brushColor_ = clWhite;
-  int32_t penX_ = 0;
-  int32_t penY_ = 0;
 };

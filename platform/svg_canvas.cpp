@@ -54,36 +54,9 @@ std::string XmlText(const std::string& text) {
   return out;
 }
 
-int32_t SaturatedSum(int32_t a, int32_t b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 SvgCanvas::SvgCanvas() : font_(CanvasFont()) {}
-
-void SvgCanvas::SetPenColor(Color color) {
-  FpCheckpoint();
-  penColor_ = color;
-}
-
-void SvgCanvas::SetPenWidth(int32_t width) {
-  FpCheckpoint();
-  penWidth_ = width;
-}
-
-void SvgCanvas::SetBrushColor(Color color) {
-  FpCheckpoint();
-  brushColor_ = color;
-}
-
-void SvgCanvas::MoveTo(int32_t x, int32_t y) {
-  FpCheckpoint();
-  penX_ = x;
-  penY_ = y;
-}
 
 void SvgCanvas::LineTo(int32_t x, int32_t y) {
   FpCheckpoint();
@@ -118,8 +91,7 @@ void SvgCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
                "\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"11px\" "
                "fill=\"#000000\" xml:space=\"preserve\">" +
                XmlText(text) + "</text>\n";
-  penX_ = SaturatedSum(x, cell.width);
-  penY_ = y;
+  AdvancePast(x, y, cell.width);
 }
 
 std::string SvgCanvas::PolylineElement() const {

@@ -25,14 +25,10 @@
 
 #include "canvas.h"
 
-class SvgCanvas : public Canvas {
+class SvgCanvas : public StatefulCanvas {
  public:
   SvgCanvas();
 
-  void SetPenColor(Color color) override;
-  void SetPenWidth(int32_t width) override;
-  void SetBrushColor(Color color) override;
-  void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
 
@@ -50,11 +46,6 @@ class SvgCanvas : public Canvas {
   std::string PolylineElement() const;
 
   QFont font_;
-  Color penColor_ = clBlack;
-  int32_t penWidth_ = 1;
-  Color brushColor_ = clWhite;
-  int32_t penX_ = 0;
-  int32_t penY_ = 0;
   std::string elements_;
   std::vector<Point> polyline_;
   Color polylineColor_ = clBlack;
