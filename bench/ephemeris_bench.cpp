@@ -1,7 +1,7 @@
 // Cost of one ComputeEphemeris call against the cost of the mathematics-
 // library calls that its formulas make.
 //
-// BM_AllBodies and BM_SunAlone call ComputeEphemeris at instants spread over
+// BM_Ephemeris/AllBodies and BM_Ephemeris/SunAlone call ComputeEphemeris at instants spread over
 // 1900 to 2100. BM_MathFloorChained and BM_MathFloorIndependent make, per
 // iteration, as many bare calls of each mathematics function as one all-body
 // call makes on average over the same instants, once with each argument
@@ -161,29 +161,19 @@ const CallCounts& AllBodyCounts() {
   return counts;
 }
 
-void BM_AllBodies(benchmark::State& state) {
+// One call at each instant in turn with the given selection.
+void BM_Ephemeris(benchmark::State& state, const int32_t* selected) {
   const std::vector<double>& jds = Instants();
   Outputs o;
   size_t k = 0;
   for (auto _ : state) {
-    Call(jds[k], kAll, o);
+    Call(jds[k], selected, o);
     benchmark::DoNotOptimize(o);
     k = (k + 1) % jds.size();
   }
 }
-BENCHMARK(BM_AllBodies);
-
-void BM_SunAlone(benchmark::State& state) {
-  const std::vector<double>& jds = Instants();
-  Outputs o;
-  size_t k = 0;
-  for (auto _ : state) {
-    Call(jds[k], kSunOnly, o);
-    benchmark::DoNotOptimize(o);
-    k = (k + 1) % jds.size();
-  }
-}
-BENCHMARK(BM_SunAlone);
+BENCHMARK_CAPTURE(BM_Ephemeris, AllBodies, kAll);
+BENCHMARK_CAPTURE(BM_Ephemeris, SunAlone, kSunOnly);
 
 // Arguments in the ranges the formulas use: angles of a few turns for the
 // trigonometric functions, -1..1 for the inverse sine and cosine, quotients of
