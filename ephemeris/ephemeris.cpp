@@ -65,10 +65,8 @@ void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float 
   if (planetCount > 0) {
     SolveKeplerOrbits(planetCount, eccentricity, meanAnomaly, semiMajorAxis, trueAnomaly, radius);
     const EarthPosition earth = ComputeEarthPosition(work);
-    for (int32_t k = 0; k < planetCount; ++k) {
-      ComputePlanetaryPosition(planets[k], orbit[k], trueAnomaly[k], radius[k], earth, work,
-                               rightAscension, declination);
-    }
+    ComputePlanetaryPositions(planetCount, planets, orbit, trueAnomaly, radius, earth, work,
+                              rightAscension, declination);
   }
   if (selected[Moon] != 0) ComputeLunarPosition(work, rightAscension, declination);
   for (int32_t i = 0; i < Spare; ++i) ComputeApparentDiameter(i, work, selected, apparentDiameter);

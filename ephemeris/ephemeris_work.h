@@ -125,12 +125,14 @@ PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900);
 // that of SolveKepler for the same arguments.
 void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
                        const double semiMajorAxis[], double trueAnomaly[], double radius[]);
-// Planet body (Mercury, Venus, Mars .. Neptune) from its orbit, true anomaly
-// and radius vector: writes rightAscension[body], declination[body] and the
-// body's four working-array entries.
-void ComputePlanetaryPosition(int32_t body, const PlanetOrbit& orbit, double trueAnomaly,
-                              double radius, const EarthPosition& earth, EphemerisWork& work,
-                              float rightAscension[], float declination[]);
+// Planets body[0..count-1] (Mercury, Venus, Mars .. Neptune; count at most
+// 9) from their orbits, true anomalies and radius vectors: writes
+// rightAscension[body[k]], declination[body[k]] and each body's four
+// working-array entries. Each planet's result is that of the planet alone.
+void ComputePlanetaryPositions(int32_t count, const int32_t body[], const PlanetOrbit orbit[],
+                               const double trueAnomaly[], const double radius[],
+                               const EarthPosition& earth, EphemerisWork& work,
+                               float rightAscension[], float declination[]);
 
 // Phase 3, end of every slot 0..8 (elongation_magnitude.cpp): the planet's
 // apparent diameter in arcseconds if body is a selected planet, else 0.

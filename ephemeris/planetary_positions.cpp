@@ -85,13 +85,15 @@ long double GeocentricLongitude(long double s, long double c) {
   return lambda;
 }
 
-EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
-                                      const EphemerisWork& work) {
+namespace {
+// PlanetEquatorialPlace from the sines, cosines and tangent it needs.
+EquatorialPlace EquatorialPlaceFromTrig(double lambda, long double sinLambda,
+                                        long double cosLambda, long double sinBeta,
+                                        long double cosBeta, long double tanBeta,
+                                        const EphemerisWork& work) {
   const long double pi = kEphemerisPiL;
   // The quadrant follows the longitude; cos of a double longitude is never 0.
-  const long double sinLambda = Sin(lambda);
-  long double alpha =
-      Atan((sinLambda * work.cosObliquity - Tan(beta) * work.sinObliquity) / Cos(lambda));
+  long double alpha = Atan((sinLambda * work.cosObliquity - tanBeta * work.sinObliquity) / cosLambda);
   if (lambda > 3.0L * pi * 0.5L) {
     alpha += 2.0L * pi;
   } else if (lambda > pi * 0.5L) {
@@ -99,8 +101,14 @@ EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double co
   }
   return EquatorialPlace{
       static_cast<float>(alpha),
-      static_cast<float>(
-          Asin(Sin(beta) * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
+      static_cast<float>(Asin(sinBeta * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
+}
+}  // namespace
+
+EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
+                                      const EphemerisWork& work) {
+  return EquatorialPlaceFromTrig(lambda, Sin(lambda), Cos(lambda), Sin(beta), cosBeta, Tan(beta),
+                                 work);
 }
 
 PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
@@ -120,55 +128,97 @@ PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
   return orbit;
 }
 
-void ComputePlanetaryPosition(int32_t body, const PlanetOrbit& orbit, double trueAnomaly,
-                              double radius, const EarthPosition& earth, EphemerisWork& work,
-                              float rightAscension[], float declination[]) {
+void ComputePlanetaryPositions(int32_t count, const int32_t body[], const PlanetOrbit orbit[],
+                               const double trueAnomaly[], const double radius[],
+                               const EarthPosition& earth, EphemerisWork& work,
+                               float rightAscension[], float declination[]) {
   const long double pi = kEphemerisPiL;
   const long double twoPi = 2.0L * pi;
   const long double halfPi = pi * 0.5L;
   const long double threeHalfPi = 3.0L * pi * 0.5L;
-  const long double inclination = orbit.inclination;
-  const long double node = orbit.node;
-  work.heliocentricDistance[body] = radius;
-
-  // Argument of latitude, wrapped once each way into [0, 2*pi].
-  long double u =
-      static_cast<long double>(orbit.meanLongitude) + trueAnomaly - orbit.meanAnomaly - node;
-  if (u < 0.0L) u += twoPi;
-  if (u > twoPi) u -= twoPi;
+  // The planets' formulas run stage by stage, each stage over every planet,
+  // so that the library calls of one stage are independent of one another.
+  // Values handed from stage to stage keep the width they have in the
+  // formulas: a library result or a value rounded at a call is a double, an
+  // extended intermediate stays long double.
+  constexpr int32_t kMax = BodyCount;
+  double sinU[kMax], cosU[kMax], sinI[kMax], cosI[kMax];
+  long double turnAddend[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    work.heliocentricDistance[body[k]] = radius[k];
+    // Argument of latitude, wrapped once each way into [0, 2*pi].
+    long double u = static_cast<long double>(orbit[k].meanLongitude) + trueAnomaly[k] -
+                    orbit[k].meanAnomaly - orbit[k].node;
+    if (u < 0.0L) u += twoPi;
+    if (u > twoPi) u -= twoPi;
+    turnAddend[k] = (u >= threeHalfPi) ? 2.0L * pi : (u >= halfPi) ? pi : 0.0L;
+    sinU[k] = std::sin(static_cast<double>(u));
+    cosU[k] = std::cos(static_cast<double>(u));
+    sinI[k] = std::sin(orbit[k].inclination);
+    cosI[k] = std::cos(orbit[k].inclination);
+  }
 
   // Heliocentric longitude and latitude; l enters only through its sine and
   // cosine and is not reduced. cos u of a double is never 0.
-  const long double sinU = Sin(u);
-  const long double sinI = Sin(inclination);
-  const long double cosI = Cos(inclination);
-  long double l = node + Atan(sinU * cosI / Cos(u));
-  if (u >= threeHalfPi) {
-    l += 2.0L * pi;
-  } else if (u >= halfPi) {
-    l += pi;
+  double l[kMax], b[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    long double lk = orbit[k].node + Atan(static_cast<long double>(sinU[k]) * cosI[k] / cosU[k]);
+    if (turnAddend[k] != 0.0L) lk += turnAddend[k];
+    l[k] = static_cast<double>(lk);
+    b[k] = static_cast<double>(Asin(static_cast<long double>(sinI[k]) * sinU[k]));
   }
-  const long double b = Asin(sinI * sinU);
 
   // Heliocentric rectangular ecliptic coordinates of the planet, then
-  // geocentric ones.
-  const long double rCosB = radius * Cos(b);
-  const long double dx = rCosB * Cos(l) - earth.x;
-  const long double dy = rCosB * Sin(l) - earth.y;
-  const long double dz = radius * Sin(b) - earth.z;
-  const double delta = static_cast<double>(Sqrt(dx * dx + dy * dy + dz * dz));
-  work.geocentricDistance[body] = delta;
-  const double beta = static_cast<double>(Asin(dz / delta));
-  work.eclipticLatitude[body] = beta;
+  // geocentric ones, the distance and the sine of the geocentric latitude.
+  long double dx[kMax], dy[kMax];
+  double delta[kMax], sinLatitude[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    const long double sinB = Sin(b[k]);
+    const long double cosB = Cos(b[k]);
+    const long double sinL = Sin(l[k]);
+    const long double cosL = Cos(l[k]);
+    const long double rCosB = radius[k] * cosB;
+    dx[k] = rCosB * cosL - earth.x;
+    dy[k] = rCosB * sinL - earth.y;
+    const long double dz = radius[k] * sinB - earth.z;
+    delta[k] = static_cast<double>(Sqrt(dx[k] * dx[k] + dy[k] * dy[k] + dz * dz));
+    sinLatitude[k] = static_cast<double>(dz / delta[k]);
+  }
 
-  const long double cosBeta = Cos(beta);
-  const double lambda = static_cast<double>(
-      GeocentricLongitude(dy / delta / cosBeta, dx / delta / cosBeta));
-  work.eclipticLongitude[body] = lambda;
+  double beta[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    work.geocentricDistance[body[k]] = delta[k];
+    beta[k] = std::asin(sinLatitude[k]);
+    work.eclipticLatitude[body[k]] = beta[k];
+  }
 
-  const EquatorialPlace place = PlanetEquatorialPlace(lambda, beta, cosBeta, work);
-  rightAscension[body] = place.rightAscension;
-  declination[body] = place.declination;
+  double sinBeta[kMax], cosBeta[kMax], tanBeta[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    sinBeta[k] = std::sin(beta[k]);
+    cosBeta[k] = std::cos(beta[k]);
+    tanBeta[k] = std::tan(beta[k]);
+  }
+
+  double lambda[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    const long double c = cosBeta[k];
+    lambda[k] = static_cast<double>(
+        GeocentricLongitude(dy[k] / delta[k] / c, dx[k] / delta[k] / c));
+    work.eclipticLongitude[body[k]] = lambda[k];
+  }
+
+  double sinLambda[kMax], cosLambda[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    sinLambda[k] = std::sin(lambda[k]);
+    cosLambda[k] = std::cos(lambda[k]);
+  }
+
+  for (int32_t k = 0; k < count; ++k) {
+    const EquatorialPlace place = EquatorialPlaceFromTrig(
+        lambda[k], sinLambda[k], cosLambda[k], sinBeta[k], cosBeta[k], tanBeta[k], work);
+    rightAscension[body[k]] = place.rightAscension;
+    declination[body[k]] = place.declination;
+  }
 }
 
 }  // namespace ephemeris
