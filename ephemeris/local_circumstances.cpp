@@ -16,26 +16,22 @@ constexpr double kSidereal1 = 2400.05111;
 constexpr double kSidereal2 = 0.00002586;
 constexpr double kJ2000 = 2451545.0;
 
-struct Horizontal {
-  float altitude;
-  float azimuth;
-  double cosAltitude;  // cos of the single-precision altitude
-};
-
-// EquatorialToHorizontal with the sines and cosines of declination and
-// latitude supplied, returning also cos(altitude) for the Moon's parallax.
-Horizontal ToHorizontal(double sinDec, double cosDec, double hourAngle, double sinLat,
-                        double cosLat) {
-  const double sinH = std::sin(hourAngle);
-  const double cosH = std::cos(hourAngle);
+// EquatorialToHorizontal in three steps, so that several places can go
+// through each step together: the altitude from the sines and cosines of
+// declination, hour angle and latitude; its cosine; the azimuth.
+float HorizontalAltitude(double sinDec, double cosDec, double cosH, double sinLat, double cosLat) {
   const double p = static_cast<double>(static_cast<long double>(sinDec) * sinLat);
   const double q = static_cast<double>(static_cast<long double>(cosDec) * cosLat);
   // Rounding to single precision keeps x within -1..1.
   const float x = static_cast<float>(static_cast<long double>(cosH) * q + p);
-  const float a = static_cast<float>(std::asin(static_cast<double>(x)));
-  // cos a is never exactly 0: the single-precision altitude is never pi/2.
-  const double cosA = std::cos(static_cast<double>(a));
+  return static_cast<float>(std::asin(static_cast<double>(x)));
+}
 
+// cos a is never exactly 0: the single-precision altitude is never pi/2.
+double AltitudeCosine(float altitude) { return std::cos(static_cast<double>(altitude)); }
+
+float HorizontalAzimuth(double sinDec, double cosDec, double sinH, double cosH, double sinLat,
+                        double cosLat, double cosA) {
   const double sNumerator = static_cast<double>(-static_cast<long double>(cosDec) * sinH);
   const float s = static_cast<float>(sNumerator / static_cast<long double>(cosA));
   const double c1 = static_cast<double>(static_cast<long double>(sinDec) * cosLat);
@@ -63,7 +59,7 @@ Horizontal ToHorizontal(double sinDec, double cosDec, double hourAngle, double s
       azimuth += 2.0L * pi;
     }
   }
-  return Horizontal{a, static_cast<float>(azimuth), cosA};
+  return static_cast<float>(azimuth);
 }
 
 }  // namespace
@@ -72,10 +68,15 @@ void EquatorialToHorizontal(float declination, double hourAngle, float latitude,
                             float* azimuth) {
   const double dec = declination;
   const double lat = latitude;
-  const Horizontal h =
-      ToHorizontal(std::sin(dec), std::cos(dec), hourAngle, std::sin(lat), std::cos(lat));
-  *altitude = h.altitude;
-  *azimuth = h.azimuth;
+  const double sinDec = std::sin(dec);
+  const double cosDec = std::cos(dec);
+  const double sinH = std::sin(hourAngle);
+  const double cosH = std::cos(hourAngle);
+  const double sinLat = std::sin(lat);
+  const double cosLat = std::cos(lat);
+  const float a = HorizontalAltitude(sinDec, cosDec, cosH, sinLat, cosLat);
+  *altitude = a;
+  *azimuth = HorizontalAzimuth(sinDec, cosDec, sinH, cosH, sinLat, cosLat, AltitudeCosine(a));
 }
 
 namespace ephemeris {
@@ -126,17 +127,35 @@ void ComputeLocalCircumstances(double jd, float latitude, float longitude, float
   const double theta = static_cast<double>(hours * numeric::kInv12 * kEphemerisPiL);
   const double sinLat = std::sin(static_cast<double>(latitude));
   const double cosLat = std::cos(static_cast<double>(latitude));
+  // Each step over every selected body, so that the library calls of one
+  // step are independent of one another.
+  int32_t body[BodyCount];
+  int32_t count = 0;
   for (int32_t i = 0; i < BodyCount; ++i) {
-    if (selected[i] == 0) continue;
+    if (selected[i] != 0) body[count++] = i;
+  }
+  double sinH[BodyCount], cosH[BodyCount];
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = body[k];
     const double hourAngle = HourAngle(theta, rightAscension[i]);
-    work.sinDeclination[i] = static_cast<double>(Sin(declination[i]));
-    work.cosDeclination[i] = static_cast<double>(Cos(declination[i]));
-    const Horizontal h = ToHorizontal(work.sinDeclination[i], work.cosDeclination[i], hourAngle,
-                                      sinLat, cosLat);
-    altitude[i] =
-        (i == Moon) ? LunarParallaxAltitude(h.altitude, h.cosAltitude, work.moonParallax)
-                    : h.altitude;
-    azimuth[i] = h.azimuth;
+    work.sinDeclination[i] = std::sin(static_cast<double>(declination[i]));
+    work.cosDeclination[i] = std::cos(static_cast<double>(declination[i]));
+    sinH[k] = std::sin(hourAngle);
+    cosH[k] = std::cos(hourAngle);
+  }
+  float a[BodyCount];
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = body[k];
+    a[k] = HorizontalAltitude(work.sinDeclination[i], work.cosDeclination[i], cosH[k], sinLat,
+                              cosLat);
+  }
+  double cosA[BodyCount];
+  for (int32_t k = 0; k < count; ++k) cosA[k] = AltitudeCosine(a[k]);
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = body[k];
+    altitude[i] = (i == Moon) ? LunarParallaxAltitude(a[k], cosA[k], work.moonParallax) : a[k];
+    azimuth[i] = HorizontalAzimuth(work.sinDeclination[i], work.cosDeclination[i], sinH[k],
+                                   cosH[k], sinLat, cosLat, cosA[k]);
   }
 }
 
