@@ -41,13 +41,13 @@ void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float 
                           float declination[], float altitude[], float azimuth[],
                           float magnitude[], float apparentDiameter[], float elongation[]) {
   SetUpEphemeris(jd, work, apparentDiameter);
-  ComputeSolarPosition(work, rightAscension, declination);
 
-  // Positions of slots 0..8 (Spare has no theory), each ending with its
-  // apparent diameter. No position reads another's but the Sun's, so the
-  // planets' Kepler equations are solved together first (which lets their
-  // library calls overlap), and the Earth's place, the same for every planet,
-  // is formed once.
+  // The Sun on every call, then the positions of slots 0..8 (Spare has no
+  // theory), each ending with its apparent diameter. No position reads
+  // another's but the Sun's, so the Kepler equations of the Sun and the
+  // selected planets are solved together first (which lets their library
+  // calls overlap), and the Earth's place, the same for every planet, is
+  // formed once.
   int32_t planets[BodyCount];
   int32_t planetCount = 0;
   PlanetOrbit orbit[BodyCount];
@@ -62,8 +62,15 @@ void ComputeEphemerisWith(EphemerisWork& work, double jd, float latitude, float 
     meanAnomaly[k] = orbit[k].meanAnomaly;
     semiMajorAxis[k] = orbit[k].semiMajorAxis;
   }
+  // The Sun's orbit (the Earth's) follows the planets'.
+  const SolarElements sun = ComputeSolarElements(work.t1900);
+  eccentricity[planetCount] = sun.eccentricity;
+  meanAnomaly[planetCount] = sun.meanAnomaly;
+  semiMajorAxis[planetCount] = kEarthSemiMajorAxis;
+  SolveKeplerOrbits(planetCount + 1, eccentricity, meanAnomaly, semiMajorAxis, trueAnomaly,
+                    radius);
+  PlaceSun(sun, trueAnomaly[planetCount], radius[planetCount], work, rightAscension, declination);
   if (planetCount > 0) {
-    SolveKeplerOrbits(planetCount, eccentricity, meanAnomaly, semiMajorAxis, trueAnomaly, radius);
     const EarthPosition earth = ComputeEarthPosition(work);
     ComputePlanetaryPositions(planetCount, planets, orbit, trueAnomaly, radius, earth, work,
                               rightAscension, declination);

@@ -76,8 +76,16 @@ struct SolarElements {
   double meanAnomaly;    // M, radians in [0, 2*pi]
   double eccentricity;   // e
 };
+// Semi-major axis of the Earth's orbit, AU.
+inline constexpr double kEarthSemiMajorAxis = 1.0000002;
 SolarElements ComputeSolarElements(double t1900);
+// The elements, Kepler's equation for them with kEarthSemiMajorAxis, then
+// PlaceSun.
 void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]);
+// The Sun's place from its elements and the solution of their Kepler
+// equation (true anomaly, radius vector in AU).
+void PlaceSun(const SolarElements& elements, double trueAnomaly, double radius,
+              EphemerisWork& work, float rightAscension[], float declination[]);
 
 // Phase 3 places the selected bodies of slots 0..8 in any order (none reads
 // another's place but the Sun's): the planets first, their Kepler equations

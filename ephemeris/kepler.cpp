@@ -21,25 +21,29 @@ void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double 
                        const double semiMajorAxis[], double trueAnomaly[], double radius[]) {
   constexpr int32_t kMaxOrbits = 16;
   double eccentricAnomaly[kMaxOrbits];
-  bool iterating[kMaxOrbits];
-  int32_t remaining = count;
+  // The orbits still iterating, in their order; each round keeps those whose
+  // change was above the tolerance, without a branch on the test.
+  int32_t active[kMaxOrbits];
   for (int32_t k = 0; k < count; ++k) {
     eccentricAnomaly[k] = meanAnomaly[k];
-    iterating[k] = true;  // the change starts at 1.0, above the tolerance
+    active[k] = k;  // the change starts at 1.0, above the tolerance
   }
+  int32_t remaining = count;
   while (remaining > 0) {
-    for (int32_t k = 0; k < count; ++k) {
-      if (!iterating[k]) continue;
+    int32_t kept = 0;
+    for (int32_t j = 0; j < remaining; ++j) {
+      const int32_t k = active[j];
       const double next = static_cast<double>(
           meanAnomaly[k] + static_cast<long double>(eccentricity[k]) * std::sin(eccentricAnomaly[k]));
       const double change = static_cast<double>(static_cast<long double>(next) - eccentricAnomaly[k]);
       eccentricAnomaly[k] = next;
       // The change is measured as the square root of its square.
-      if (!(std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) > kTolerance)) {
-        iterating[k] = false;
-        --remaining;
-      }
+      const bool again =
+          std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) > kTolerance;
+      active[kept] = k;
+      kept += again ? 1 : 0;
     }
+    remaining = kept;
   }
   for (int32_t k = 0; k < count; ++k) {
     const long double e = eccentricity[k];

@@ -23,8 +23,6 @@ constexpr double kMeanAnomaly3 = -0.0000033;
 constexpr double kEccentricity0 = 0.01675104;
 constexpr double kEccentricity1 = -0.0000418;
 constexpr double kEccentricity2 = -0.000000126;
-// Semi-major axis of the Earth's orbit, AU.
-constexpr double kSemiMajorAxis = 1.0000002;
 // Mean obliquity, degrees: 23.452294 - 0.0130125 T - 0.00000164 T^2 + 0.000000503 T^3.
 constexpr double kObliquity0 = 23.452294;
 constexpr double kObliquity1 = -0.0130125;
@@ -44,12 +42,17 @@ SolarElements ComputeSolarElements(double t1900) {
 }
 
 void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]) {
-  const long double t = work.t1900;
   const SolarElements elements = ComputeSolarElements(work.t1900);
-
   double trueAnomaly = 0.0;
   double radius = 0.0;
-  SolveKepler(elements.eccentricity, elements.meanAnomaly, kSemiMajorAxis, &trueAnomaly, &radius);
+  SolveKepler(elements.eccentricity, elements.meanAnomaly, kEarthSemiMajorAxis, &trueAnomaly,
+              &radius);
+  PlaceSun(elements, trueAnomaly, radius, work, rightAscension, declination);
+}
+
+void PlaceSun(const SolarElements& elements, double trueAnomaly, double radius,
+              EphemerisWork& work, float rightAscension[], float declination[]) {
+  const long double t = work.t1900;
   work.heliocentricDistance[Sun] = radius;
 
   // True longitude: mean longitude plus the equation of centre, wrapped once
