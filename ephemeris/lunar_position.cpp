@@ -33,71 +33,122 @@ void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float dec
   const long double t = work.t1900;
   const long double meanLongitudeDeg = kMeanLongitude[0] + kMeanLongitude[1] * t +
                                        kMeanLongitude[2] * t * t + kMeanLongitude[3] * t * t * t;
-  // Radian values of the fundamental arguments; the periodic terms combine
-  // them with no further reduction.
-  const long double lp = NormDegToRad(static_cast<double>(meanLongitudeDeg));
-  const long double m = NormDegToRad(static_cast<double>(Quadratic(kSunMeanAnomaly, t)));
-  const long double mp = NormDegToRad(static_cast<double>(Quadratic(kMeanAnomaly, t)));
-  const long double d = NormDegToRad(static_cast<double>(Quadratic(kMeanElongation, t)));
-  const long double f = NormDegToRad(static_cast<double>(Quadratic(kArgumentOfLatitude, t)));
+  // Radian values of the fundamental arguments (doubles, as NormDegToRad
+  // returns them); the periodic terms combine them with no further reduction.
+  const double lp = NormDegToRad(static_cast<double>(meanLongitudeDeg));
+  const double m = NormDegToRad(static_cast<double>(Quadratic(kSunMeanAnomaly, t)));
+  const double mp = NormDegToRad(static_cast<double>(Quadratic(kMeanAnomaly, t)));
+  const double d = NormDegToRad(static_cast<double>(Quadratic(kMeanElongation, t)));
+  const double f = NormDegToRad(static_cast<double>(Quadratic(kArgumentOfLatitude, t)));
   const long double e = 1.0L + kEccentricityFactor1 * t + kEccentricityFactor2 * t * t;
 
-  // Sines and cosines of arguments that occur more than once.
-  const long double sinMp = Sin(mp);
-  const long double sinM = Sin(m);
-  const long double sinF = Sin(f);
-  const long double twoD = 2.0L * d;
-  const long double twoMp = 2.0L * mp;
-  const long double twoF = 2.0L * f;
+  // Twice an argument is exact in double. Every library call comes first and
+  // its double result is kept; the sums below then run in extended precision
+  // without a call between their terms (which changes no operation, only
+  // spares keeping extended partial sums across calls).
+  const double twoD = 2.0 * d;
+  const double twoMp = 2.0 * mp;
+  const double twoF = 2.0 * f;
+  const long double mpL = mp;
+  const long double mL = m;
+  const long double fL = f;
+  const long double twoDL = twoD;
+  const long double twoFL = twoF;
+  // Arguments that occur more than once.
+  const double twoDLessMp = static_cast<double>(twoDL - mpL);
+  const double sinMp = std::sin(mp);
+  const double cosMp = std::cos(mp);
+  const double sinTwoDLessMp = std::sin(twoDLessMp);
+  const double cosTwoDLessMp = std::cos(twoDLessMp);
+  const double sinTwoD = std::sin(twoD);
+  const double cosTwoD = std::cos(twoD);
+  const double sinTwoMp = std::sin(twoMp);
+  const double cosTwoMp = std::cos(twoMp);
+  const double sinM = std::sin(m);
+  const double sinF = std::sin(f);
+  // Longitude terms.
+  const double sinTwoF = std::sin(twoF);
+  const double sinTwoDLessTwoMp = std::sin(static_cast<double>(twoDL - twoMp));
+  const double sinTwoDLessMLessMp = std::sin(static_cast<double>(twoDL - mL - mpL));
+  const double sinTwoDPlusMp = std::sin(static_cast<double>(twoDL + mpL));
+  const double sinTwoDLessM = std::sin(static_cast<double>(twoDL - mL));
+  const double sinMpLessM = std::sin(static_cast<double>(mpL - mL));
+  const double sinD = std::sin(d);
+  const double sinMPlusMp = std::sin(static_cast<double>(mL + mpL));
+  const double sinTwoDLessTwoF = std::sin(static_cast<double>(twoDL - twoFL));
+  const double sinTwoFPlusMp = std::sin(static_cast<double>(twoFL + mpL));
+  const double sinTwoFLessMp = std::sin(static_cast<double>(twoFL - mpL));
+  const double sinFourDLessMp = std::sin(static_cast<double>(4.0L * d - mpL));
+  const double sinThreeMp = std::sin(static_cast<double>(3.0L * mpL));
+  // Latitude terms.
+  const double sinMpPlusF = std::sin(static_cast<double>(mpL + fL));
+  const double sinMpLessF = std::sin(static_cast<double>(mpL - fL));
+  const double sinTwoDLessF = std::sin(static_cast<double>(twoDL - fL));
+  const double sinTwoDPlusFLessMp = std::sin(static_cast<double>(twoDL + fL - mpL));
+  const double sinTwoDLessFLessMp = std::sin(static_cast<double>(twoDL - fL - mpL));
+  const double sinTwoDPlusF = std::sin(static_cast<double>(twoDL + fL));
+  const double sinTwoMpPlusF = std::sin(static_cast<double>(static_cast<long double>(twoMp) + fL));
 
   // Longitude, degrees: the mean longitude back in degrees plus eighteen terms,
   // added in this order.
-  long double lambdaDeg = lp * 180.0L / kEphemerisPiL;
-  lambdaDeg += 6.28875 * sinMp;
-  lambdaDeg += 1.274018 * Sin(twoD - mp);
-  lambdaDeg += 0.658309 * Sin(twoD);
-  lambdaDeg += 0.213616 * Sin(twoMp);
-  lambdaDeg += -0.185596 * sinM * e;
-  lambdaDeg += -0.114336 * Sin(twoF);
-  lambdaDeg += 0.058793 * Sin(twoD - twoMp);
-  lambdaDeg += 0.057212 * Sin(twoD - m - mp) * e;
-  lambdaDeg += 0.05332 * Sin(twoD + mp);
-  lambdaDeg += 0.045874 * Sin(twoD - m) * e;
-  lambdaDeg += 0.041024 * Sin(mp - m) * e;
-  lambdaDeg += -0.034718 * Sin(d);
-  lambdaDeg += -0.030465 * Sin(m + mp) * e;
-  lambdaDeg += 0.015326 * Sin(twoD - twoF);
-  lambdaDeg += -0.012528 * Sin(twoF + mp);
-  lambdaDeg += -0.01098 * Sin(twoF - mp);
-  lambdaDeg += 0.010674 * Sin(4.0L * d - mp);
-  lambdaDeg += 0.010034 * Sin(3.0L * mp);
-  const double lambda = NormDegToRad(static_cast<double>(lambdaDeg));
-  work.eclipticLongitude[Moon] = lambda;
+  long double lambdaDeg = static_cast<long double>(lp) * 180.0L / kEphemerisPiL;
+  lambdaDeg += 6.28875 * static_cast<long double>(sinMp);
+  lambdaDeg += 1.274018 * static_cast<long double>(sinTwoDLessMp);
+  lambdaDeg += 0.658309 * static_cast<long double>(sinTwoD);
+  lambdaDeg += 0.213616 * static_cast<long double>(sinTwoMp);
+  lambdaDeg += -0.185596 * static_cast<long double>(sinM) * e;
+  lambdaDeg += -0.114336 * static_cast<long double>(sinTwoF);
+  lambdaDeg += 0.058793 * static_cast<long double>(sinTwoDLessTwoMp);
+  lambdaDeg += 0.057212 * static_cast<long double>(sinTwoDLessMLessMp) * e;
+  lambdaDeg += 0.05332 * static_cast<long double>(sinTwoDPlusMp);
+  lambdaDeg += 0.045874 * static_cast<long double>(sinTwoDLessM) * e;
+  lambdaDeg += 0.041024 * static_cast<long double>(sinMpLessM) * e;
+  lambdaDeg += -0.034718 * static_cast<long double>(sinD);
+  lambdaDeg += -0.030465 * static_cast<long double>(sinMPlusMp) * e;
+  lambdaDeg += 0.015326 * static_cast<long double>(sinTwoDLessTwoF);
+  lambdaDeg += -0.012528 * static_cast<long double>(sinTwoFPlusMp);
+  lambdaDeg += -0.01098 * static_cast<long double>(sinTwoFLessMp);
+  lambdaDeg += 0.010674 * static_cast<long double>(sinFourDLessMp);
+  lambdaDeg += 0.010034 * static_cast<long double>(sinThreeMp);
 
   // Latitude, degrees, rounded to single precision before the reduction: a
   // southern latitude is held as 2*pi less its size.
-  long double betaDeg = 5.128189 * sinF;
-  betaDeg += 0.280606 * Sin(mp + f);
-  betaDeg += 0.277693 * Sin(mp - f);
-  betaDeg += 0.173238 * Sin(twoD - f);
-  betaDeg += 0.055413 * Sin(twoD + f - mp);
-  betaDeg += 0.046272 * Sin(twoD - f - mp);
-  betaDeg += 0.032573 * Sin(twoD + f);
-  betaDeg += 0.017198 * Sin(twoMp + f);
+  long double betaDeg = 5.128189 * static_cast<long double>(sinF);
+  betaDeg += 0.280606 * static_cast<long double>(sinMpPlusF);
+  betaDeg += 0.277693 * static_cast<long double>(sinMpLessF);
+  betaDeg += 0.173238 * static_cast<long double>(sinTwoDLessF);
+  betaDeg += 0.055413 * static_cast<long double>(sinTwoDPlusFLessMp);
+  betaDeg += 0.046272 * static_cast<long double>(sinTwoDLessFLessMp);
+  betaDeg += 0.032573 * static_cast<long double>(sinTwoDPlusF);
+  betaDeg += 0.017198 * static_cast<long double>(sinTwoMpPlusF);
+
+  // Equatorial horizontal parallax, degrees.
+  const long double parallaxDeg = kParallax0 + kParallaxMeanAnomaly * static_cast<long double>(cosMp) +
+                                  kParallaxEvectionTerm * static_cast<long double>(cosTwoDLessMp) +
+                                  kParallaxVariationTerm * static_cast<long double>(cosTwoD) +
+                                  kParallaxDoubleMeanAnomaly * static_cast<long double>(cosTwoMp);
+  work.moonParallax = NormDegToRad(static_cast<double>(parallaxDeg));
+
+  const double lambda = NormDegToRad(static_cast<double>(lambdaDeg));
+  work.eclipticLongitude[Moon] = lambda;
   const double beta = NormDegToRad(static_cast<double>(static_cast<float>(betaDeg)));
   work.eclipticLatitude[Moon] = beta;
 
-  const long double sinLambda = Sin(lambda);
-  const long double sinBeta = Sin(beta);
-  const long double cosBeta = Cos(beta);
-  const float s = static_cast<float>(sinBeta * work.cosObliquity +
-                                     cosBeta * work.sinObliquity * sinLambda);
+  const double sinLambda = std::sin(lambda);
+  const double cosLambda = std::cos(lambda);
+  const double sinBeta = std::sin(beta);
+  const double cosBeta = std::cos(beta);
+  const double tanBeta = std::tan(beta);
+  const float s = static_cast<float>(static_cast<long double>(sinBeta) * work.cosObliquity +
+                                     static_cast<long double>(cosBeta) * work.sinObliquity *
+                                         sinLambda);
   declination[Moon] = static_cast<float>(Asin(s));
 
   // Right ascension, the quadrant from the signs of y and x. x = cos(lambda)
   // of a double is never 0, so y / x is always defined.
-  const float y = static_cast<float>(sinLambda * work.cosObliquity - Tan(beta) * work.sinObliquity);
-  const float x = static_cast<float>(Cos(lambda));
+  const float y = static_cast<float>(static_cast<long double>(sinLambda) * work.cosObliquity -
+                                     static_cast<long double>(tanBeta) * work.sinObliquity);
+  const float x = static_cast<float>(cosLambda);
   long double alpha = Atan(static_cast<long double>(y) / x);
   if (x < 0.0f) {
     alpha += kEphemerisPiL;
@@ -105,13 +156,6 @@ void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float dec
     alpha += 2.0L * kEphemerisPiL;
   }
   rightAscension[Moon] = static_cast<float>(alpha);
-
-  // Equatorial horizontal parallax, degrees.
-  const long double parallaxDeg = kParallax0 + kParallaxMeanAnomaly * Cos(mp) +
-                                  kParallaxEvectionTerm * Cos(twoD - mp) +
-                                  kParallaxVariationTerm * Cos(twoD) +
-                                  kParallaxDoubleMeanAnomaly * Cos(twoMp);
-  work.moonParallax = NormDegToRad(static_cast<double>(parallaxDeg));
 }
 
 }  // namespace ephemeris
