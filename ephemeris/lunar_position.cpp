@@ -49,45 +49,71 @@ void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float dec
   const double twoD = 2.0 * d;
   const double twoMp = 2.0 * mp;
   const double twoF = 2.0 * f;
+  // The arguments that take extended arithmetic, each rounded to double at
+  // its call; all formed before the first call.
   const long double mpL = mp;
   const long double mL = m;
   const long double fL = f;
   const long double twoDL = twoD;
   const long double twoFL = twoF;
-  // Arguments that occur more than once.
-  const double twoDLessMp = static_cast<double>(twoDL - mpL);
+  enum Argument {
+    kTwoDLessMp, kTwoDLessTwoMp, kTwoDLessMLessMp, kTwoDPlusMp, kTwoDLessM, kMpLessM, kMPlusMp,
+    kTwoDLessTwoF, kTwoFPlusMp, kTwoFLessMp, kFourDLessMp, kThreeMp, kMpPlusF, kMpLessF,
+    kTwoDLessF, kTwoDPlusFLessMp, kTwoDLessFLessMp, kTwoDPlusF, kTwoMpPlusF, kArguments
+  };
+  const double argument[kArguments] = {
+      static_cast<double>(twoDL - mpL),
+      static_cast<double>(twoDL - twoMp),
+      static_cast<double>(twoDL - mL - mpL),
+      static_cast<double>(twoDL + mpL),
+      static_cast<double>(twoDL - mL),
+      static_cast<double>(mpL - mL),
+      static_cast<double>(mL + mpL),
+      static_cast<double>(twoDL - twoFL),
+      static_cast<double>(twoFL + mpL),
+      static_cast<double>(twoFL - mpL),
+      static_cast<double>(4.0L * d - mpL),
+      static_cast<double>(3.0L * mpL),
+      static_cast<double>(mpL + fL),
+      static_cast<double>(mpL - fL),
+      static_cast<double>(twoDL - fL),
+      static_cast<double>(twoDL + fL - mpL),
+      static_cast<double>(twoDL - fL - mpL),
+      static_cast<double>(twoDL + fL),
+      static_cast<double>(static_cast<long double>(twoMp) + fL),
+  };
   const double sinMp = std::sin(mp);
   const double cosMp = std::cos(mp);
-  const double sinTwoDLessMp = std::sin(twoDLessMp);
-  const double cosTwoDLessMp = std::cos(twoDLessMp);
+  const double sinTwoDLessMp = std::sin(argument[kTwoDLessMp]);
+  const double cosTwoDLessMp = std::cos(argument[kTwoDLessMp]);
   const double sinTwoD = std::sin(twoD);
   const double cosTwoD = std::cos(twoD);
   const double sinTwoMp = std::sin(twoMp);
   const double cosTwoMp = std::cos(twoMp);
   const double sinM = std::sin(m);
   const double sinF = std::sin(f);
-  // Longitude terms.
   const double sinTwoF = std::sin(twoF);
-  const double sinTwoDLessTwoMp = std::sin(static_cast<double>(twoDL - twoMp));
-  const double sinTwoDLessMLessMp = std::sin(static_cast<double>(twoDL - mL - mpL));
-  const double sinTwoDPlusMp = std::sin(static_cast<double>(twoDL + mpL));
-  const double sinTwoDLessM = std::sin(static_cast<double>(twoDL - mL));
-  const double sinMpLessM = std::sin(static_cast<double>(mpL - mL));
   const double sinD = std::sin(d);
-  const double sinMPlusMp = std::sin(static_cast<double>(mL + mpL));
-  const double sinTwoDLessTwoF = std::sin(static_cast<double>(twoDL - twoFL));
-  const double sinTwoFPlusMp = std::sin(static_cast<double>(twoFL + mpL));
-  const double sinTwoFLessMp = std::sin(static_cast<double>(twoFL - mpL));
-  const double sinFourDLessMp = std::sin(static_cast<double>(4.0L * d - mpL));
-  const double sinThreeMp = std::sin(static_cast<double>(3.0L * mpL));
-  // Latitude terms.
-  const double sinMpPlusF = std::sin(static_cast<double>(mpL + fL));
-  const double sinMpLessF = std::sin(static_cast<double>(mpL - fL));
-  const double sinTwoDLessF = std::sin(static_cast<double>(twoDL - fL));
-  const double sinTwoDPlusFLessMp = std::sin(static_cast<double>(twoDL + fL - mpL));
-  const double sinTwoDLessFLessMp = std::sin(static_cast<double>(twoDL - fL - mpL));
-  const double sinTwoDPlusF = std::sin(static_cast<double>(twoDL + fL));
-  const double sinTwoMpPlusF = std::sin(static_cast<double>(static_cast<long double>(twoMp) + fL));
+  double sine[kArguments];
+  for (int32_t k = kTwoDLessTwoMp; k < kArguments; ++k) sine[k] = std::sin(argument[k]);
+  const double sinTwoDLessTwoMp = sine[kTwoDLessTwoMp];
+  const double sinTwoDLessMLessMp = sine[kTwoDLessMLessMp];
+  const double sinTwoDPlusMp = sine[kTwoDPlusMp];
+  const double sinTwoDLessM = sine[kTwoDLessM];
+  const double sinMpLessM = sine[kMpLessM];
+  const double sinMPlusMp = sine[kMPlusMp];
+  const double sinTwoDLessTwoF = sine[kTwoDLessTwoF];
+  const double sinTwoFPlusMp = sine[kTwoFPlusMp];
+  const double sinTwoFLessMp = sine[kTwoFLessMp];
+  const double sinFourDLessMp = sine[kFourDLessMp];
+  const double sinThreeMp = sine[kThreeMp];
+  const double sinMpPlusF = sine[kMpPlusF];
+  const double sinMpLessF = sine[kMpLessF];
+  const double sinTwoDLessF = sine[kTwoDLessF];
+  const double sinTwoDPlusFLessMp = sine[kTwoDPlusFLessMp];
+  const double sinTwoDLessFLessMp = sine[kTwoDLessFLessMp];
+  const double sinTwoDPlusF = sine[kTwoDPlusF];
+  const double sinTwoMpPlusF = sine[kTwoMpPlusF];
 
   // Longitude, degrees: the mean longitude back in degrees plus eighteen terms,
   // added in this order.
