@@ -175,18 +175,27 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
 
   // Heliocentric rectangular ecliptic coordinates of the planet, then
   // geocentric ones, the distance and the sine of the geocentric latitude.
-  long double dx[kMax], dy[kMax];
+  // The geocentric x and y are formed again where they are needed rather
+  // than kept in extended precision across the calls between.
+  double sinB[kMax], cosB[kMax], sinL[kMax], cosL[kMax];
+  for (int32_t k = 0; k < count; ++k) {
+    sinB[k] = std::sin(b[k]);
+    cosB[k] = std::cos(b[k]);
+    sinL[k] = std::sin(l[k]);
+    cosL[k] = std::cos(l[k]);
+  }
+  auto geocentricX = [&](int32_t k) {
+    return static_cast<long double>(radius[k]) * cosB[k] * cosL[k] - earth.x;
+  };
+  auto geocentricY = [&](int32_t k) {
+    return static_cast<long double>(radius[k]) * cosB[k] * sinL[k] - earth.y;
+  };
   double delta[kMax], sinLatitude[kMax];
   for (int32_t k = 0; k < count; ++k) {
-    const long double sinB = Sin(b[k]);
-    const long double cosB = Cos(b[k]);
-    const long double sinL = Sin(l[k]);
-    const long double cosL = Cos(l[k]);
-    const long double rCosB = radius[k] * cosB;
-    dx[k] = rCosB * cosL - earth.x;
-    dy[k] = rCosB * sinL - earth.y;
-    const long double dz = radius[k] * sinB - earth.z;
-    delta[k] = static_cast<double>(Sqrt(dx[k] * dx[k] + dy[k] * dy[k] + dz * dz));
+    const long double dx = geocentricX(k);
+    const long double dy = geocentricY(k);
+    const long double dz = static_cast<long double>(radius[k]) * sinB[k] - earth.z;
+    delta[k] = static_cast<double>(Sqrt(dx * dx + dy * dy + dz * dz));
     sinLatitude[k] = static_cast<double>(dz / delta[k]);
   }
 
@@ -208,7 +217,7 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
   for (int32_t k = 0; k < count; ++k) {
     const long double c = cosBeta[k];
     lambda[k] = static_cast<double>(
-        GeocentricLongitude(dy[k] / delta[k] / c, dx[k] / delta[k] / c));
+        GeocentricLongitude(geocentricY(k) / delta[k] / c, geocentricX(k) / delta[k] / c));
     work.eclipticLongitude[body[k]] = lambda[k];
   }
 
