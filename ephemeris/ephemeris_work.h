@@ -137,6 +137,13 @@ struct PlanetOrbit {
   double semiMajorAxis;  // a, AU
 };
 PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900);
+// Kepler's equation stops when the square root of the squared change is at
+// most kKeplerTolerance (radians of eccentric anomaly). The square root is
+// correctly rounded and monotonic, so it exceeds the tolerance exactly when
+// the square exceeds kKeplerToleranceSquareBound, the largest double whose
+// square root is at most the tolerance; the iteration compares the square.
+inline constexpr double kKeplerTolerance = 1e-6;
+inline constexpr double kKeplerToleranceSquareBound = 0x1.19799812dea11p-40;
 // Kepler's equation for `count` orbits (at most 16) at once: each result is
 // that of SolveKepler for the same arguments.
 void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],

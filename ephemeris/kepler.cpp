@@ -8,7 +8,6 @@
 namespace {
 // This routine's pi, used only to raise a negative true anomaly by one turn.
 constexpr double kSolveKeplerPi = 3.1415926535;
-constexpr double kTolerance = 1e-6;  // radians of eccentric anomaly
 }  // namespace
 
 namespace ephemeris {
@@ -37,9 +36,10 @@ void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double 
           meanAnomaly[k] + static_cast<long double>(eccentricity[k]) * std::sin(eccentricAnomaly[k]));
       const double change = static_cast<double>(static_cast<long double>(next) - eccentricAnomaly[k]);
       eccentricAnomaly[k] = next;
-      // The change is measured as the square root of its square.
-      const bool again =
-          std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) > kTolerance;
+      // The change is measured as the square root of its square, compared
+      // with the tolerance through the square (kKeplerToleranceSquareBound).
+      const bool again = static_cast<double>(static_cast<long double>(change) * change) >
+                         kKeplerToleranceSquareBound;
       active[kept] = k;
       kept += again ? 1 : 0;
     }

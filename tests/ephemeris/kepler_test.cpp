@@ -101,3 +101,60 @@ TEST(SolveKepler, OrbitsSolvedTogetherMatchEachSolvedAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SolveKepler, ToleranceSquareBoundIsTheLastSquareWithinTheTolerance) {
+  const double bound = ephemeris::kKeplerToleranceSquareBound;
+  EXPECT_LE(std::sqrt(bound), ephemeris::kKeplerTolerance);
+  EXPECT_GT(std::sqrt(std::nextafter(bound, 1.0)), ephemeris::kKeplerTolerance);
+}
+
+// The iteration as its description reads, one orbit at a time, measuring the
+// change by the square root of its square.
+void SolveKeplerAsDescribed(double e, double m, double a, double* nu, double* r) {
+  double eccentricAnomaly = m;
+  double change = 1.0;
+  while (std::sqrt(static_cast<double>(static_cast<long double>(change) * change)) >
+         ephemeris::kKeplerTolerance) {
+    const double next = static_cast<double>(m + static_cast<long double>(e) * std::sin(eccentricAnomaly));
+    change = static_cast<double>(static_cast<long double>(next) - eccentricAnomaly);
+    eccentricAnomaly = next;
+  }
+  const long double el = e;
+  const double halfAngleFactor = std::sqrt(static_cast<double>((1.0L + el) / (1.0L - el)));
+  const long double t = std::tan(static_cast<double>(eccentricAnomaly * 0.5L)) *
+                        static_cast<long double>(halfAngleFactor);
+  long double trueAnomaly = 2.0L * std::atan(static_cast<double>(t));
+  if (trueAnomaly < 0.0L) trueAnomaly += 2.0L * static_cast<long double>(3.1415926535);
+  *nu = static_cast<double>(trueAnomaly);
+  *r = static_cast<double>((1.0L - el * std::cos(eccentricAnomaly)) * a);
+}
+
+TEST(SolveKepler, OrbitsSolvedTogetherMatchTheIterationAsDescribed) {
+  // Eccentricities from nearly circular to Mercury's and beyond, mean
+  // anomalies across the turn and just outside it, every orbit of a batch
+  // stopping after its own number of steps.
+  const double eccentricities[] = {0.0, 0.0068, 0.009, 0.01675104, 0.0484, 0.0934, 0.2056, 0.3};
+  constexpr int kOrbits = 8;
+  int compared = 0;
+  for (int step = 0; step < 400; ++step) {
+    double e[kOrbits], m[kOrbits], a[kOrbits], nu[kOrbits], r[kOrbits];
+    for (int k = 0; k < kOrbits; ++k) {
+      e[k] = eccentricities[(k + step) % kOrbits];
+      m[k] = -0.05 + (2.0 * kPi + 0.1) * static_cast<double>((step * 7 + k * 53) % 400) / 399.0;
+      a[k] = 0.387 + 3.7 * k;
+    }
+    ephemeris::SolveKeplerOrbits(kOrbits, e, m, a, nu, r);
+    for (int k = 0; k < kOrbits; ++k) {
+      double nuRef = 0.0, rRef = 0.0;
+      SolveKeplerAsDescribed(e[k], m[k], a[k], &nuRef, &rRef);
+      ASSERT_EQ(nu[k], nuRef) << "e " << e[k] << " M " << m[k];
+      ASSERT_EQ(r[k], rRef) << "e " << e[k] << " M " << m[k];
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 400 * kOrbits);
+}
+
+}  // namespace

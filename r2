@@ -1,0 +1,12 @@
+BM_Ephemeris/AllBodies 7784
+BM_MathFloorIndependent 3563
+BM_Ephemeris/AllBodies 9981
+BM_MathFloorIndependent 4670
+BM_Ephemeris/AllBodies 9936
+BM_MathFloorIndependent 4586
+BM_Ephemeris/AllBodies 8526
+BM_MathFloorIndependent 3976
+BM_Ephemeris/AllBodies 8180
+BM_MathFloorIndependent 3632
+BM_Ephemeris/AllBodies 9717
+BM_MathFloorIndependent 4406
