@@ -175,6 +175,31 @@ TEST(ComputeEphemeris, NoFaultAnywhereFrom1900To2100) {
   }
 }
 
+TEST(ComputeEphemeris, EachBodyComesOutAsWhenSelectedAlone) {
+  // The bodies of one call are computed side by side; each must come out to
+  // the bit as in a call that selects it alone.
+  int32_t compared = 0;
+  for (double jd = 2415020.5; jd < 2488070.0; jd += 211.37) {
+    EphemerisCall all;
+    all.SelectAll();
+    all.Compute(jd, -0.6f, 1.2f, -4.0f);
+    for (int32_t i = 0; i < BodyCount; ++i) {
+      EphemerisCall alone;
+      alone.selected[i] = 1;
+      alone.Compute(jd, -0.6f, 1.2f, -4.0f);
+      ASSERT_EQ(all.rightAscension[i], alone.rightAscension[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.declination[i], alone.declination[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.altitude[i], alone.altitude[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.azimuth[i], alone.azimuth[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.magnitude[i], alone.magnitude[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.apparentDiameter[i], alone.apparentDiameter[i]) << "jd " << jd << " body " << i;
+      ASSERT_EQ(all.elongation[i], alone.elongation[i]) << "jd " << jd << " body " << i;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 346 * BodyCount);
+}
+
 TEST(ComputeEphemeris, CallsShareNoState) {
   EphemerisCall first;
   first.SelectAll();
