@@ -36,23 +36,34 @@ void ComputeApparentDiameter(int32_t body, const EphemerisWork& work, const int3
 void ComputeElongations(const int32_t selected[], const float rightAscension[],
                         const float declination[], EphemerisWork& work, float elongation[]) {
   const long double twoPi = 2.0L * kEphemerisPiL;
-  // The Sun's sine and cosine of declination: from the local phase when the
-  // Sun is selected, else computed once, when a first body needs them.
-  bool haveSun = selected[Sun] != 0;
-  long double sinSunDec = work.sinDeclination[Sun];
-  long double cosSunDec = work.cosDeclination[Sun];
+  work.elongationAngle[Sun] = 0.0f;
+  elongation[Sun] = 0.0f;
+  int32_t body[BodyCount];
+  int32_t count = 0;
   for (int32_t i = 0; i < BodyCount; ++i) {
-    work.elongationAngle[Sun] = 0.0f;
-    elongation[Sun] = 0.0f;
-    if (selected[i] == 0 || i == Sun) continue;
-    if (!haveSun) {
-      sinSunDec = Sin(declination[Sun]);
-      cosSunDec = Cos(declination[Sun]);
-      haveSun = true;
-    }
-    long double c = Cos(static_cast<long double>(rightAscension[Sun]) - rightAscension[i]) *
-                        cosSunDec * work.cosDeclination[i] +
-                    work.sinDeclination[i] * sinSunDec;
+    if (selected[i] != 0 && i != Sun) body[count++] = i;
+  }
+  if (count == 0) return;
+  // The Sun's sine and cosine of declination: from the local phase when the
+  // Sun is selected, else computed here.
+  double sinSunDec = work.sinDeclination[Sun];
+  double cosSunDec = work.cosDeclination[Sun];
+  if (selected[Sun] == 0) {
+    sinSunDec = std::sin(static_cast<double>(declination[Sun]));
+    cosSunDec = std::cos(static_cast<double>(declination[Sun]));
+  }
+  // The cosines of the differences in right ascension for every body first,
+  // then the arc cosines, so that the calls of each step are independent.
+  double cosDifference[BodyCount];
+  for (int32_t k = 0; k < count; ++k) {
+    cosDifference[k] = std::cos(static_cast<double>(
+        static_cast<long double>(rightAscension[Sun]) - rightAscension[body[k]]));
+  }
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = body[k];
+    long double c = static_cast<long double>(cosDifference[k]) * cosSunDec *
+                        work.cosDeclination[i] +
+                    static_cast<long double>(work.sinDeclination[i]) * sinSunDec;
     if (c > 1.0L) c = 1.0L;
     if (c < -1.0L) c = -1.0L;
     const float angle = static_cast<float>(Acos(c));
