@@ -91,10 +91,13 @@ long double GeocentricLongitude(long double s, long double c) {
 
 namespace {
 // PlanetEquatorialPlace from the sines, cosines and tangent it needs.
-EquatorialPlace EquatorialPlaceFromTrig(double lambda, long double sinLambda,
-                                        long double cosLambda, long double sinBeta,
-                                        long double cosBeta, long double tanBeta,
+EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double cosLambdaD,
+                                        double sinBetaD, long double cosBeta, double tanBetaD,
                                         const EphemerisWork& work) {
+  const long double sinLambda = sinLambdaD;
+  const long double cosLambda = cosLambdaD;
+  const long double sinBeta = sinBetaD;
+  const long double tanBeta = tanBetaD;
   const long double pi = kEphemerisPiL;
   // The quadrant follows the longitude; cos of a double longitude is never 0.
   // lambda > 3 pi / 2: + 2 pi; else lambda > pi / 2: + pi.
@@ -111,8 +114,8 @@ EquatorialPlace EquatorialPlaceFromTrig(double lambda, long double sinLambda,
 
 EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
                                       const EphemerisWork& work) {
-  return EquatorialPlaceFromTrig(lambda, Sin(lambda), Cos(lambda), Sin(beta), cosBeta, Tan(beta),
-                                 work);
+  return EquatorialPlaceFromTrig(lambda, std::sin(lambda), std::cos(lambda), std::sin(beta),
+                                 cosBeta, std::tan(beta), work);
 }
 
 PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
