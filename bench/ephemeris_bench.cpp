@@ -10,14 +10,14 @@
 // The counts come from link-time wrappers (--wrap) that count the calls while
 // a counting pass runs at start-up and otherwise only forward them; the
 // wrappers sit in front of the ephemeris' calls and the floor's bare calls
-// alike. Kepler's equation is wrapped too (SolveKepler for the Sun,
-// SolveKeplerOrbits for the planets together) to count its iterations: square
-// roots compile to an instruction (the library is called only for a negative
-// argument), so they are counted from the iterations: each solution takes one
-// per iteration (the stopping test; the first test, of a change of 1, needs
-// none) and one for the half-angle factor, and each planet one for its
-// geocentric distance. The degree folding (fmod) is counted for information;
-// it is not part of the floor.
+// alike. Kepler's equation is wrapped too (SolveKepler, and SolveKeplerOrbits
+// for the Sun and the planets together) to count its solutions: square roots
+// compile to an instruction (the library is called only for a negative
+// argument), so they are counted from the solutions: each solution takes one
+// for the half-angle factor, and each planet one for its geocentric distance.
+// (The iteration's stopping test compares the squared change with a bound
+// instead of taking its root, so it adds none.) The degree folding (fmod) is
+// counted for information; it is not part of the floor.
 #include <benchmark/benchmark.h>
 #include <emmintrin.h>
 
@@ -141,10 +141,9 @@ const CallCounts& AllBodyCounts() {
     for (double jd : Instants()) Call(jd, kAll, o);
     counting = false;
     const double n = static_cast<double>(Instants().size());
-    // Square roots: per Kepler solution one stopping test per iteration and
-    // the half-angle factor; per planet (every solution but the Sun's) the
-    // geocentric distance.
-    calls[kSqrt] = keplerSines + keplerCalls + (keplerCalls - static_cast<int64_t>(n));
+    // Square roots: per Kepler solution the half-angle factor; per planet
+    // (every solution but the Sun's) the geocentric distance.
+    calls[kSqrt] = keplerCalls + (keplerCalls - static_cast<int64_t>(n));
     CallCounts c;
     for (int k = 0; k < kKinds; ++k) {
       c.perCall[k] = std::llround(static_cast<double>(calls[k]) / n);
