@@ -52,14 +52,12 @@ float HorizontalAzimuth(double sinDec, double cosDec, double sinH, double cosH, 
       azimuth = 3.0L * pi * 0.5L;
     }
   } else {
-    // c < 0: + pi; else s < 0: + 2 pi (both doubles exactly).
-    static constexpr double kQuadrantAddend[3] = {-0.0, static_cast<double>(pi),
-                                                  static_cast<double>(2.0L * pi)};
-    const bool south = c < 0.0f;
-    const int32_t quadrant =
-        static_cast<int32_t>(south) | (static_cast<int32_t>(!south & (s < 0.0f)) << 1);
-    azimuth = ephemeris::AddIndexed(std::atan(static_cast<double>(static_cast<long double>(s) / c)),
-                                    kQuadrantAddend, quadrant);
+    azimuth = std::atan(static_cast<double>(static_cast<long double>(s) / c));
+    if (c < 0.0f) {
+      azimuth += pi;
+    } else if (s < 0.0f) {
+      azimuth += 2.0L * pi;
+    }
   }
   return static_cast<float>(azimuth);
 }
@@ -112,9 +110,9 @@ double FoldHours(double hours) {
 }
 
 double HourAngle(double theta, float rightAscension) {
-  static constexpr double kRaise[2] = {-0.0, 2.0 * kEphemerisPi};
-  const double h = static_cast<double>(static_cast<long double>(theta) - rightAscension);
-  return static_cast<double>(AddIndexed(h, kRaise, static_cast<int32_t>(h < 0.0)));
+  double h = static_cast<double>(static_cast<long double>(theta) - rightAscension);
+  if (h < 0.0) h = static_cast<double>(h + 2.0L * kEphemerisPiL);
+  return h;
 }
 
 float LunarParallaxAltitude(float altitude, double cosAltitude, double moonParallax) {
