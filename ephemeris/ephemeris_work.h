@@ -53,14 +53,6 @@ struct EphemerisWork {
 inline constexpr double kEphemerisPi = 3.141592653589793;
 inline constexpr long double kEphemerisPiL = static_cast<long double>(kEphemerisPi);
 
-// x + addend[index], for quadrant and wrap corrections chosen without a
-// branch (the quadrant tests are as likely to go one way as the other).
-// Entry 0 of each table is -0.0, the sum that leaves every x as it is (a zero
-// keeps its sign), so the sum equals "add addend[index], or nothing".
-inline long double AddIndexed(long double x, const double addend[], int32_t index) {
-  return x + addend[index];
-}
-
 // Mathematics functions on doubles: the extended-precision argument is
 // rounded to double at the call; the double result is returned widened (an
 // exact conversion) so that the products and sums it enters stay extended.

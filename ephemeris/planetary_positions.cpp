@@ -69,13 +69,6 @@ EarthPosition ComputeEarthPosition(const EphemerisWork& work) {
   return EarthPosition{rCosLat * Cos(lambdaEarth), rCosLat * Sin(lambdaEarth), r * Sin(latitude)};
 }
 
-namespace {
-// Quadrant corrections: none, half a turn, a turn (2 * pi is a double).
-constexpr double kQuadrantAddend[3] = {-0.0, kEphemerisPi, 2.0 * kEphemerisPi};
-// Wraps into one turn: none, up a turn, down a turn.
-constexpr double kWrapAddend[3] = {-0.0, 2.0 * kEphemerisPi, -2.0 * kEphemerisPi};
-}  // namespace
-
 long double GeocentricLongitude(long double s, long double c) {
   const long double pi = kEphemerisPiL;
   if (c == 0.0L) {
@@ -83,10 +76,13 @@ long double GeocentricLongitude(long double s, long double c) {
     // below as c goes to 0 (the arc tangent of +-infinity).
     return (s > 0.0L) ? pi * 0.5L : 3.0L * pi * 0.5L;
   }
-  // c < 0: + pi; else s <= 0: + 2 pi.
-  const bool west = c < 0.0L;
-  const int32_t quadrant = static_cast<int32_t>(west) | (static_cast<int32_t>(!west & (s <= 0.0L)) << 1);
-  return AddIndexed(Atan(s / c), kQuadrantAddend, quadrant);
+  long double lambda = Atan(s / c);
+  if (c < 0.0L) {
+    lambda += pi;
+  } else if (s <= 0.0L) {
+    lambda += 2.0L * pi;
+  }
+  return lambda;
 }
 
 namespace {
@@ -100,12 +96,12 @@ EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double
   const long double tanBeta = tanBetaD;
   const long double pi = kEphemerisPiL;
   // The quadrant follows the longitude; cos of a double longitude is never 0.
-  // lambda > 3 pi / 2: + 2 pi; else lambda > pi / 2: + pi.
-  const int32_t quadrant = static_cast<int32_t>(lambda > pi * 0.5L) +
-                           static_cast<int32_t>(lambda > 3.0L * pi * 0.5L);
-  const long double alpha = AddIndexed(
-      Atan((sinLambda * work.cosObliquity - tanBeta * work.sinObliquity) / cosLambda),
-      kQuadrantAddend, quadrant);
+  long double alpha = Atan((sinLambda * work.cosObliquity - tanBeta * work.sinObliquity) / cosLambda);
+  if (lambda > 3.0L * pi * 0.5L) {
+    alpha += 2.0L * pi;
+  } else if (lambda > pi * 0.5L) {
+    alpha += pi;
+  }
   return EquatorialPlace{
       static_cast<float>(alpha),
       static_cast<float>(Asin(sinBeta * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
@@ -150,16 +146,15 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
   // extended intermediate stays long double.
   constexpr int32_t kMax = BodyCount;
   double sinU[kMax], cosU[kMax], sinI[kMax], cosI[kMax];
-  int32_t quadrant[kMax];
+  long double turnAddend[kMax];
   for (int32_t k = 0; k < count; ++k) {
     work.heliocentricDistance[body[k]] = radius[k];
     // Argument of latitude, wrapped once each way into [0, 2*pi].
     long double u = static_cast<long double>(orbit[k].meanLongitude) + trueAnomaly[k] -
                     orbit[k].meanAnomaly - orbit[k].node;
-    u = AddIndexed(u, kWrapAddend, static_cast<int32_t>(u < 0.0L));
-    u = AddIndexed(u, kWrapAddend, 2 * static_cast<int32_t>(u > twoPi));
-    // u >= 3 pi / 2: + 2 pi; else u >= pi / 2: + pi.
-    quadrant[k] = static_cast<int32_t>(u >= halfPi) + static_cast<int32_t>(u >= threeHalfPi);
+    if (u < 0.0L) u += twoPi;
+    if (u > twoPi) u -= twoPi;
+    turnAddend[k] = (u >= threeHalfPi) ? 2.0L * pi : (u >= halfPi) ? pi : 0.0L;
     sinU[k] = std::sin(static_cast<double>(u));
     cosU[k] = std::cos(static_cast<double>(u));
     sinI[k] = std::sin(orbit[k].inclination);
@@ -170,9 +165,9 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
   // cosine and is not reduced. cos u of a double is never 0.
   double l[kMax], b[kMax];
   for (int32_t k = 0; k < count; ++k) {
-    l[k] = static_cast<double>(AddIndexed(
-        orbit[k].node + Atan(static_cast<long double>(sinU[k]) * cosI[k] / cosU[k]),
-        kQuadrantAddend, quadrant[k]));
+    long double lk = orbit[k].node + Atan(static_cast<long double>(sinU[k]) * cosI[k] / cosU[k]);
+    if (turnAddend[k] != 0.0L) lk += turnAddend[k];
+    l[k] = static_cast<double>(lk);
     b[k] = static_cast<double>(Asin(static_cast<long double>(sinI[k]) * sinU[k]));
   }
 
