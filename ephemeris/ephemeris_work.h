@@ -137,7 +137,10 @@ PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900);
 inline constexpr double kKeplerTolerance = 1e-6;
 inline constexpr double kKeplerToleranceSquareBound = 0x1.19799812dea11p-40;
 // Kepler's equation for `count` orbits (at most 16) at once: each result is
-// that of SolveKepler for the same arguments.
+// that of SolveKepler for the same arguments. An orbit with |e| >= 1 (or a
+// NaN eccentricity), or one whose iteration has not settled after 10000
+// steps, gets NaN results and raises the invalid-operation flag, which the
+// fault policy reports as EInvalidOp; the call always returns.
 void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
                        const double semiMajorAxis[], double trueAnomaly[], double radius[]);
 // Planets body[0..count-1] (Mercury, Venus, Mars .. Neptune; count at most

@@ -10,7 +10,10 @@
 //   radius         out: r = (1 - e cos E) a, in the unit of a.
 // The eccentric anomaly E comes from the fixed-point iteration E = M + e sin E,
 // started at E = M, run at least once and until the last change is at most
-// 1e-6 (no cap: each step shrinks the change by the factor e at least). Then
+// 1e-6 (each step shrinks the change by the factor e at least; at most 10000
+// steps). An eccentricity of 1 or more (or NaN), or an iteration that has not
+// settled within the bound, gives NaN results and raises the invalid-operation
+// flag instead. Then
 // nu = 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)), raised by 2 * 3.1415926535
 // (this routine's pi) if negative. Because tan(E / 2) and the arc tangent both
 // have the period pi, this is the true anomaly reduced into [0, 2*pi) for any

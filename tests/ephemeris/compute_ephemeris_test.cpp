@@ -175,6 +175,27 @@ TEST(ComputeEphemeris, NoFaultAnywhereFrom1900To2100) {
   }
 }
 
+TEST(ComputeEphemeris, InstantsWhereAnOrbitIsNoLongerAnEllipseEndInTheInvalidFault) {
+  // Far from 1900 the element polynomials give eccentricities of 1 and more:
+  // the call returns, the Sun's place is NaN and the invalid-operation flag is
+  // raised, which the fault policy turns into EInvalidOp.
+  const struct {
+    double jd;
+    bool all;       // every body selected, or the Sun alone
+    bool sunFails;  // the Sun's own orbit is no ellipse
+  } cases[] = {{1e9, true, true}, {1e9, false, true}, {-1e9, true, true}, {1.2e8, false, true},
+               {6e7, true, false}};
+  for (const auto& c : cases) {
+    EphemerisCall call;
+    if (c.all) call.SelectAll();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    call.Compute(c.jd);
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << "jd " << c.jd;
+    EXPECT_EQ(std::isnan(call.rightAscension[Sun]), c.sunFails) << "jd " << c.jd;
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(ComputeEphemeris, EachBodyComesOutAsWhenSelectedAlone) {
   // The bodies of one call are computed side by side; each must come out to
   // the bit as in a call that selects it alone.

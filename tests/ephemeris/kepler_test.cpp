@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -155,6 +156,46 @@ TEST(SolveKepler, OrbitsSolvedTogetherMatchTheIterationAsDescribed) {
     }
   }
   EXPECT_EQ(compared, 400 * kOrbits);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolveKepler, AnOrbitThatIsNoEllipseFailsWithTheInvalidFault) {
+  // Each fails on its own; the ellipse solved beside them is unaffected.
+  const double failing[] = {1.0, 1.5, -1.0, 50.0, std::nan(""), 1e300};
+  for (const double bad : failing) {
+    const double e[] = {0.2056, bad};
+    const double m[] = {5.0, 2.0};
+    const double a[] = {1.0, 1.0};
+    double nu[2] = {}, r[2] = {};
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ephemeris::SolveKeplerOrbits(2, e, m, a, nu, r);
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << "e " << bad;
+    EXPECT_TRUE(std::isnan(nu[1])) << "e " << bad;
+    EXPECT_TRUE(std::isnan(r[1])) << "e " << bad;
+    double nuRef = 0.0, rRef = 0.0;
+    SolveKeplerAsDescribed(e[0], m[0], a[0], &nuRef, &rRef);
+    EXPECT_EQ(nu[0], nuRef) << "e " << bad;
+    EXPECT_EQ(r[0], rRef) << "e " << bad;
+  }
+  // Close to 1 an ellipse still settles within the step bound, without a
+  // fault, also at the small mean anomalies where it settles slowest (some
+  // thousand steps).
+  const struct {
+    double e, m;
+  } settling[] = {{0.998, 0.3}, {0.9999999, 2e-5}, {0.9999999, 4.5e-6}, {0.99999999, 1e-5}};
+  for (const auto& c : settling) {
+    const double a = 1.0;
+    double nu = 0.0, r = 0.0, nuRef = 0.0, rRef = 0.0;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ephemeris::SolveKeplerOrbits(1, &c.e, &c.m, &a, &nu, &r);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "e " << c.e << " M " << c.m;
+    SolveKeplerAsDescribed(c.e, c.m, a, &nuRef, &rRef);
+    EXPECT_EQ(nu, nuRef) << "e " << c.e << " M " << c.m;
+    EXPECT_EQ(r, rRef) << "e " << c.e << " M " << c.m;
+  }
 }
 
 }  // namespace
