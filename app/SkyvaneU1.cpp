@@ -1,6 +1,7 @@
 #include "SkyvaneU1.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QLocale>
 #include <QString>
 
@@ -74,6 +75,11 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
   connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
+  // Enter in a number field presses "Calculate", as Enter on the focused
+  // button does.
+  for (QLineEdit* field : {Edit1, Edit2, Edit3}) {
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+  }
 
   DateTimePicker1->setDate(TodayThroughJulianDay());
   Button1->setFocus();

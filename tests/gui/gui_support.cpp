@@ -15,6 +15,7 @@ void CloseBoxWhenShown(MessageBoxSeen* result, QElapsedTimer* clock) {
     result->seen = true;
     result->title = box->windowTitle();
     result->text = box->text();
+    result->width = box->frameGeometry().width();
     box->done(QMessageBox::Ok);
     return;
   }

@@ -15,6 +15,7 @@ struct MessageBoxSeen {
   bool seen = false;
   QString title;
   QString text;
+  int width = 0;  // of the box as shown, pixels
 };
 MessageBoxSeen RunExpectingMessageBox(const std::function<void()>& action);
 

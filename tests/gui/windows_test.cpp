@@ -8,9 +8,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
@@ -358,6 +366,48 @@ class WindowsTest : public QObject {
                        picture.copy(0, 0, 550, 401)));
   }
 
+  void enterInANumberFieldPressesCalculate_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    for (const char* field : {"Edit1", "Edit2", "Edit3"}) {
+      QTest::newRow(qPrintable(QString(field) + ", Return")) << QString(field) << int(Qt::Key_Return);
+      QTest::newRow(qPrintable(QString(field) + ", keypad Enter"))
+          << QString(field) << int(Qt::Key_Enter);
+    }
+  }
+
+  void enterInANumberFieldPressesCalculate() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    auto* edit = Form1->findChild<QLineEdit*>(field);
+    QVERIFY(edit != nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, static_cast<Qt::Key>(key));
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(CountColour(Form1->Picture(), kFuchsia) > 0);
+    // A bad number typed there gives the press's message, as the button does.
+    Form1->Edit2->setText("abc");
+    const MessageBoxSeen box = RunExpectingMessageBox(
+        [edit, key] { QTest::keyClick(edit, static_cast<Qt::Key>(key)); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, QString("'abc' is not a valid floating point value"));
+  }
+
+  void aVeryLongMessageFitsOnTheScreen() {
+    // 400 digits: a value beyond the range of a double, and a word with no
+    // place to wrap.
+    const QString digits = "1" + QString(399, QChar('0'));
+    Form1->Edit2->setText(digits);
+    const MessageBoxSeen box =
+        RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, "'1" + QString(26, QChar('0')) + QChar(0x2026) + QString(27, QChar('0')) +
+                           "' is not a valid floating point value");
+    QVERIFY2(box.width <= QGuiApplication::primaryScreen()->availableGeometry().width(),
+             qPrintable(QString::number(box.width)));
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+  }
+
   void badInputShowsItsMessageAndDrawsNothing_data() {
     QTest::addColumn<QString>("declination");
     QTest::addColumn<QString>("rightAscension");
@@ -426,6 +476,10 @@ class WindowsTest : public QObject {
     QTest::newRow("not a bitmap") << "text";
     QTest::newRow("truncated bitmap") << "truncated";
     QTest::newRow("a folder of that name") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("32768 x 32768 headers on a 2 GB sparse file") << "huge";
+    QTest::newRow("54 bytes of headers of 2^31 - 1 a side") << "overflow";
   }
 
   void clearWithoutAGoodFileKeepsTheDrawings() {
@@ -444,7 +498,51 @@ class WindowsTest : public QObject {
       file.write(shipped.read(1000));
     } else if (fileKind == "folder") {
       QVERIFY(QDir(folder.Path()).mkdir("Skyvane.bmp"));
+    } else if (fileKind == "fifo") {
+      QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (fileKind == "zero") {
+      QVERIFY(QFile::link("/dev/zero", path));
+    } else if (fileKind == "huge" || fileKind == "overflow") {
+      const int32_t side = fileKind == "huge" ? 32768 : 0x7fffffff;
+      QByteArray headers(54, '\0');
+      const auto put32 = [&headers](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) headers[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+      };
+      headers[0] = 'B';
+      headers[1] = 'M';
+      put32(10, 54);
+      put32(14, 40);
+      put32(18, static_cast<uint32_t>(side));
+      put32(22, static_cast<uint32_t>(side));
+      headers[26] = 1;
+      headers[28] = 24;
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(headers), qint64{54});
+      if (fileKind == "huge") QVERIFY(file.resize(qint64{2} << 30));
     }
+    // Should "Clear" ever wait on the FIFO, a writer that opens it after a
+    // while lets the test end (and fail) instead of hanging.
+    std::atomic<bool> done{false};
+    std::atomic<bool> rescued{false};
+    std::thread rescue([&done, &rescued, path, fileKind] {
+      for (int i = 0; i < 200 && !done; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (!done && fileKind == "fifo") {
+        rescued = true;
+        const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    });
+    struct JoinRescue {
+      std::atomic<bool>& done;
+      std::thread& thread;
+      ~JoinRescue() {
+        done = true;
+        thread.join();
+      }
+    } joinRescue{done, rescue};
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     const QImage drawn = Form1->Picture().copy();
     QVERIFY(!SamePixels(drawn, clean_));
@@ -458,6 +556,24 @@ class WindowsTest : public QObject {
     QVERIFY(SamePixels(Form1->Picture(), drawn));
     QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
                        drawn.copy(0, 0, 550, 401)));
+    QVERIFY2(!rescued, "Clear waited on the file");
+    const struct {
+      const char* kind;
+      const char* reason;
+    } reasons[] = {
+        {"fifo", "it is not a regular file"},
+        {"zero", "it is not a regular file"},
+        {"huge", "the file is larger than 256 MB"},
+        {"overflow", "the picture is too large"},
+    };
+    for (const auto& r : reasons) {
+      if (fileKind == r.kind) QVERIFY2(box.text.contains(r.reason), qPrintable(box.text));
+    }
+    // The window goes on: a press draws over the drawings.
+    Form1->Edit2->setText("-20");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(!SamePixels(Form1->Picture(), drawn));
   }
 };
 
