@@ -11,11 +11,6 @@ constexpr double kRad = kGridPi / 180.0;
 }  // namespace
 
 void CheckGridAxes(const GridAxes& axes) {
-  for (double lat : axes.latDeg) {
-    if (!(lat >= -90.0 && lat <= 90.0)) {
-      throw std::invalid_argument("a grid latitude is outside -90 to 90 degrees");
-    }
-  }
   for (double lon : axes.lonEastDeg) {
     if (!std::isfinite(lon)) throw std::invalid_argument("a grid longitude is not a number");
   }
@@ -28,8 +23,10 @@ void CheckGridAxes(const GridAxes& axes) {
 GridFactors MakeGridFactors(const GridAxes& axes) {
   GridFactors f;
   for (double lat : axes.latDeg) {
-    f.sinLat.push_back(std::sin(lat * kRad));
-    f.cosLat.push_back(std::cos(lat * kRad));
+    const bool place = lat >= -90.0 && lat <= 90.0;
+    f.rowIsPlace.push_back(place ? 1 : 0);
+    f.sinLat.push_back(place ? std::sin(lat * kRad) : 0.0);
+    f.cosLat.push_back(place ? std::cos(lat * kRad) : 0.0);
   }
   for (double lon : axes.lonEastDeg) {
     f.cosLon.push_back(static_cast<float>(std::cos(lon * kRad)));

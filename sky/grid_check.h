@@ -9,8 +9,9 @@
 
 namespace sky_detail {
 
-// Throws std::invalid_argument unless every latitude is in [-90, 90] and
-// every longitude is finite, and the grid has under 2^31 cells.
+// Throws std::invalid_argument unless every longitude is finite and the grid
+// has under 2^31 cells. Latitudes outside [-90, 90] (the margins of a map
+// beyond the poles) or NaN are no place: their rows stay empty.
 void CheckGridAxes(const GridAxes& axes);
 
 // sin(altitude) = z + x cos(lon) + y sin(lon) along one row.
@@ -20,6 +21,7 @@ struct RowCoefficients {
 
 struct GridFactors {
   std::vector<double> sinLat, cosLat;  // per row
+  std::vector<uint8_t> rowIsPlace;     // per row: 1 where the latitude is in [-90, 90]
   std::vector<float> cosLon, sinLon;   // per column
   // The row's coefficients for the Earth-fixed unit vector u.
   RowCoefficients Row(int32_t row, const double u[3]) const {

@@ -110,6 +110,7 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
     std::vector<float> best(cols);
     std::vector<int32_t> bestInstant(cols);
     for (int32_t row = rowBegin; row < rowEnd; ++row) {
+      if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
       float* total = layer.expectedTotal.data() + static_cast<size_t>(row) * cols;
       std::fill(best.begin(), best.end(), 0.0f);
       std::fill(bestInstant.begin(), bestInstant.end(), -1);

@@ -49,6 +49,7 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
   sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * 6.0,
                            [&](int32_t rowBegin, int32_t rowEnd) {
     for (int32_t row = rowBegin; row < rowEnd; ++row) {
+      if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
       const sky_detail::RowCoefficients radiant = grid.Row(row, sky.radiant);
       const sky_detail::RowCoefficients sun = grid.Row(row, sky.sun);
       const sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);

@@ -76,13 +76,14 @@ TEST(NightTotal, AgreesWithTheRateSummedOverThePlacesNight) {
   }
 }
 
-TEST(NightTotal, ThePolarDayAndASouthernRadiantSeeNothing) {
+TEST(NightTotal, ThePolarDayASouthernRadiantAndAMapMarginSeeNothing) {
   GridAxes axes;
-  axes.latDeg = {85.0, -60.0};
+  axes.latDeg = {85.0, -60.0, 100.0};
   axes.lonEastDeg = {0.0, 90.0};
   const auto perseids = [](double) { return kPerseids; };
   const NightTotalLayer layer = ComputeNightTotalLayer(axes, 2026, 6, 21, 5.0, 6.5, perseids);
-  for (size_t i = 0; i < 4; ++i) {
+  ASSERT_EQ(layer.expectedTotal.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(layer.expectedTotal[i], 0.0f) << i;
     EXPECT_TRUE(std::isnan(layer.bestHourLocal[i])) << i;
   }
