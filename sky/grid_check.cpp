@@ -1,5 +1,6 @@
 #include "grid_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -31,6 +32,21 @@ GridFactors MakeGridFactors(const GridAxes& axes) {
   for (double lon : axes.lonEastDeg) {
     f.cosLon.push_back(static_cast<float>(std::cos(lon * kRad)));
     f.sinLon.push_back(static_cast<float>(std::sin(lon * kRad)));
+  }
+  const size_t cols = axes.lonEastDeg.size();
+  for (size_t begin = 0; begin < cols; begin += kColumnBlock) {
+    const size_t end = std::min(cols, begin + kColumnBlock);
+    const double centre = axes.lonEastDeg[(begin + end - 1) / 2];
+    double halfWidth = 0.0;
+    for (size_t c = begin; c < end; ++c) {
+      // Angular distance folded into [0, 180] degrees.
+      double d = std::fabs(std::fmod(axes.lonEastDeg[c] - centre, 360.0));
+      if (d > 180.0) d = 360.0 - d;
+      halfWidth = std::fmax(halfWidth, d);
+    }
+    f.blockCos.push_back(static_cast<float>(std::cos(centre * kRad)));
+    f.blockSin.push_back(static_cast<float>(std::sin(centre * kRad)));
+    f.blockHalfWidth.push_back(static_cast<float>(halfWidth * kRad));
   }
   return f;
 }

@@ -105,3 +105,36 @@ TEST(NightTotal, RefusesBadStepsAndLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NightTotal, PassingOverDarkOrRadiantlessStretchesLosesNothing) {
+  // Columns in order let whole stretches of a row be passed over; the same
+  // columns scattered (37 apart) leave nothing to pass over. Same numbers.
+  GridAxes ordered;
+  ordered.latDeg = {62.0, 50.0, 10.0, -30.0};
+  for (int32_t c = 0; c < 360; ++c) ordered.lonEastDeg.push_back(-180.0 + c + 0.25);
+  GridAxes scattered = ordered;
+  for (int32_t c = 0; c < 360; ++c) {
+    scattered.lonEastDeg[static_cast<size_t>(c)] = ordered.lonEastDeg[static_cast<size_t>((c * 37) % 360)];
+  }
+  const auto showerAt = [](double) { return kPerseids; };
+  const NightTotalLayer a = ComputeNightTotalLayer(ordered, 2014, 8, 12, 10.0, 6.5, showerAt);
+  const NightTotalLayer b = ComputeNightTotalLayer(scattered, 2014, 8, 12, 10.0, 6.5, showerAt);
+  int32_t seen = 0;
+  for (size_t r = 0; r < 4; ++r) {
+    for (size_t c = 0; c < 360; ++c) {
+      const size_t i = r * 360 + static_cast<size_t>((c * 37) % 360);
+      const size_t k = r * 360 + c;
+      EXPECT_EQ(a.expectedTotal[i], b.expectedTotal[k]) << r << " " << c;
+      EXPECT_EQ(std::isnan(a.bestHourLocal[i]), std::isnan(b.bestHourLocal[k])) << r << " " << c;
+      if (!std::isnan(a.bestHourLocal[i])) {
+        EXPECT_EQ(a.bestHourLocal[i], b.bestHourLocal[k]);
+      }
+      seen += a.expectedTotal[i] > 0.0f;
+    }
+  }
+  EXPECT_GT(seen, 300);
+}
+
+}  // namespace
