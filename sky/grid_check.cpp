@@ -24,7 +24,8 @@ void CheckGridAxes(const GridAxes& axes) {
 GridFactors MakeGridFactors(const GridAxes& axes) {
   GridFactors f;
   for (double lat : axes.latDeg) {
-    const bool place = lat >= -90.0 && lat <= 90.0;
+    // isfinite first: an ordered comparison with NaN raises the invalid flag.
+    const bool place = std::isfinite(lat) && lat >= -90.0 && lat <= 90.0;
     f.rowIsPlace.push_back(place ? 1 : 0);
     f.sinLat.push_back(place ? std::sin(lat * kRad) : 0.0);
     f.cosLat.push_back(place ? std::cos(lat * kRad) : 0.0);
@@ -49,6 +50,16 @@ GridFactors MakeGridFactors(const GridAxes& axes) {
     f.blockHalfWidth.push_back(static_cast<float>(halfWidth * kRad));
   }
   return f;
+}
+
+void CheckInstant(double jdUt) {
+  if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
+}
+
+void CheckNightStep(double stepMinutes) {
+  if (!std::isfinite(stepMinutes) || stepMinutes <= 0.0 || stepMinutes > 10.0) {
+    throw std::invalid_argument("the step must be more than 0 and at most 10 minutes");
+  }
 }
 
 }  // namespace sky_detail

@@ -47,4 +47,9 @@ struct GridFactors {
 };
 GridFactors MakeGridFactors(const GridAxes& axes);
 
+// Throws std::invalid_argument unless jdUt is finite.
+void CheckInstant(double jdUt);
+// Throws std::invalid_argument unless stepMinutes is in (0, 10].
+void CheckNightStep(double stepMinutes);
+
 }  // namespace sky_detail

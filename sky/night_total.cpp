@@ -36,9 +36,7 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
                                        const std::function<ShowerRateInputs(double jdUt)>& showerAt) {
   CheckDarkSkyLm(darkSkyLm);
   sky_detail::CheckGridAxes(axes);
-  if (!(stepMinutes > 0.0 && stepMinutes <= 10.0)) {
-    throw std::invalid_argument("the step must be more than 0 and at most 10 minutes");
-  }
+  sky_detail::CheckNightStep(stepMinutes);
   if (!showerAt) throw std::invalid_argument("no shower given");
 
   NightTotalLayer layer;

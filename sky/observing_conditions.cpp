@@ -13,7 +13,7 @@ ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
                               const ShowerRateInputs& shower, double darkSkyLm) {
   CheckDarkSkyLm(darkSkyLm);
   CheckShowerRateInputs(shower);
-  if (!(latDeg >= -90.0 && latDeg <= 90.0)) {
+  if (!std::isfinite(latDeg) || latDeg < -90.0 || latDeg > 90.0) {
     throw std::invalid_argument("the latitude must be -90 to 90 degrees");
   }
   if (!std::isfinite(lonEastDeg)) throw std::invalid_argument("the longitude is not a number");

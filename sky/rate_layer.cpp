@@ -28,7 +28,7 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
   CheckDarkSkyLm(darkSkyLm);
   CheckShowerRateInputs(shower);
   sky_detail::CheckGridAxes(axes);
-  if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
+  sky_detail::CheckInstant(jdUt);
 
   RateLayer layer;
   layer.rows = static_cast<int32_t>(axes.latDeg.size());
