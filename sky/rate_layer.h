@@ -42,10 +42,10 @@ struct RateLayer {
 // darkSkyLm: the observer's dark-sky limiting magnitude, below 7.93.
 // Throws std::invalid_argument (with a message naming the value) for a
 // darkSkyLm that is not a number below 7.93, a shower number out of range
-// (CheckShowerRateInputs), a latitude outside [-90, 90] or a longitude that
-// is not finite. Rates agree with ObserveAt to about 1e-5 relative (the
-// moonlight factor is tabulated per instant at 1024 nodes of the sine of the
-// Moon's altitude and interpolated linearly).
+// (CheckShowerRateInputs), or a jdUt or longitude that is not finite. Rates
+// agree with ObserveAt to 3e-4 relative (under 0.001 magnitude of lm): sines
+// in single precision, and the moonlight factor tabulated per instant at 256
+// steps of about the Moon's zenith distance, interpolated linearly.
 RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateInputs& shower,
                            double darkSkyLm);
 
@@ -64,8 +64,10 @@ struct NightTotalLayer {
 // at the middle of each step counts for the whole step. All places share the
 // instants: UT steps from the date's 00 h UT to two days later, each place
 // counting the N that fall within its own night. showerAt(jdUt) gives the
-// shower at each instant (radiant drift and ZHR(solar longitude)).
-// Throws std::invalid_argument for a bad step, lm, grid or shower number.
+// shower at each instant (radiant drift and ZHR(solar longitude)); it is
+// called on the calling thread only, once per instant in order of time. The
+// work is shared among the machine's cores. Throws std::invalid_argument for
+// a bad step, lm, grid or shower number.
 NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32_t month,
                                        int32_t day, double stepMinutes, double darkSkyLm,
                                        const std::function<ShowerRateInputs(double jdUt)>& showerAt);
