@@ -112,6 +112,7 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
     std::vector<float> bestInstant(cols);  // instant index, exact in float
     float rate[sky_detail::kColumnChunk];
     float moonSine[sky_detail::kColumnChunk];
+    std::vector<float> blockActive(grid.blockCos.size());  // 1: the block may see meteors
     for (int32_t row = rowBegin; row < rowEnd; ++row) {
       if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
       float* total = layer.expectedTotal.data() + static_cast<size_t>(row) * cols;
@@ -137,19 +138,26 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
         // Runs of blocks where meteors may be seen: the radiant may be up and
         // the Sun below the limit somewhere in each (bounds from the block's
         // centre and half-width, with a margin for single-precision rounding).
-        size_t block = colBeginJ / sky_detail::kColumnBlock;
+        const size_t blockBegin = colBeginJ / sky_detail::kColumnBlock;
         const size_t blockEnd = (colEndJ + sky_detail::kColumnBlock - 1) / sky_detail::kColumnBlock;
+        const float* blockCos = grid.blockCos.data();
+        const float* blockSin = grid.blockSin.data();
+        const float* blockHalfWidth = grid.blockHalfWidth.data();
+        for (size_t b = blockBegin; b < blockEnd; ++b) {
+          const float radiantHigh = rz + rx * blockCos[b] + ry * blockSin[b] +
+                                    radiantSwing * blockHalfWidth[b] + kBoundMargin;
+          const float sunLow = sz + sx * blockCos[b] + sy * blockSin[b] -
+                               sunSwing * blockHalfWidth[b] - kBoundMargin;
+          const float radiantMaybeUp = radiantHigh > 0.0f ? 1.0f : 0.0f;
+          const float sunMaybeDark = sunLow <= sinDark ? 1.0f : 0.0f;
+          blockActive[b] = radiantMaybeUp * sunMaybeDark;
+        }
+        size_t block = blockBegin;
         while (block < blockEnd) {
-          const auto active = [&](size_t b) {
-            const float cb = grid.blockCos[b], sb = grid.blockSin[b], hw = grid.blockHalfWidth[b];
-            const float radiantHigh = rz + rx * cb + ry * sb + radiantSwing * hw + kBoundMargin;
-            const float sunLow = sz + sx * cb + sy * sb - sunSwing * hw - kBoundMargin;
-            return radiantHigh > 0.0f && sunLow <= sinDark;
-          };
-          while (block < blockEnd && !active(block)) ++block;
+          while (block < blockEnd && blockActive[block] == 0.0f) ++block;
           if (block == blockEnd) break;
           const size_t runBegin = block;
-          while (block < blockEnd && active(block)) ++block;
+          while (block < blockEnd && blockActive[block] != 0.0f) ++block;
           const size_t first = std::max(colBeginJ, runBegin * sky_detail::kColumnBlock);
           const size_t last = std::min(colEndJ, block * sky_detail::kColumnBlock);
           for (size_t start = first; start < last; start += sky_detail::kColumnChunk) {
