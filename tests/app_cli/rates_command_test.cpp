@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,25 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
   const CommandRun help = Rates({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Usage: skyvane rates"), std::string::npos);
+}
+
+// Through the executable: the sub-command is dispatched, exit statuses kept.
+TEST(RatesCommand, RunsAsASubcommandOfTheProgram) {
+  const std::string program = SKYVANE_EXECUTABLE;
+  const auto run = [&program](const std::string& args, std::string& out) {
+    std::FILE* p = popen((program + " rates " + args + " 2>/dev/null").c_str(), "r");
+    if (p == nullptr) return -1;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, p) != nullptr) out += buffer;
+    const int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string out;
+  EXPECT_EQ(run("--ra 3.2 --dec 58 --date 2026-08-12 --time 23:00 --lat 45 --lon 10 --json", out), 0);
+  EXPECT_NEAR(JsonNumber(out, "radiantAltitudeDeg"), 35.91, 0.05) << out;
+  std::string bad;
+  EXPECT_EQ(run("--ra 3.2 --dec 58 --date 2026-08-12 --lm 9", bad), 2);
+  EXPECT_EQ(bad, "");
 }
 
 }  // namespace
