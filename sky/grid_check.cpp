@@ -57,8 +57,8 @@ void CheckInstant(double jdUt) {
 }
 
 void CheckNightStep(double stepMinutes) {
-  if (!std::isfinite(stepMinutes) || stepMinutes <= 0.0 || stepMinutes > 10.0) {
-    throw std::invalid_argument("the step must be more than 0 and at most 10 minutes");
+  if (!std::isfinite(stepMinutes) || stepMinutes < 1.0 || stepMinutes > 10.0) {
+    throw std::invalid_argument("the step must be 1 to 10 minutes");
   }
 }
 

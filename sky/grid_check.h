@@ -49,7 +49,7 @@ GridFactors MakeGridFactors(const GridAxes& axes);
 
 // Throws std::invalid_argument unless jdUt is finite.
 void CheckInstant(double jdUt);
-// Throws std::invalid_argument unless stepMinutes is in (0, 10].
+// Throws std::invalid_argument unless stepMinutes is in [1, 10].
 void CheckNightStep(double stepMinutes);
 
 }  // namespace sky_detail

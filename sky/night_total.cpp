@@ -84,7 +84,6 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
   // Each column's first instant: local mean noon of the date is 12 h UT less
   // lon / 15 h, lon folded into [-180, 180); the night's instants are those
   // with (j + 0.5) / N days after 00 h UT in [0.5 - lon / 360, 1.5 - lon / 360).
-  std::vector<int32_t> firstInstant(cols);
   std::vector<float> weight(static_cast<size_t>(instants) * cols, 0.0f);
   std::vector<int32_t> colBegin(static_cast<size_t>(instants), static_cast<int32_t>(cols));
   std::vector<int32_t> colEnd(static_cast<size_t>(instants), 0);
@@ -95,7 +94,6 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
     if (lon < -180.0) lon += 360.0;
     noonOffset[c] = (0.5 - lon / 360.0) * steps;
     const auto first = static_cast<int32_t>(std::ceil(noonOffset[c] - 0.5));
-    firstInstant[c] = first;
     for (int32_t j = std::max(0, first); j < std::min(instants, first + steps); ++j) {
       weight[static_cast<size_t>(j) * cols + c] = 1.0f;
       colBegin[static_cast<size_t>(j)] = std::min(colBegin[static_cast<size_t>(j)], static_cast<int32_t>(c));

@@ -94,7 +94,7 @@ TEST(NightTotal, RefusesBadStepsAndLimits) {
   axes.latDeg = {45.0};
   axes.lonEastDeg = {10.0};
   const auto perseids = [](double) { return kPerseids; };
-  for (double step : {0.0, -5.0, 10.5, std::nan("")}) {
+  for (double step : {0.0, -5.0, 0.5, 10.5, std::nan("")}) {
     EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, step, 6.5, perseids), std::invalid_argument)
         << step;
   }
