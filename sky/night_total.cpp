@@ -10,7 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "grid_check.h"
+#include "grid_factors.h"
 #include "hourly_rate.h"
 #include "instant_sky.h"
 #include "julian_day.h"

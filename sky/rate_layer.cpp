@@ -3,7 +3,7 @@
 // The sine of a body's altitude at latitude phi and east longitude lambda is
 // sin(phi) z + cos(phi) (cos(lambda) x + sin(lambda) y) for its Earth-fixed
 // unit vector (x, y, z): per row three products, per column the two
-// longitude factors, per pixel two multiply-adds for each of the radiant,
+// longitude factors, per pixel two products and two sums for each of the radiant,
 // the Sun and the Moon. The moonlight factor depends on the place only
 // through the Moon's altitude and comes from a per-instant table.
 #include "rate_layer.h"
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "grid_check.h"
+#include "grid_factors.h"
 #include "hourly_rate.h"
 #include "instant_sky.h"
 #include "parallel_rows.h"

@@ -1,4 +1,4 @@
-#include "grid_check.h"
+#include "grid_factors.h"
 
 #include <algorithm>
 #include <cmath>
