@@ -163,8 +163,9 @@ Request ParseArguments(int argc, char** argv) {
       option = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     }
-    constexpr std::array<std::string_view, 11> kValued = {
-        "--shower", "--ra", "--dec", "--zhr", "--r", "--date", "--time", "--zone", "--lat", "--lon", "--lm"};
+    constexpr std::array<std::string_view, 11> kValued = {"--shower", "--ra",   "--dec",  "--zhr",
+                                                          "--r",      "--date", "--time", "--zone",
+                                                          "--lat",    "--lon",  "--lm"};
     bool known = false;
     for (std::string_view k : kValued) known = known || option == k;
     if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane rates --help)"};
@@ -254,7 +255,8 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
                      TwoDigits(q.date->day) + " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
   if (q.zoneHours) {
     jd -= *q.zoneHours / 24.0;
-    when += " (UT" + std::string(*q.zoneHours < 0.0 ? "" : "+") + Significant(*q.zoneHours, 6) + ")";
+    when +=
+        " (UT" + std::string(*q.zoneHours < 0.0 ? "" : "+") + Significant(*q.zoneHours, 6) + ")";
   } else {
     when += " UT";
   }
@@ -265,14 +267,16 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
     std::optional<ShowerRateInputs> found;
     if (showers) found = showers(*q.shower, jd);
     if (!found) {
-      err = "skyvane rates: invalid value for --shower: " + Quoted(*q.shower) + " (unknown shower)\n";
+      err =
+          "skyvane rates: invalid value for --shower: " + Quoted(*q.shower) + " (unknown shower)\n";
       return 2;
     }
     shower = *found;
     showerName = *q.shower;
   } else {
     shower = ShowerRateInputs{*q.raHours, *q.decDeg, q.zhr.value_or(100.0), q.r.value_or(2.5)};
-    showerName = "radiant " + Significant(*q.raHours, 8) + " h " + Significant(*q.decDeg, 8) + "\u00B0";
+    showerName =
+        "radiant " + Significant(*q.raHours, 8) + " h " + Significant(*q.decDeg, 8) + "\u00B0";
   }
 
   ObservingConditions c{};
@@ -299,7 +303,8 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
   const bool handTyped = !q.shower && !q.zhr;
   out = when + "  JD " + Fixed(jd, 6) + "  latitude " + Fixed(q.latDeg, 4) + "\u00B0  longitude " +
         Fixed(q.lonEastDeg, 4) + "\u00B0 (east positive)\n";
-  out += "Shower: " + showerName + "  ZHR " + Significant(c.zhr, 6) + "  r " + Fixed(c.r, 2) + "\n\n";
+  out +=
+      "Shower: " + showerName + "  ZHR " + Significant(c.zhr, 6) + "  r " + Fixed(c.r, 2) + "\n\n";
   out += "Radiant altitude     " + Fixed(c.radiantAltitudeDeg, 2) + "\u00B0" +
          (c.lowRadiant ? "  (under 20\u00B0: the rate is unreliable)" : "") + "\n";
   out += "Sun altitude         " + Fixed(c.sunAltitudeDeg, 2) + "\u00B0" +

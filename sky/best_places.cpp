@@ -13,9 +13,9 @@ constexpr double kRad = kBestPi / 180.0;
 double SeparationDeg(double lat1, double lon1, double lat2, double lon2) {
   const double dLat = (lat2 - lat1) * kRad;
   const double dLon = (lon2 - lon1) * kRad;
-  const double a = std::sin(dLat / 2.0) * std::sin(dLat / 2.0) +
-                   std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2.0) *
-                       std::sin(dLon / 2.0);
+  const double a =
+      std::sin(dLat / 2.0) * std::sin(dLat / 2.0) +
+      std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2.0) * std::sin(dLon / 2.0);
   return 2.0 * std::asin(std::sqrt(std::fmin(1.0, a))) / kRad;
 }
 }  // namespace
@@ -31,8 +31,8 @@ std::vector<BestPlace> FindBestPlaces(const GridAxes& axes, const NightTotalLaye
   }
   std::vector<BestPlace> candidates;
   const auto at = [&](int32_t r, int32_t c) {
-    return layer.expectedTotal[static_cast<size_t>(r) * static_cast<size_t>(cols) +
-                               static_cast<size_t>(c)];
+    return layer
+        .expectedTotal[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
   };
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < cols; ++c) {
@@ -57,8 +57,9 @@ std::vector<BestPlace> FindBestPlaces(const GridAxes& axes, const NightTotalLaye
     }
   }
   // Highest first; ties in grid order (stable).
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const BestPlace& a, const BestPlace& b) { return a.expectedTotal > b.expectedTotal; });
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [](const BestPlace& a, const BestPlace& b) { return a.expectedTotal > b.expectedTotal; });
   std::vector<BestPlace> chosen;
   for (const BestPlace& p : candidates) {
     if (static_cast<int32_t>(chosen.size()) >= count) break;

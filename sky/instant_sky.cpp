@@ -58,9 +58,8 @@ InstantSky PrepareInstantSky(double jdUt, const ShowerRateInputs& shower, double
   for (int32_t i = 0; i <= nodes; ++i) {
     const double u = static_cast<double>(i) / nodes;
     const double s = i == nodes ? sky.moonUpSine : 1.0 - u * u * range;
-    sky.moonFactor[static_cast<size_t>(i)] =
-        static_cast<float>(MoonFactorExact(lookPoint, sky.moonState.distanceEarthRadii, s,
-                                           darkSkyLm, shower.r));
+    sky.moonFactor[static_cast<size_t>(i)] = static_cast<float>(
+        MoonFactorExact(lookPoint, sky.moonState.distanceEarthRadii, s, darkSkyLm, shower.r));
   }
   sky.moonFactor[static_cast<size_t>(nodes) + 1] = sky.moonFactor[static_cast<size_t>(nodes)];
   sky.moonTableScale = static_cast<float>(static_cast<double>(nodes) * nodes / range);

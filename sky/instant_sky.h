@@ -20,7 +20,7 @@ namespace sky_detail {
 struct InstantSky {
   double radiant[3] = {};  // the radiant, precessed to the equinox of date
   double sun[3] = {};
-  double moon[3] = {};     // the Moon's geocentric direction
+  double moon[3] = {};  // the Moon's geocentric direction
   MoonState moonState{};
   // The Moon counts as up where its geocentric altitude's sine is at least
   // this (MoonRiseSetAltitudeDeg).

@@ -3,13 +3,13 @@
 // its topocentric altitude for one observer.
 
 struct MoonState {
-  double raHours;             // geocentric right ascension, hours, mean equinox of date
-  double decDeg;              // geocentric declination, degrees
-  double distanceEarthRadii;  // Earth's centre to the Moon's, equatorial Earth radii
-  double illuminatedFraction; // 0 (new) to 1 (full)
-  double subLunarLatDeg;      // where the Moon stands at the geocentric zenith, degrees
-  double subLunarLonEastDeg;  // its longitude, degrees east, (-180, 180]
-  double phaseAngleDeg;       // Sun-Moon-Earth angle, degrees in [0, 180]; 0 at full Moon
+  double raHours;                // geocentric right ascension, hours, mean equinox of date
+  double decDeg;                 // geocentric declination, degrees
+  double distanceEarthRadii;     // Earth's centre to the Moon's, equatorial Earth radii
+  double illuminatedFraction;    // 0 (new) to 1 (full)
+  double subLunarLatDeg;         // where the Moon stands at the geocentric zenith, degrees
+  double subLunarLonEastDeg;     // its longitude, degrees east, (-180, 180]
+  double phaseAngleDeg;          // Sun-Moon-Earth angle, degrees in [0, 180]; 0 at full Moon
   double horizontalParallaxDeg;  // equatorial horizontal parallax, degrees (about 0.9 to 1.0)
 };
 

@@ -21,7 +21,8 @@ ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
 
   ObservingConditions c{};
   const EquatorialDeg radiant = PrecessFromJ2000(shower.raHours * 15.0, shower.decDeg, jdUt);
-  c.radiantAltitudeDeg = AltitudeDeg(radiant.raDeg / 15.0, radiant.decDeg, jdUt, latDeg, lonEastDeg);
+  c.radiantAltitudeDeg =
+      AltitudeDeg(radiant.raDeg / 15.0, radiant.decDeg, jdUt, latDeg, lonEastDeg);
   const SunState sun = SunAt(jdUt);
   c.sunAltitudeDeg = AltitudeDeg(sun.raHours, sun.decDeg, jdUt, latDeg, lonEastDeg);
   const MoonState moon = MoonAt(jdUt);
@@ -34,10 +35,10 @@ ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
                : darkSkyLm;
   c.zhr = shower.zhr;
   c.r = shower.r;
-  c.hourlyRate = c.sunAltitudeDeg <= kDarkSunAltitudeDeg
-                     ? ObservedHourlyRate(shower.zhr, shower.r, c.radiantAltitudeDeg,
-                                          c.limitingMagnitude)
-                     : 0.0;
+  c.hourlyRate =
+      c.sunAltitudeDeg <= kDarkSunAltitudeDeg
+          ? ObservedHourlyRate(shower.zhr, shower.r, c.radiantAltitudeDeg, c.limitingMagnitude)
+          : 0.0;
   c.lowRadiant = c.radiantAltitudeDeg > 0.0 && c.radiantAltitudeDeg < kLowRadiantAltitudeDeg;
   return c;
 }

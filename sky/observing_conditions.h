@@ -12,8 +12,8 @@ struct ObservingConditions {
   double limitingMagnitude;        // at the look point (kLookAltitudeDeg, opposite the Moon)
   double zhr;
   double r;
-  double hourlyRate;               // 0 with the radiant down or the Sun above -12 degrees
-  bool lowRadiant;                 // radiant above the horizon but under 20 degrees
+  double hourlyRate;  // 0 with the radiant down or the Sun above -12 degrees
+  bool lowRadiant;    // radiant above the horizon but under 20 degrees
 };
 
 // The conditions for the observer at latDeg (north positive, [-90, 90]) and

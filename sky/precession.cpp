@@ -24,10 +24,10 @@ EquatorialDeg PrecessFromJ2000(double raDeg, double decDeg, double jd) {
   const double ra0 = raDeg * kRad;
   const double dec0 = decDeg * kRad;
   const double a = std::cos(dec0) * std::sin(ra0 + zeta);
-  const double b = std::cos(theta) * std::cos(dec0) * std::cos(ra0 + zeta) -
-                   std::sin(theta) * std::sin(dec0);
-  const double c = std::sin(theta) * std::cos(dec0) * std::cos(ra0 + zeta) +
-                   std::cos(theta) * std::sin(dec0);
+  const double b =
+      std::cos(theta) * std::cos(dec0) * std::cos(ra0 + zeta) - std::sin(theta) * std::sin(dec0);
+  const double c =
+      std::sin(theta) * std::cos(dec0) * std::cos(ra0 + zeta) + std::cos(theta) * std::sin(dec0);
   double ra = (std::atan2(a, b) + z) / kRad;
   ra = std::fmod(ra, 360.0);
   if (ra < 0.0) ra += 360.0;

@@ -68,9 +68,9 @@ struct NightTotalLayer {
 // called on the calling thread only, once per instant in order of time. The
 // work is shared among the machine's cores. Throws std::invalid_argument for
 // a bad step, lm, grid or shower number.
-NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32_t month,
-                                       int32_t day, double stepMinutes, double darkSkyLm,
-                                       const std::function<ShowerRateInputs(double jdUt)>& showerAt);
+NightTotalLayer ComputeNightTotalLayer(
+    const GridAxes& axes, int32_t year, int32_t month, int32_t day, double stepMinutes,
+    double darkSkyLm, const std::function<ShowerRateInputs(double jdUt)>& showerAt);
 
 struct BestPlace {
   double latDeg;

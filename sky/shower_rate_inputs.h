@@ -4,8 +4,8 @@
 struct ShowerRateInputs {
   double raHours;  // radiant right ascension, hours, equinox J2000.0 (as the IMO publishes)
   double decDeg;   // radiant declination, degrees, equinox J2000.0
-  double zhr;      // ZHR at the instant; 100 with a hand-typed radiant (rates then read as % of ZHR)
-  double r;        // population index (2.5 with a hand-typed radiant)
+  double zhr;  // ZHR at the instant; 100 with a hand-typed radiant (rates then read as % of ZHR)
+  double r;    // population index (2.5 with a hand-typed radiant)
 };
 
 // Throws std::invalid_argument naming the field when a number is not finite

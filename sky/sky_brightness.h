@@ -69,8 +69,8 @@ class MoonlitLookPoint {
 
  private:
   double darkNanolamberts_;
-  double illuminance_;       // MoonIlluminance of the phase
-  double lookAtmosphere_;    // 1 - 10^(-0.4 k X(40 deg))
+  double illuminance_;     // MoonIlluminance of the phase
+  double lookAtmosphere_;  // 1 - 10^(-0.4 k X(40 deg))
 };
 
 // The limiting magnitude at the look point (kLookAltitudeDeg, opposite the

@@ -34,6 +34,7 @@ double AltitudeDeg(double raHours, double decDeg, double jdUt, double latDeg, do
   const double hourAngle = (GreenwichMeanSiderealDeg(jdUt) + lonEastDeg - raHours * 15.0) * kRad;
   const double lat = latDeg * kRad;
   const double dec = decDeg * kRad;
-  const double s = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle);
+  const double s =
+      std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle);
   return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) / kRad;
 }

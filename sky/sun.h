@@ -2,11 +2,11 @@
 // The Sun's geocentric place at an instant, from the project's ephemeris.
 
 struct SunState {
-  double raHours;            // right ascension, hours in [0, 24], mean equinox of date
-  double decDeg;             // declination, degrees
-  double distanceAu;         // Earth-Sun distance, astronomical units
-  double subSolarLatDeg;     // latitude where the Sun stands at the zenith, degrees
-  double subSolarLonEastDeg; // its longitude, degrees east, (-180, 180]
+  double raHours;             // right ascension, hours in [0, 24], mean equinox of date
+  double decDeg;              // declination, degrees
+  double distanceAu;          // Earth-Sun distance, astronomical units
+  double subSolarLatDeg;      // latitude where the Sun stands at the zenith, degrees
+  double subSolarLonEastDeg;  // its longitude, degrees east, (-180, 180]
 };
 
 // The Sun at jdUt (Julian Day, Universal Time): ComputeSunMoonPlaces's place

@@ -1,7 +1,6 @@
 #include "rates_command.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <charconv>
@@ -40,8 +39,9 @@ TEST(RatesCommand, JsonAltitudesAgreeWithErfaAndTheRateWithItsOwnNumbers) {
   // 2026-08-12 23:00 UT at 45 N 10 E, the Perseid radiant of the date
   // (48 deg, +58 deg, J2000.0). ERFA (tests/sky/sky_reference.inc): radiant
   // 35.9124, Sun -29.9973, Moon -30.9096 (topocentric), 0.0007 illuminated.
-  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--zhr", "100", "--r", "2.2", "--date",
-                              "2026-08-12", "--time", "23:00", "--lat", "45", "--lon", "10", "--json"});
+  const CommandRun r =
+      Rates({"--ra", "3.2", "--dec", "58", "--zhr", "100", "--r", "2.2", "--date", "2026-08-12",
+             "--time", "23:00", "--lat", "45", "--lon", "10", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_NEAR(JsonNumber(r.out, "radiantAltitudeDeg"), 35.9124, 0.2);
@@ -55,8 +55,8 @@ TEST(RatesCommand, JsonAltitudesAgreeWithErfaAndTheRateWithItsOwnNumbers) {
   EXPECT_EQ(lm, 6.5);  // the Moon is down
   EXPECT_EQ(zhr, 100.0);
   EXPECT_EQ(pop, 2.2);
-  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"), zhr * std::sin(h * M_PI / 180.0) * std::pow(pop, lm - 6.5),
-              1e-6);
+  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"),
+              zhr * std::sin(h * M_PI / 180.0) * std::pow(pop, lm - 6.5), 1e-6);
   EXPECT_NE(r.out.find("\"lowRadiant\": false"), std::string::npos);
 }
 
@@ -69,15 +69,15 @@ TEST(RatesCommand, MoonlightLowersTheLimitAndTheRate) {
   EXPECT_LT(lm, 5.2);
   EXPECT_GT(lm, 4.2);
   const double h = JsonNumber(r.out, "radiantAltitudeDeg");
-  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"), 100.0 * std::sin(h * M_PI / 180.0) * std::pow(2.2, lm - 6.5),
-              1e-6);
+  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"),
+              100.0 * std::sin(h * M_PI / 180.0) * std::pow(2.2, lm - 6.5), 1e-6);
 }
 
 TEST(RatesCommand, ZoneTurnsLocalClockTimeIntoUniversalTime) {
-  const CommandRun ut = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time", "23:00",
-                               "--lat", "45", "--lon", "10", "--json"});
-  const CommandRun local = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-13", "--time", "01:00",
-                                  "--zone", "2", "--lat", "45", "--lon", "10", "--json"});
+  const CommandRun ut = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time",
+                               "23:00", "--lat", "45", "--lon", "10", "--json"});
+  const CommandRun local = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-13", "--time",
+                                  "01:00", "--zone", "2", "--lat", "45", "--lon", "10", "--json"});
   ASSERT_EQ(ut.status, 0);
   ASSERT_EQ(local.status, 0);
   EXPECT_NEAR(JsonNumber(local.out, "jd"), JsonNumber(ut.out, "jd"), 1e-9);
@@ -85,8 +85,8 @@ TEST(RatesCommand, ZoneTurnsLocalClockTimeIntoUniversalTime) {
 }
 
 TEST(RatesCommand, TableSaysAHandTypedRadiantIsAPercentageOfTheZhr) {
-  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time", "23:00",
-                              "--lat", "45", "--lon", "10"});
+  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time",
+                              "23:00", "--lat", "45", "--lon", "10"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Hourly rate"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("% of ZHR"), std::string::npos) << r.out;
@@ -94,12 +94,14 @@ TEST(RatesCommand, TableSaysAHandTypedRadiantIsAPercentageOfTheZhr) {
 }
 
 TEST(RatesCommand, ShowerCodesGoThroughTheCatalogue) {
-  const ShowerLookup catalogue = [](std::string_view code, double) -> std::optional<ShowerRateInputs> {
+  const ShowerLookup catalogue = [](std::string_view code,
+                                    double) -> std::optional<ShowerRateInputs> {
     if (code == "PER") return ShowerRateInputs{3.2, 58.0, 95.0, 2.2};
     return std::nullopt;
   };
   const CommandRun r = Rates({"--shower", "PER", "--date", "2026-08-12", "--time", "23:00", "--lat",
-                              "45", "--lon", "10", "--json"}, catalogue);
+                              "45", "--lon", "10", "--json"},
+                             catalogue);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(JsonNumber(r.out, "zhr"), 95.0);
   EXPECT_EQ(JsonNumber(r.out, "r"), 2.2);
@@ -127,7 +129,8 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
       {{"--ra", "3.2", "--date", "2026-08-12"}, "give a shower: --shower CODE, or --ra and --dec"},
       {with({"--date", "2026-08-12", "--lm", "7.93"}),
        "invalid value for --lm: '7.93' (limiting magnitude must lie below 7.93)"},
-      {with({"--date", "2026-08-12", "--lm", "6,5"}), "invalid value for --lm: '6,5' is not a number"},
+      {with({"--date", "2026-08-12", "--lm", "6,5"}),
+       "invalid value for --lm: '6,5' is not a number"},
       {with({"--date", "2026-08-12", "--r", "1"}),
        "invalid value for --r: '1' (population index must lie above 1, at most 10)"},
       {with({"--date", "2026-08-12", "--lat", "91"}),
@@ -135,7 +138,8 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
       {with({"--date", "2026-02-30"}), "invalid value for --date: '2026-02-30' (no such date)"},
       {with({"--date", "2026-08-12", "--time", "24:00"}),
        "invalid value for --time: '24:00' (expected HH:MM, 00:00 to 23:59)"},
-      {with({"--date", "2026-08-12", "--shower", "PER"}), "--shower cannot be combined with --ra or --dec"},
+      {with({"--date", "2026-08-12", "--shower", "PER"}),
+       "--shower cannot be combined with --ra or --dec"},
       {{"--shower", "PER", "--zhr", "50", "--date", "2026-08-12"},
        "--zhr and --r apply to a radiant typed with --ra and --dec"},
       {with({"--date", "2026-08-12", "--bodies", "moon"}),
@@ -167,7 +171,8 @@ TEST(RatesCommand, RunsAsASubcommandOfTheProgram) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
   std::string out;
-  EXPECT_EQ(run("--ra 3.2 --dec 58 --date 2026-08-12 --time 23:00 --lat 45 --lon 10 --json", out), 0);
+  EXPECT_EQ(run("--ra 3.2 --dec 58 --date 2026-08-12 --time 23:00 --lat 45 --lon 10 --json", out),
+            0);
   EXPECT_NEAR(JsonNumber(out, "radiantAltitudeDeg"), 35.91, 0.05) << out;
   std::string bad;
   EXPECT_EQ(run("--ra 3.2 --dec 58 --date 2026-08-12 --lm 9", bad), 2);

@@ -30,8 +30,8 @@ struct Fixture {
 TEST(BestPlaces, HighestMaximaFarEnoughApartFirst) {
   Fixture f;
   f.Set(40.0, 100.0, 300.0f, 2.5f);
-  f.Set(50.0, 100.0, 280.0f, 2.0f);   // beside the highest: not a maximum
-  f.Set(20.0, 110.0, 250.0f, 1.0f);   // a maximum 21.8 deg away: too close at 25
+  f.Set(50.0, 100.0, 280.0f, 2.0f);  // beside the highest: not a maximum
+  f.Set(20.0, 110.0, 250.0f, 1.0f);  // a maximum 21.8 deg away: too close at 25
   f.Set(-20.0, 30.0, 200.0f, 3.0f);
   f.Set(10.0, -60.0, 150.0f, 4.0f);
   f.Set(60.0, -120.0, 120.0f, 0.5f);

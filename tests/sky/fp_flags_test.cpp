@@ -19,7 +19,8 @@ constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 TEST(FloatingPointFlags, NoneRaisedByTheModelOrItsLayers) {
   GridAxes axes;
-  axes.latDeg = {std::numeric_limits<double>::quiet_NaN(), 120.0, 90.0, 60.0, 45.0, 0.0, -45.0, -90.0};
+  axes.latDeg = {
+      std::numeric_limits<double>::quiet_NaN(), 120.0, 90.0, 60.0, 45.0, 0.0, -45.0, -90.0};
   for (int32_t c = 0; c < 40; ++c) axes.lonEastDeg.push_back(-180.0 + 9.5 * c);
   const ShowerRateInputs perseids{3.2, 58.0, 100.0, 2.2};
   for (int32_t day : {10, 12, 25}) {
@@ -28,8 +29,8 @@ TEST(FloatingPointFlags, NoneRaisedByTheModelOrItsLayers) {
     JulianDay(2014, 8, day, 0, 0, &jd);
     std::feclearexcept(FE_ALL_EXCEPT);
     const RateLayer rate = ComputeRateLayer(axes, jd, perseids, 6.5);
-    const NightTotalLayer night = ComputeNightTotalLayer(
-        axes, 2014, 8, day, 10.0, 7.9, [&](double) { return perseids; });
+    const NightTotalLayer night =
+        ComputeNightTotalLayer(axes, 2014, 8, day, 10.0, 7.9, [&](double) { return perseids; });
     const std::vector<BestPlace> best = FindBestPlaces(axes, night);
     const MoonState moon = MoonAt(jd);
     const double topo = MoonTopocentricAltitudeDeg(moon, jd, 45.0, 10.0, true);

@@ -1,10 +1,10 @@
+#include "hourly_rate.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-
-#include "hourly_rate.h"
 
 namespace {
 

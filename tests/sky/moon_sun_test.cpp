@@ -38,8 +38,9 @@ double AngleDiff(double a, double b) {
 
 TEST(SkyAgainstErfa, AltitudesDistanceAndPhaseAgree) {
   for (const Reference& c : kReference) {
-    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
-                                    << ":" << c.minute << " lat " << c.latDeg << " lon " << c.lonEastDeg);
+    SCOPED_TRACE(testing::Message()
+                 << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
+                 << " lat " << c.latDeg << " lon " << c.lonEastDeg);
     const double jd = Jd(c);
     // Meeus 12.4 and IAU 2006 GMST differ by milliarcseconds in this century.
     EXPECT_NEAR(AngleDiff(GreenwichMeanSiderealDeg(jd), c.gmstDeg), 0.0, 1e-4);
@@ -80,8 +81,9 @@ TEST(Moon, SunMoonPlacesAreThoseOfComputeEphemeris) {
 TEST(Moon, SubLunarPointHasTheMoonAtTheGeocentricZenith) {
   const double jd = 2461265.4583;
   const MoonState moon = MoonAt(jd);
-  EXPECT_NEAR(AltitudeDeg(moon.raHours, moon.decDeg, jd, moon.subLunarLatDeg, moon.subLunarLonEastDeg),
-              90.0, 1e-6);
+  EXPECT_NEAR(
+      AltitudeDeg(moon.raHours, moon.decDeg, jd, moon.subLunarLatDeg, moon.subLunarLonEastDeg),
+      90.0, 1e-6);
   EXPECT_GT(moon.subLunarLonEastDeg, -180.0);
   EXPECT_LE(moon.subLunarLonEastDeg, 180.0);
   // Topocentric: lowered by the parallax, about 0.95 deg at the horizon and
@@ -89,7 +91,8 @@ TEST(Moon, SubLunarPointHasTheMoonAtTheGeocentricZenith) {
   EXPECT_NEAR(MoonTopocentricAltitudeDeg(moon, jd, moon.subLunarLatDeg, moon.subLunarLonEastDeg),
               90.0, 1e-6);
   const double jdSet = jd;  // a place 90 deg from the sub-lunar point, on its meridian
-  const double lat = moon.subLunarLatDeg >= 0.0 ? moon.subLunarLatDeg - 90.0 : moon.subLunarLatDeg + 90.0;
+  const double lat =
+      moon.subLunarLatDeg >= 0.0 ? moon.subLunarLatDeg - 90.0 : moon.subLunarLatDeg + 90.0;
   EXPECT_NEAR(MoonTopocentricAltitudeDeg(moon, jdSet, lat, moon.subLunarLonEastDeg),
               -moon.horizontalParallaxDeg, 0.01);
 }
@@ -98,19 +101,20 @@ TEST(Moon, RefractionRaisesAnAltitudeByTheStandardAmount) {
   const double jd = 2461265.4583;
   const MoonState moon = MoonAt(jd);
   // Find a place where the Moon stands low: 80 deg from the sub-lunar point.
-  const double lat = moon.subLunarLatDeg >= 0.0 ? moon.subLunarLatDeg - 80.0 : moon.subLunarLatDeg + 80.0;
+  const double lat =
+      moon.subLunarLatDeg >= 0.0 ? moon.subLunarLatDeg - 80.0 : moon.subLunarLatDeg + 80.0;
   const double plain = MoonTopocentricAltitudeDeg(moon, jd, lat, moon.subLunarLonEastDeg);
   const double refracted = MoonTopocentricAltitudeDeg(moon, jd, lat, moon.subLunarLonEastDeg, true);
   // Saemundsson at about 9 deg: 5.6 arcminutes.
-  EXPECT_NEAR(refracted - plain, 1.02 / std::tan((plain + 10.3 / (plain + 5.11)) * M_PI / 180.0) / 60.0,
-              1e-12);
+  EXPECT_NEAR(refracted - plain,
+              1.02 / std::tan((plain + 10.3 / (plain + 5.11)) * M_PI / 180.0) / 60.0, 1e-12);
   EXPECT_GT(refracted - plain, 0.08);
   EXPECT_LT(refracted - plain, 0.11);
 }
 
 TEST(Moon, RisesAtMeeusAltitude) {
   MoonState moon{};
-  moon.horizontalParallaxDeg = 0.950724;  // mean parallax
+  moon.horizontalParallaxDeg = 0.950724;                    // mean parallax
   EXPECT_NEAR(MoonRiseSetAltitudeDeg(moon), 0.125, 0.005);  // Meeus ch. 15
 }
 

@@ -58,8 +58,10 @@ TEST(NightTotal, AgreesWithTheRateSummedOverThePlacesNight) {
         // The shared instants lie within one step of the place's own: the
         // sums differ by at most a step's count at dusk and one at dawn,
         // where the rate starts and stops sharply.
-        const Expected e = NightAtOnePlace(axes.latDeg[r], axes.lonEastDeg[c], year, 8, 12, 576, showerAt);
-        EXPECT_NEAR(layer.expectedTotal[i], e.total, 2.0 * e.bestRate * 24.0 / 576.0 + 1e-3 * e.total);
+        const Expected e =
+            NightAtOnePlace(axes.latDeg[r], axes.lonEastDeg[c], year, 8, 12, 576, showerAt);
+        EXPECT_NEAR(layer.expectedTotal[i], e.total,
+                    2.0 * e.bestRate * 24.0 / 576.0 + 1e-3 * e.total);
         if (std::isnan(e.bestHour)) {
           EXPECT_TRUE(std::isnan(layer.bestHourLocal[i]));
           EXPECT_EQ(layer.expectedTotal[i], 0.0f);
@@ -95,13 +97,17 @@ TEST(NightTotal, RefusesBadStepsAndLimits) {
   axes.lonEastDeg = {10.0};
   const auto perseids = [](double) { return kPerseids; };
   for (double step : {0.0, -5.0, 0.5, 10.5, std::nan("")}) {
-    EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, step, 6.5, perseids), std::invalid_argument)
+    EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, step, 6.5, perseids),
+                 std::invalid_argument)
         << step;
   }
-  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 8.0, perseids), std::invalid_argument);
-  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, nullptr), std::invalid_argument);
+  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 8.0, perseids),
+               std::invalid_argument);
+  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, nullptr),
+               std::invalid_argument);
   const auto badShower = [](double) { return ShowerRateInputs{3.2, 58.0, -5.0, 2.2}; };
-  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, badShower), std::invalid_argument);
+  EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, badShower),
+               std::invalid_argument);
 }
 
 }  // namespace
@@ -116,7 +122,8 @@ TEST(NightTotal, PassingOverDarkOrRadiantlessStretchesLosesNothing) {
   for (int32_t c = 0; c < 360; ++c) ordered.lonEastDeg.push_back(-180.0 + c + 0.25);
   GridAxes scattered = ordered;
   for (int32_t c = 0; c < 360; ++c) {
-    scattered.lonEastDeg[static_cast<size_t>(c)] = ordered.lonEastDeg[static_cast<size_t>((c * 37) % 360)];
+    scattered.lonEastDeg[static_cast<size_t>(c)] =
+        ordered.lonEastDeg[static_cast<size_t>((c * 37) % 360)];
   }
   const auto showerAt = [](double) { return kPerseids; };
   const NightTotalLayer a = ComputeNightTotalLayer(ordered, 2014, 8, 12, 10.0, 6.5, showerAt);

@@ -1,3 +1,5 @@
+#include "rate_layer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "julian_day.h"
 #include "moon.h"
 #include "observing_conditions.h"
-#include "rate_layer.h"
 #include "sky_brightness.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(RateLayer, EveryPlaceAgreesWithTheModelAtOnePlace) {
     double lm;
   };
   const Case cases[] = {
-      {Jd(2014, 8, 12, 23, 0), kPerseids, 6.5},               // nearly full Moon
-      {Jd(2026, 8, 12, 23, 0), kPerseids, 6.5},               // new Moon
+      {Jd(2014, 8, 12, 23, 0), kPerseids, 6.5},                         // nearly full Moon
+      {Jd(2026, 8, 12, 23, 0), kPerseids, 6.5},                         // new Moon
       {Jd(2026, 12, 14, 2, 0), {113.0 / 15.0, 33.0, 150.0, 2.6}, 6.0},  // first quarter
       {Jd(2027, 1, 4, 4, 30), {230.0 / 15.0, 49.0, 80.0, 2.1}, 7.2},
   };
@@ -53,13 +54,15 @@ TEST(RateLayer, EveryPlaceAgreesWithTheModelAtOnePlace) {
     for (int32_t r = 0; r < layer.rows; ++r) {
       for (int32_t c = 0; c < layer.cols; ++c) {
         const size_t i = static_cast<size_t>(r * layer.cols + c);
-        const ObservingConditions o = ObserveAt(k.jd, axes.latDeg[static_cast<size_t>(r)],
-                                                axes.lonEastDeg[static_cast<size_t>(c)], k.shower, k.lm);
+        const ObservingConditions o =
+            ObserveAt(k.jd, axes.latDeg[static_cast<size_t>(r)],
+                      axes.lonEastDeg[static_cast<size_t>(c)], k.shower, k.lm);
         SCOPED_TRACE(testing::Message() << "row " << r << " col " << c);
         // Single-precision sines and the tabulated moonlight: 1e-4 relative.
         EXPECT_NEAR(layer.hourlyRate[i], o.hourlyRate, 1e-4 * o.hourlyRate + 2e-3);
         // Near the thresholds the float sines may decide the other way.
-        if (std::fabs(o.radiantAltitudeDeg) > 0.01 && std::fabs(o.radiantAltitudeDeg - 20.0) > 0.01) {
+        if (std::fabs(o.radiantAltitudeDeg) > 0.01 &&
+            std::fabs(o.radiantAltitudeDeg - 20.0) > 0.01) {
           EXPECT_EQ(layer.lowRadiant[i], o.lowRadiant ? 1 : 0);
         }
         seen += o.hourlyRate > 0.0;
@@ -127,7 +130,8 @@ TEST(RateLayer, NothingIsSeenInDaylightOrWithTheRadiantDown) {
   const RateLayer layer = ComputeRateLayer(axes, jd, kPerseids, 6.5);
   for (size_t r = 0; r < axes.latDeg.size(); ++r) {
     for (size_t c = 0; c < axes.lonEastDeg.size(); ++c) {
-      const ObservingConditions o = ObserveAt(jd, axes.latDeg[r], axes.lonEastDeg[c], kPerseids, 6.5);
+      const ObservingConditions o =
+          ObserveAt(jd, axes.latDeg[r], axes.lonEastDeg[c], kPerseids, 6.5);
       if (o.sunAltitudeDeg > -11.9 || o.radiantAltitudeDeg < -0.1) {
         EXPECT_EQ(layer.hourlyRate[r * axes.lonEastDeg.size() + c], 0.0f) << r << " " << c;
       }

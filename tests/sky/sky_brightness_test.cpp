@@ -1,9 +1,9 @@
+#include "sky_brightness.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "sky_brightness.h"
 
 namespace {
 
@@ -26,11 +26,13 @@ TEST(SkyBrightness, KrisciunasSchaeferTermsHaveTheirPublishedForm) {
   EXPECT_NEAR(OpticalPathLength(90.0), 5.0, 1e-12);
   EXPECT_NEAR(OpticalPathLength(60.0), 1.0 / std::sqrt(1.0 - 0.96 * 0.75), 1e-12);
   // 10^5.36 times (1.06 + cos^2), not 10 raised to the product.
-  EXPECT_NEAR(MoonScattering(90.0), std::pow(10.0, 5.36) * 1.06 + std::pow(10.0, 6.15 - 2.25), 1e-6);
+  EXPECT_NEAR(MoonScattering(90.0), std::pow(10.0, 5.36) * 1.06 + std::pow(10.0, 6.15 - 2.25),
+              1e-6);
   EXPECT_NEAR(MoonScattering(0.0), std::pow(10.0, 5.36) * 2.06 + std::pow(10.0, 6.15), 1e-4);
   EXPECT_NEAR(MoonIlluminance(0.0), std::pow(10.0, -0.4 * 3.84), 1e-15);
   EXPECT_NEAR(MoonIlluminance(-90.0), MoonIlluminance(90.0), 1e-18);
-  EXPECT_NEAR(MoonIlluminance(90.0), std::pow(10.0, -0.4 * (3.84 + 2.34 + 4e-9 * 65610000.0)), 1e-15);
+  EXPECT_NEAR(MoonIlluminance(90.0), std::pow(10.0, -0.4 * (3.84 + 2.34 + 4e-9 * 65610000.0)),
+              1e-15);
   // Surface brightness: 21.7 mag/arcsec^2 is about 70 nL; the two ways invert.
   EXPECT_NEAR(NanolambertsFromMagArcsec2(21.7), 71.2, 0.5);
   for (double v : {17.0, 19.0, 21.7, 23.0}) {
