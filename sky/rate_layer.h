@@ -58,8 +58,8 @@ struct NightTotalLayer {
 };
 
 // The night that begins on the civil date (year, month, day) at each place:
-// from local mean solar noon (12 h UT less the east longitude / 15) to the
-// next noon. The night is cut into N = ceil(1440 / stepMinutes) equal steps
+// from local mean solar noon (12 h UT less the east longitude / 15, the
+// longitude folded into [-180, 180): 180 counts as 180 W) to the next noon. The night is cut into N = ceil(1440 / stepMinutes) equal steps
 // (so each step is at most stepMinutes, which must be 1 to 10); the rate
 // at the middle of each step counts for the whole step. All places share the
 // instants: UT steps from the date's 00 h UT to two days later, each place
