@@ -13,7 +13,7 @@ constexpr double kHoursPerRadian = 12.0 / kMoonPi;
 // Astronomical unit over the Earth's equatorial radius (IAU 2012: 149597870.7
 // km; IERS 2010: 6378.1366 km).
 constexpr double kEarthRadiiPerAu = 149597870.7 / 6378.1366;
-// Meeus eq. 15.1 for the Moon: h0 = 0.7275 * parallax - 34 arcminutes.
+// Meeus ch. 15, the Moon's h0 = 0.7275 * parallax - 34 arcminutes.
 constexpr double kRiseSetParallaxFactor = 0.7275;
 constexpr double kRiseSetRefractionDeg = 34.0 / 60.0;
 

@@ -33,7 +33,8 @@ double MoonTopocentricAltitudeDeg(const MoonState& moon, double jdUt, double lat
 
 // Geocentric altitude, degrees, of the Moon's centre at which it rises or
 // sets (its upper limb on the refracted horizon): 0.7275 * parallax - 0.5667
-// (Meeus eq. 15.1 and ch. 15: +0.125 degrees on average). The Moon counts as
+// (Meeus, Astronomical Algorithms, 2nd ed., ch. 15, h0 = 0.7275 pi - 0 deg 34':
+// +0.125 degrees on average). The Moon counts as
 // down below it; the Moon's horizon line on a map is where the geocentric
 // altitude equals it.
 double MoonRiseSetAltitudeDeg(const MoonState& moon);
