@@ -5,6 +5,7 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "rates_command.h"
 #include "windows_main.h"
 
 namespace {
@@ -18,6 +19,9 @@ void PrintUsage(std::FILE* out) {
       "              and observer (skyvane ephemeris --help)\n"
       "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
       "              or SVG file (skyvane map --help)\n"
+      "  rates       the hourly rate of a meteor shower at one place and instant,\n"
+      "              with the Sun, the Moon and the limiting magnitude\n"
+      "              (skyvane rates --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
     return RunEphemerisCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

@@ -1,0 +1,99 @@
+// ComputeRateLayer: the hourly rate over a grid at one instant.
+//
+// The sine of a body's altitude at latitude phi and east longitude lambda is
+// sin(phi) z + cos(phi) (cos(lambda) x + sin(lambda) y) for its Earth-fixed
+// unit vector (x, y, z): per row three products, per column the two
+// longitude factors, per pixel two products and two sums for each of the radiant,
+// the Sun and the Moon. The moonlight factor depends on the place only
+// through the Moon's altitude and comes from a per-instant table.
+#include "rate_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "grid_factors.h"
+#include "hourly_rate.h"
+#include "instant_sky.h"
+#include "parallel_rows.h"
+
+namespace {
+constexpr double kLayerPi = 3.141592653589793;
+constexpr double kRad = kLayerPi / 180.0;
+constexpr int32_t kMoonTableNodes = 256;
+}  // namespace
+
+RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateInputs& shower,
+                           double darkSkyLm) {
+  CheckDarkSkyLm(darkSkyLm);
+  CheckShowerRateInputs(shower);
+  sky_detail::CheckGridAxes(axes);
+  sky_detail::CheckInstant(jdUt);
+
+  RateLayer layer;
+  layer.rows = static_cast<int32_t>(axes.latDeg.size());
+  layer.cols = static_cast<int32_t>(axes.lonEastDeg.size());
+  const size_t cols = axes.lonEastDeg.size();
+  const size_t cells = axes.latDeg.size() * cols;
+  layer.hourlyRate.assign(cells, 0.0f);
+  layer.lowRadiant.assign(cells, 0);
+  if (cells == 0) return layer;
+
+  const sky_detail::InstantSky sky =
+      sky_detail::PrepareInstantSky(jdUt, shower, darkSkyLm, kMoonTableNodes);
+  const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
+  const float sinDark = static_cast<float>(std::sin(kDarkSunAltitudeDeg * kRad));
+  const float sinLow = static_cast<float>(std::sin(kLowRadiantAltitudeDeg * kRad));
+  const float moonUp = static_cast<float>(sky.moonUpSine);
+  const float zenithRate = static_cast<float>(sky.zenithRate);
+
+  sky_detail::ForRowBlocks(
+      layer.rows, static_cast<double>(cells) * 3.0, [&](int32_t rowBegin, int32_t rowEnd) {
+        float moonSine[sky_detail::kColumnChunk];
+        float radiantSine[sky_detail::kColumnChunk];
+        // Local copies: the stores through rate cannot change them.
+        const float darkLimit = sinDark;
+        const float lowLimit = sinLow;
+        const float moonUpLimit = moonUp;
+        const float rateAtZenith = zenithRate;
+        for (int32_t row = rowBegin; row < rowEnd; ++row) {
+          if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
+          const sky_detail::RowCoefficients radiant = grid.Row(row, sky.radiant);
+          const sky_detail::RowCoefficients sun = grid.Row(row, sky.sun);
+          const sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);
+          // The radiant never rises along this row: nothing to do.
+          if (radiant.z + std::sqrt(radiant.x * radiant.x + radiant.y * radiant.y) <= 0.0f)
+            continue;
+          float* rateRow = layer.hourlyRate.data() + static_cast<size_t>(row) * cols;
+          uint8_t* lowRow = layer.lowRadiant.data() + static_cast<size_t>(row) * cols;
+          for (size_t start = 0; start < cols; start += sky_detail::kColumnChunk) {
+            const size_t n = std::min(sky_detail::kColumnChunk, cols - start);
+            const float* cosLon = grid.cosLon.data() + start;
+            const float* sinLon = grid.sinLon.data() + start;
+            float* rate = rateRow + start;
+            uint8_t* low = lowRow + start;
+            // Without the Moon: branch-free, vectorisable.
+            for (size_t c = 0; c < n; ++c) {
+              const float sR = radiant.z + radiant.x * cosLon[c] + radiant.y * sinLon[c];
+              const float sS = sun.z + sun.x * cosLon[c] + sun.y * sinLon[c];
+              moonSine[c] = moon.z + moon.x * cosLon[c] + moon.y * sinLon[c];
+              const float up = sR > 0.0f ? sR : 0.0f;
+              const float dark = sS <= darkLimit ? rateAtZenith : 0.0f;
+              rate[c] = up * dark;
+              radiantSine[c] = sR;
+            }
+            for (size_t c = 0; c < n; ++c) {
+              const float sR = radiantSine[c];
+              low[c] = (sR > 0.0f && sR < lowLimit) ? uint8_t{1} : uint8_t{0};
+            }
+            // The Moon where it is up and meteors are seen.
+            for (size_t c = 0; c < n; ++c) {
+              if (rate[c] > 0.0f && moonSine[c] >= moonUpLimit) {
+                rate[c] *= sky_detail::MoonFactorAt(sky, moonSine[c]);
+              }
+            }
+          }
+        }
+      });
+  return layer;
+}
