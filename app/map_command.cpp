@@ -167,13 +167,13 @@ CalculateTexts Complete(const Press& press, const CalculateTexts* previous,
     throw UsageError{std::string("the option ") + option + " is missing"};
   };
   CalculateTexts texts;
-  texts.hours = take(press.hour, "--hour", &CalculateTexts::hours);
-  texts.date = take(press.date, "--date", &CalculateTexts::date);
-  if (shower && catalogue != nullptr) ShowerRadiant(*catalogue, *shower, press, &texts);
   if (!shower || press.dec) texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
   if (!shower || press.ra) {
     texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
   }
+  texts.hours = take(press.hour, "--hour", &CalculateTexts::hours);
+  texts.date = take(press.date, "--date", &CalculateTexts::date);
+  if (shower && catalogue != nullptr) ShowerRadiant(*catalogue, *shower, press, &texts);
   return texts;
 }
 
