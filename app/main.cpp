@@ -2,9 +2,11 @@
 // give the same engine to scripts.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "shower_picker.h"
 #include "showers_command.h"
 #include "windows_main.h"
 
@@ -21,6 +23,8 @@ void PrintUsage(std::FILE* out) {
       "              or SVG file (skyvane map --help)\n"
       "  showers     the meteor showers active at an instant, the maxima of a year,\n"
       "              an iCalendar file of them (skyvane showers --help)\n"
+      "  --showers FILE  (before any command) open the windows with the showers of\n"
+      "              FILE replacing or extending the built-in catalogue\n"
       "  --help      show this help\n",
       out);
 }
@@ -38,6 +42,15 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
     return RunShowersCommand(argc - 2, argv + 2);
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
+    if (argc != 3) {
+      std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");
+      return 2;
+    }
+    SetWindowsShowerFile(std::string(argv[2]));
+    argv[2] = argv[0];
+    return RunWindows(1, argv + 2);
   }
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
