@@ -83,7 +83,7 @@ void ShowerPicker::Refill() {
   for (const Shower* s : ActiveShowers(catalogue_, jd)) {
     QString zhr;
     if (const std::optional<double> now = ZhrAt(*s, jd)) {
-      zhr = "ZHR " + QString::number(*now, 'f', 0);
+      zhr = *now < 0.5 ? QStringLiteral("ZHR <1") : "ZHR " + QString::number(*now, 'f', 0);
     } else if (s->zhrMax) {
       zhr = "ZHR max " + QString::number(*s->zhrMax);
     } else {

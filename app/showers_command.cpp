@@ -375,7 +375,7 @@ std::string Json(const std::string& instant, double jd, double lambda, const std
 }
 
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
-  if (zhr) return Fixed(*zhr, 0);
+  if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
   return s.zhrMax ? "unknown" : "var";
 }
 
