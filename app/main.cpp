@@ -23,8 +23,9 @@ void PrintUsage(std::FILE* out) {
       "              or SVG file (skyvane map --help)\n"
       "  showers     the meteor showers active at an instant, the maxima of a year,\n"
       "              an iCalendar file of them (skyvane showers --help)\n"
-      "  --showers FILE  (before any command) open the windows with the showers of\n"
-      "              FILE replacing or extending the built-in catalogue\n"
+      "  --showers FILE\n"
+      "              open the windows with the showers of FILE replacing or\n"
+      "              extending the built-in catalogue (see skyvane showers --help)\n"
       "  --help      show this help\n",
       out);
 }

@@ -98,13 +98,21 @@ double SolarLongitudeDeg(double jdUt) {
 }
 
 double InstantNearSolarLongitude(double lambdaDeg, double jdUtGuess) {
-  // Steps by the mean rate; the true rate differs by at most 4 %, so each
-  // step leaves at most 4 % of the error and 12 steps reach 1e-9 degrees.
+  // Secant steps: the first at the mean rate, each later one at the rate seen
+  // over the step before (kept within 0.9 to 1.1 degrees a day, about the
+  // true range 0.95 to 1.02). Four or five longitudes reach 1e-9 degrees.
   double jd = jdUtGuess;
+  double lambdaAtJd = SolarLongitudeDeg(jd);
+  double rate = kMeanRateDegPerDay;
   for (int step = 0; step < 40; ++step) {
-    const double error = WrapDeg(lambdaDeg - SolarLongitudeDeg(jd));
-    jd += error / kMeanRateDegPerDay;
+    const double error = WrapDeg(lambdaDeg - lambdaAtJd);
     if (std::fabs(error) < 1e-9) break;
+    const double next = jd + error / rate;
+    const double lambdaAtNext = SolarLongitudeDeg(next);
+    const double moved = WrapDeg(lambdaAtNext - lambdaAtJd);
+    if (next != jd) rate = std::fmin(1.1, std::fmax(0.9, moved / (next - jd)));
+    jd = next;
+    lambdaAtJd = lambdaAtNext;
   }
   return jd;
 }
