@@ -46,7 +46,7 @@ void PrintMapUsage(std::FILE* out) {
       "  --shower CODE      the radiant of that meteor shower (IAU code, e.g. PER)\n"
       "                     on the press's date and hour, from the shower catalogue\n"
       "                     (skyvane showers --help); --ra and --dec win over it.\n"
-      "                     Later presses keep the shower unless they name another\n"
+      "                     Later presses keep the shower unless they name another.\n"
       "  --then             press \"Calculate\" again on the same map: the options\n"
       "                     after it change the next press's inputs, which otherwise\n"
       "                     stay those of the press before, as in the window\n"
