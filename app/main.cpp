@@ -2,10 +2,13 @@
 // give the same engine to scripts.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ephemeris_command.h"
 #include "map_command.h"
 #include "rates_command.h"
+#include "shower_picker.h"
+#include "showers_command.h"
 #include "windows_main.h"
 
 namespace {
@@ -22,6 +25,11 @@ void PrintUsage(std::FILE* out) {
       "  rates       the hourly rate of a meteor shower at one place and instant,\n"
       "              with the Sun, the Moon and the limiting magnitude\n"
       "              (skyvane rates --help)\n"
+      "  showers     the meteor showers active at an instant, the maxima of a year,\n"
+      "              an iCalendar file of them (skyvane showers --help)\n"
+      "  --showers FILE\n"
+      "              open the windows with the showers of FILE replacing or\n"
+      "              extending the built-in catalogue (see skyvane showers --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -38,6 +46,18 @@ int main(int argc, char** argv) {
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
+    return RunShowersCommand(argc - 2, argv + 2);
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
+    if (argc != 3) {
+      std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");
+      return 2;
+    }
+    SetWindowsShowerFile(std::string(argv[2]));
+    argv[2] = argv[0];
+    return RunWindows(1, argv + 2);
+  }
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

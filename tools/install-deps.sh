@@ -13,6 +13,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xdotool time
   python3-erfa python3-numpy
+  liberfa-dev python3-ephem python3-icalendar
 )
 
 missing=()
