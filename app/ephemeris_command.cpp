@@ -15,6 +15,7 @@
 #include "ephemeris.h"
 #include "julian_day.h"
 #include "numeric.h"
+#include "options.h"
 
 namespace {
 
@@ -65,41 +66,9 @@ constexpr std::array<Body, 9> kBodies = {{{"sun", "Sun", Sun},
                                           {"uranus", "Uranus", Uranus},
                                           {"neptune", "Neptune", Neptune}}};
 
-// A bad argument: the one line that goes to stderr.
-struct UsageError {
-  std::string message;
-};
+using options::UsageError;
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-// A finite decimal number with a decimal point (never a comma), optional sign
-// and exponent, nothing else.
-std::optional<double> ParseNumber(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  if (digits.empty() || digits.front() == '+') return std::nullopt;
-  double value = 0.0;
-  const auto [end, ec] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
-  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-double NumberInRange(std::string_view option, std::string_view text, double low, double high,
-                     std::string_view what) {
-  const std::optional<double> value = ParseNumber(text);
-  if (!value) {
-    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) +
-                     " is not a number"};
-  }
-  if (!(*value >= low && *value <= high)) {
-    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) + " (" +
-                     std::string(what) + ")"};
-  }
-  return *value;
-}
 
 // Exactly `count` decimal digits.
 std::optional<int32_t> Digits(std::string_view text, size_t count) {
@@ -112,35 +81,9 @@ std::optional<int32_t> Digits(std::string_view text, size_t count) {
   return value;
 }
 
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int32_t DaysInMonth(int32_t year, int32_t month) {
-  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return (month == 2 && IsLeapYear(year)) ? 29 : kDays[month - 1];
-}
-
-struct Date {
-  int32_t year, month, day;
-};
 struct ClockTime {
   int32_t hour, minute;
 };
-
-Date ParseDate(std::string_view text) {
-  // YYYY-MM-DD, a date of the Gregorian calendar from year 1 to 9999.
-  const auto bad = [&text](std::string_view why) {
-    return UsageError{"invalid value for --date: " + Quoted(text) + " (" + std::string(why) + ")"};
-  };
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("expected YYYY-MM-DD");
-  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
-  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
-  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
-  if (!year || !month || !day) throw bad("expected YYYY-MM-DD");
-  if (*year < 1) throw bad("no such date");
-  if (*month < 1 || *month > 12) throw bad("no such date");
-  if (*day < 1 || *day > DaysInMonth(*year, *month)) throw bad("no such date");
-  return Date{*year, *month, *day};
-}
 
 ClockTime ParseTime(std::string_view text) {
   const auto bad = [&text]() {
@@ -189,7 +132,7 @@ std::vector<Body> ParseBodies(std::string_view text) {
 }
 
 struct Request {
-  std::optional<Date> date;
+  std::optional<options::IsoDate> date;
   std::optional<ClockTime> time;
   std::optional<double> jd;
   std::optional<double> zoneHours;
@@ -200,52 +143,42 @@ struct Request {
   bool help = false;
 };
 
+constexpr std::array<options::OptionSpec, 9> kOptions = {{{"--date", true},
+                                                          {"--time", true},
+                                                          {"--zone", true},
+                                                          {"--jd", true},
+                                                          {"--lat", true},
+                                                          {"--lon", true},
+                                                          {"--bodies", true},
+                                                          {"--json", false},
+                                                          {"--help", false}}};
+
 Request ParseArguments(int argc, char** argv) {
   Request r;
-  for (int i = 0; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      r.help = true;
-      continue;
-    }
-    if (arg == "--json") {
+  if (options::WantsHelp(argc, argv)) {
+    r.help = true;
+    return r;
+  }
+  for (const options::Option& option : options::Parse("ephemeris", kOptions, argc, argv)) {
+    const std::string& name = option.name;
+    if (name == "--json") {
       r.json = true;
-      continue;
-    }
-    // --option VALUE or --option=VALUE.
-    std::string_view option = arg;
-    std::optional<std::string_view> value;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      option = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    constexpr std::array<std::string_view, 7> kValued = {"--date", "--time", "--zone", "--jd",
-                                                         "--lat",  "--lon",  "--bodies"};
-    bool known = false;
-    for (std::string_view k : kValued) known = known || option == k;
-    if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane ephemeris --help)"};
-    if (!value) {
-      if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(option)};
-      value = argv[++i];
-    }
-    if (option == "--date") {
-      r.date = ParseDate(*value);
-    } else if (option == "--time") {
-      r.time = ParseTime(*value);
-    } else if (option == "--zone") {
-      r.zoneHours = NumberInRange(option, *value, -24.0, 24.0, "hours must lie within -24 to 24");
-    } else if (option == "--jd") {
+    } else if (name == "--date") {
+      r.date = options::DateValue(option);
+    } else if (name == "--time") {
+      r.time = ParseTime(option.value);
+    } else if (name == "--zone") {
+      r.zoneHours = options::DecimalInRange(option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--jd") {
       // Julian Days of the years -4712 to 9999; the ephemeris's series are
       // meant for a few centuries around 1900.
-      r.jd = NumberInRange(option, *value, 0.0, 5373484.5, "Julian Day must lie within 0 to 5373484.5");
-    } else if (option == "--lat") {
-      r.latitudeDeg =
-          NumberInRange(option, *value, -90.0, 90.0, "latitude must lie within -90 to 90");
-    } else if (option == "--lon") {
-      r.longitudeDeg =
-          NumberInRange(option, *value, -360.0, 360.0, "longitude must lie within -360 to 360");
-    } else {
-      r.bodies = ParseBodies(*value);
+      r.jd = options::DecimalInRange(option, 0.0, 5373484.5, "0 to 5373484.5");
+    } else if (name == "--lat") {
+      r.latitudeDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+    } else if (name == "--lon") {
+      r.longitudeDeg = options::DecimalInRange(option, -360.0, 360.0, "-360 to 360 degrees");
+    } else if (name == "--bodies") {
+      r.bodies = ParseBodies(option.value);
     }
   }
   if (r.jd && (r.date || r.time)) throw UsageError{"--jd cannot be combined with --date or --time"};

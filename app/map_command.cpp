@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "calculate.h"
 #include "exceptions.h"
 #include "image_canvas.h"
+#include "options.h"
 #include "picture.h"
 #include "svg_canvas.h"
 
@@ -78,33 +80,7 @@ struct MapOptions {
   OutputKind kind = OutputKind::kPng;
 };
 
-// A usage error: one line naming the argument.
-struct UsageError {
-  std::string message;
-};
-
-bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
-
-// A date of the Gregorian calendar written YYYY-MM-DD.
-bool IsIsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
-      !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2)) {
-    return false;
-  }
-  const int year = std::stoi(text.substr(0, 4));
-  const int month = std::stoi(text.substr(5, 2));
-  const int day = std::stoi(text.substr(8, 2));
-  if (month < 1 || month > 12 || day < 1) return false;
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const int length = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-  return day <= length;
-}
+using options::UsageError;
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -133,71 +109,66 @@ CalculateTexts Complete(const Press& press, const CalculateTexts* previous) {
   return texts;
 }
 
+constexpr std::array<options::OptionSpec, 7> kOptions = {{{"--date", true},
+                                                          {"--hour", true},
+                                                          {"--ra", true},
+                                                          {"--dec", true},
+                                                          {"--then", false},
+                                                          {"--out", true},
+                                                          {"--help", false}}};
+
 MapOptions ParseMapOptions(int argc, char** argv) {
-  MapOptions options;
+  MapOptions request;
   std::vector<Press> presses(1);
   bool outGiven = false;
-  for (int i = 0; i < argc; ++i) {
-    std::string name = argv[i];
-    std::optional<std::string> value;
-    const std::size_t equals = name.find('=');
-    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
+  for (const options::Option& option : options::Parse("map", kOptions, argc, argv)) {
+    const std::string& name = option.name;
     if (name == "--then") {
-      if (value) throw UsageError{"the option --then takes no value"};
       presses.emplace_back();
+      continue;
+    }
+    if (name == "--out") {
+      if (outGiven) throw UsageError{"the option --out is given twice"};
+      outGiven = true;
+      request.out = option.value;
       continue;
     }
     Press& press = presses.back();
     std::optional<std::string>* slot = nullptr;
     if (name == "--date") {
       slot = &press.date;
+      // The press reads the text as the date picker shows it: only dates
+      // that the calendar has, written YYYY-MM-DD, reach it.
+      options::DateValue(option);
     } else if (name == "--hour") {
       slot = &press.hour;
     } else if (name == "--ra") {
       slot = &press.ra;
-    } else if (name == "--dec") {
+    } else {
       slot = &press.dec;
-    } else if (name != "--out") {
-      throw UsageError{"unknown argument '" + name + "' (see skyvane map --help)"};
-    }
-    if (!value) {
-      if (i + 1 >= argc) throw UsageError{"the option " + name + " needs a value"};
-      value = argv[++i];
-    }
-    if (slot == nullptr) {
-      if (outGiven) throw UsageError{"the option --out is given twice"};
-      outGiven = true;
-      options.out = *value;
-      continue;
     }
     if (slot->has_value()) {
       throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
     }
-    if (name == "--date" && !IsIsoDate(*value)) {
-      throw UsageError{"--date '" + *value + "' is not a calendar date written YYYY-MM-DD"};
-    }
-    *slot = *value;
+    *slot = option.value;
   }
 
-  const std::string extension = Lower(options.out);
+  const std::string extension = Lower(request.out);
   if (EndsWith(extension, ".png")) {
-    options.kind = OutputKind::kPng;
+    request.kind = OutputKind::kPng;
   } else if (EndsWith(extension, ".bmp")) {
-    options.kind = OutputKind::kBmp;
+    request.kind = OutputKind::kBmp;
   } else if (EndsWith(extension, ".svg")) {
-    options.kind = OutputKind::kSvg;
+    request.kind = OutputKind::kSvg;
   } else {
-    throw UsageError{"--out '" + options.out + "' must end in .png, .bmp or .svg"};
+    throw UsageError{"--out '" + request.out + "' must end in .png, .bmp or .svg"};
   }
 
   for (const Press& press : presses) {
-    options.presses.push_back(
-        Complete(press, options.presses.empty() ? nullptr : &options.presses.back()));
+    request.presses.push_back(
+        Complete(press, request.presses.empty() ? nullptr : &request.presses.back()));
   }
-  return options;
+  return request;
 }
 
 // Writes bytes to path through a temporary file, so that a failed write
@@ -209,55 +180,53 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
   }
 }
 
-void RunPresses(const MapOptions& options, Canvas& canvas) {
-  for (std::size_t i = 0; i < options.presses.size(); ++i) {
+void RunPresses(const MapOptions& request, Canvas& canvas) {
+  for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
-      Calculate(canvas, options.presses[i], '.');
+      Calculate(canvas, request.presses[i], '.');
     } catch (const Exception& e) {
-      if (options.presses.size() == 1) throw;
+      if (request.presses.size() == 1) throw;
       throw Exception("press " + std::to_string(i + 1) + ": " + e.Message());
     }
   }
 }
 
-void DrawAndWrite(const MapOptions& options) {
+void DrawAndWrite(const MapOptions& request) {
   QImage picture = CleanMapPicture();
-  if (options.kind == OutputKind::kSvg) {
+  if (request.kind == OutputKind::kSvg) {
     SvgCanvas canvas;
-    RunPresses(options, canvas);
+    RunPresses(request, canvas);
     const std::string document = canvas.Document(picture);
-    WriteFile(options.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));
+    WriteFile(request.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));
     return;
   }
   ImageCanvas canvas(&picture);
-  RunPresses(options, canvas);
+  RunPresses(request, canvas);
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // PNG at zlib level 1 (quality 80): as small as the default level for
     // this picture, and faster to write.
-    const int quality = options.kind == OutputKind::kPng ? kPngQuality : -1;
-    if (!picture.save(&buffer, options.kind == OutputKind::kPng ? "PNG" : "BMP", quality)) {
+    const int quality = request.kind == OutputKind::kPng ? kPngQuality : -1;
+    if (!picture.save(&buffer, request.kind == OutputKind::kPng ? "PNG" : "BMP", quality)) {
       throw Exception("cannot encode the map as " +
-                      std::string(options.kind == OutputKind::kPng ? "PNG" : "BMP"));
+                      std::string(request.kind == OutputKind::kPng ? "PNG" : "BMP"));
     }
   }
-  WriteFile(options.out, bytes);
+  WriteFile(request.out, bytes);
 }
 
 }  // namespace
 
 int RunMapCommand(int argc, char** argv) {
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      PrintMapUsage(stdout);
-      return 0;
-    }
+  if (options::WantsHelp(argc, argv)) {
+    PrintMapUsage(stdout);
+    return 0;
   }
-  MapOptions options;
+  MapOptions request;
   try {
-    options = ParseMapOptions(argc, argv);
+    request = ParseMapOptions(argc, argv);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
@@ -281,7 +250,7 @@ int RunMapCommand(int argc, char** argv) {
   }
 
   try {
-    DrawAndWrite(options);
+    DrawAndWrite(request);
   } catch (const Exception& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.Message().c_str());
     return 1;

@@ -240,6 +240,9 @@ TEST(EphemerisCommand, BadArgumentsGiveOneLineAndStatus2) {
       {{"--zone", "1", "--date", "2000-01-01", "--json", "--zone=30"}, "--zone"},
       {{"--time", "12:00"}, "--time"},
       {{"--jd", "2451545", "--date", "2000-01-01"}, "--jd"},
+      {{"--date", "0000-01-01"}, "--date"},
+      {{"--lat", "--json"}, "--lat"},
+      {{"--json=yes"}, "--json"},
   };
   for (const Case& c : cases) {
     const CommandRun r = RunCommand(c.args);
@@ -252,6 +255,8 @@ TEST(EphemerisCommand, BadArgumentsGiveOneLineAndStatus2) {
   // 2000 is a leap year, 1900 is not.
   EXPECT_EQ(RunCommand({"--date", "2000-02-29"}).status, 0);
   EXPECT_EQ(RunCommand({"--date", "1900-02-29"}).status, 2);
+  // A negative number is a value, not an option.
+  EXPECT_EQ(RunCommand({"--date", "2000-01-01", "--lat", "-45", "--lon", "-7.5"}).status, 0);
 }
 
 TEST(EphemerisCommand, HelpAndTheProgramsDispatch) {

@@ -144,11 +144,14 @@ TEST(MapCommand, BadArgumentsAreReportedOnOneLineWithStatus2) {
       {QStringList{"--date", "2002-08-12", "--hour", "1", "--ra", "3", "--dec"},
        "skyvane map: the option --dec needs a value\n"},
       {QStringList{"--date", "2002-13-01", "--hour", "1", "--ra", "3", "--dec", "57"},
-       "skyvane map: --date '2002-13-01' is not a calendar date written YYYY-MM-DD\n"},
+       "skyvane map: invalid value for --date: '2002-13-01' (not a calendar date written "
+       "YYYY-MM-DD, years 0001 to 9999)\n"},
       {QStringList{"--date", "12.08.2002", "--hour", "1", "--ra", "3", "--dec", "57"},
-       "skyvane map: --date '12.08.2002' is not a calendar date written YYYY-MM-DD\n"},
+       "skyvane map: invalid value for --date: '12.08.2002' (not a calendar date written "
+       "YYYY-MM-DD, years 0001 to 9999)\n"},
       {QStringList{"--date", "2002-02-29", "--hour", "1", "--ra", "3", "--dec", "57"},
-       "skyvane map: --date '2002-02-29' is not a calendar date written YYYY-MM-DD\n"},
+       "skyvane map: invalid value for --date: '2002-02-29' (not a calendar date written "
+       "YYYY-MM-DD, years 0001 to 9999)\n"},
       {QStringList{"--date", "2002-08-12", "--hour", "1", "--dec", "57"},
        "skyvane map: the option --ra is missing\n"},
       {QStringList{}, "skyvane map: the option --dec is missing\n"},
@@ -159,6 +162,14 @@ TEST(MapCommand, BadArgumentsAreReportedOnOneLineWithStatus2) {
       {kPerseids + QStringList{"--out", "a.png", "--out", "b.png"},
        "skyvane map: the option --out is given twice\n"},
       {kPerseids + QStringList{"--then=yes"}, "skyvane map: the option --then takes no value\n"},
+      // The same dates as "skyvane ephemeris" takes: no year 0.
+      {QStringList{"--date", "0000-01-01", "--hour", "1", "--ra", "3", "--dec", "57"},
+       "skyvane map: invalid value for --date: '0000-01-01' (not a calendar date written "
+       "YYYY-MM-DD, years 0001 to 9999)\n"},
+      // A value that looks like an option is not taken as the value.
+      {QStringList{"--date", "2002-08-12", "--hour", "1", "--ra", "3", "--dec", "--out", "x.png"},
+       "skyvane map: the option --dec needs a value, not '--out' (write --dec=--out if that is "
+       "meant)\n"},
   };
   for (const auto& c : cases) {
     QTemporaryDir dir;

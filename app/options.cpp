@@ -1,0 +1,140 @@
+#include "options.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace options {
+namespace {
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A separate argument that stands for an option rather than a value: it
+// starts with '-', is more than the single "-", and is no negative number.
+bool LooksLikeOption(std::string_view text) {
+  return text.size() > 1 && text.front() == '-' && !ParseDecimal(text).has_value();
+}
+
+// Exactly `count` decimal digits.
+std::optional<int32_t> Digits(std::string_view text, std::size_t count) {
+  if (text.size() != count) return std::nullopt;
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return (month == 2 && IsLeapYear(year)) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+bool WantsHelp(int argc, const char* const* argv) {
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
+                          const char* const* argv) {
+  std::vector<Option> given;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = arg.find('=');
+        arg.starts_with("--") && equals != std::string_view::npos) {
+      name = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+    }
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : specs) {
+      if (s.name == name) spec = &s;
+    }
+    if (spec == nullptr) {
+      throw UsageError{"unknown argument " + Quoted(arg) + " (see skyvane " + std::string(command) +
+                       " --help)"};
+    }
+    if (!spec->takesValue) {
+      if (value) throw UsageError{"the option " + std::string(name) + " takes no value"};
+      given.push_back(Option{std::string(name), std::string()});
+      continue;
+    }
+    if (!value) {
+      if (i + 1 >= argc) throw UsageError{"the option " + std::string(name) + " needs a value"};
+      const std::string_view next = argv[i + 1];
+      if (LooksLikeOption(next)) {
+        throw UsageError{"the option " + std::string(name) + " needs a value, not " +
+                         Quoted(next) + " (write " + std::string(name) + "=" + std::string(next) +
+                         " if that is meant)"};
+      }
+      value = next;
+      ++i;
+    }
+    given.push_back(Option{std::string(name), std::string(*value)});
+  }
+  return given;
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  // One optional sign; from_chars takes a '-' but no '+', so a '+' is
+  // dropped before it reads.
+  const bool plus = !text.empty() && text.front() == '+';
+  const std::string_view number = plus ? text.substr(1) : text;
+  const std::size_t sign = !plus && !number.empty() && number.front() == '-' ? 1 : 0;
+  // Only a digit or the point may follow the sign: refuses "inf", "nan",
+  // a second sign and white space before from_chars reads them.
+  if (number.size() <= sign) return std::nullopt;
+  const char lead = number[sign];
+  if (!(lead == '.' || (lead >= '0' && lead <= '9'))) return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                         std::chars_format::general);
+  if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+double DecimalInRange(const Option& option, double low, double high, std::string_view range) {
+  const std::optional<double> value = ParseDecimal(option.value);
+  if (!value) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(option.value) +
+                     " is not a number written with a decimal point"};
+  }
+  if (!(*value >= low && *value <= high)) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(option.value) +
+                     " (it must lie within " + std::string(range) + ")"};
+  }
+  return *value;
+}
+
+std::optional<IsoDate> ParseIsoDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
+  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
+  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
+  if (!year || !month || !day) return std::nullopt;
+  if (*year < 1 || *month < 1 || *month > 12) return std::nullopt;
+  if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
+  return IsoDate{*year, *month, *day};
+}
+
+IsoDate DateValue(const Option& option) {
+  const std::optional<IsoDate> date = ParseIsoDate(option.value);
+  if (!date) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(option.value) +
+                     " (not a calendar date written YYYY-MM-DD, years 0001 to 9999)"};
+  }
+  return *date;
+}
+
+}  // namespace options

@@ -1,0 +1,76 @@
+#pragma once
+// Command-line options of every skyvane command, read one way: long options
+// written --name VALUE or --name=VALUE, numbers with a decimal point whatever
+// the locale, dates written YYYY-MM-DD. No Qt, no locale, no global state.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace options {
+
+// A bad command line: the one line (without the command's name and without a
+// newline) that the command writes to stderr before it exits with status 2.
+struct UsageError {
+  std::string message;
+};
+
+// One option that a command accepts: its name with the leading "--", and
+// whether it takes a value.
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+};
+
+// One option as given, in command-line order. `value` is empty for an option
+// that takes none.
+struct Option {
+  std::string name;
+  std::string value;
+};
+
+// True when an argument is "--help" or "-h": the command then shows its help
+// whatever else it is given.
+bool WantsHelp(int argc, const char* const* argv);
+
+// Reads argv[0] .. argv[argc - 1] as options of the command `command` (its
+// name, such as "map", for the messages). Every argument must be one of
+// `specs`: --name, --name VALUE or --name=VALUE. A separate VALUE that looks
+// like an option (it starts with '-' and is not a negative number, such as
+// "--out") is refused rather than taken: "--dec --out x.png" is an error, not
+// a declination of "--out". A VALUE given with '=' is taken as it stands.
+// Throws UsageError naming the argument: unknown argument, missing value,
+// value of an option that takes none.
+std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
+                          const char* const* argv);
+
+// A finite decimal number: optional sign, digits with at most one decimal
+// point (never a comma), optional exponent; nothing before or after it. The
+// reading is the correctly rounded double, whatever the locale. Infinities,
+// NaN and hexadecimal forms are refused.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// The value of `option` as a decimal number within [low, high]. Throws
+// UsageError naming the option, with `range` (such as "-90 to 90") in the
+// message when the number lies outside.
+double DecimalInRange(const Option& option, double low, double high, std::string_view range);
+
+// A date of the proleptic Gregorian calendar.
+struct IsoDate {
+  int32_t year;   // 1 to 9999
+  int32_t month;  // 1 to 12
+  int32_t day;    // 1 to the month's length
+};
+
+// The one definition of a date on the command line: exactly YYYY-MM-DD, a
+// day that exists in the Gregorian calendar, years 0001 to 9999 (year 0 and
+// negative years are refused).
+std::optional<IsoDate> ParseIsoDate(std::string_view text);
+
+// The value of `option` as a date. Throws UsageError naming the option.
+IsoDate DateValue(const Option& option);
+
+}  // namespace options
