@@ -5,6 +5,7 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "showers_command.h"
 #include "windows_main.h"
 
 namespace {
@@ -18,6 +19,8 @@ void PrintUsage(std::FILE* out) {
       "              and observer (skyvane ephemeris --help)\n"
       "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
       "              or SVG file (skyvane map --help)\n"
+      "  showers     the meteor showers active at an instant, the maxima of a year,\n"
+      "              an iCalendar file of them (skyvane showers --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
     return RunEphemerisCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
+    return RunShowersCommand(argc - 2, argv + 2);
+  }
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

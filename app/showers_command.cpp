@@ -1,0 +1,596 @@
+#include "showers_command.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "catalogue.h"
+#include "julian_day.h"
+#include "shower_model.h"
+#include "shower_source.h"
+#include "solar_longitude.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: skyvane showers [--date YYYY-MM-DD] [--time HH:MM] [--zone H] [--all]\n"
+    "                       [--shower CODE] [--year YYYY] [--json] [--ics]\n"
+    "                       [--showers FILE]\n"
+    "The meteor showers active at an instant (default: now): for each its code, name,\n"
+    "days from maximum, radiant on that date (right ascension h m, declination\n"
+    "degrees, J2000), ZHR now and at maximum, speed V (km/s) and population index r.\n"
+    "\n"
+    "Instant (default: now, from the system clock):\n"
+    "  --date YYYY-MM-DD   calendar date (Gregorian), Universal Time unless --zone\n"
+    "  --time HH:MM        clock time on that date (default 00:00; needs --date)\n"
+    "  --zone H            the date and time are local clock time, H hours ahead of\n"
+    "                      Universal Time (e.g. 1 for CET, -5 for EST); -24 to 24\n"
+    "Selection:\n"
+    "  --all               every shower of the catalogue, with its period and its\n"
+    "                      maximum in the year\n"
+    "  --shower CODE       that shower only (IAU code, e.g. PER), active or not\n"
+    "  --year YYYY         the year of the maxima (default: the maximum nearest the\n"
+    "                      instant; with --all and --ics, the instant's year)\n"
+    "Output:\n"
+    "  --json              JSON: instant, jd, solarLongitudeDeg and the showers with\n"
+    "                      code, iauNumber, name, start, end, maximum, daysFromMaximum,\n"
+    "                      raHours, decDeg, zhr, zhrMax, vInfKmS, r\n"
+    "  --ics               an iCalendar file (RFC 5545): one event at each shower's\n"
+    "                      maximum in the year\n"
+    "  --showers FILE      a shower file that replaces or extends the built-in\n"
+    "                      catalogue (default: the user's file, if any, at\n"
+    "                      ~/.local/share/skyvane/showers.csv); same form as the\n"
+    "                      built-in one\n"
+    "  --help              show this help\n"
+    "\n"
+    "Solar longitudes and radiants refer to the mean equinox of J2000.0. ZHR now\n"
+    "follows the activity profile ZHR_max * 10^(-B |l - l_max|) where its constants\n"
+    "B are known; \"unknown\" where they are not, \"var\" for a variable shower.\n"
+    "Numbers are written and read with a decimal point whatever the locale.\n";
+
+// The Sun's mean motion, degrees of solar longitude a day.
+constexpr double kMeanRate = kSolarLongitudeDegPerDay;
+constexpr double kJdUnixEpoch = 2440587.5;
+
+struct UsageError {
+  std::string message;
+};
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::optional<int32_t> Digits(std::string_view text, size_t count) {
+  if (text.size() != count) return std::nullopt;
+  int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return (month == 2 && leap) ? 29 : kDays[month - 1];
+}
+
+struct Date {
+  int32_t year, month, day;
+};
+struct ClockTime {
+  int32_t hour, minute;
+};
+
+Date ParseDate(std::string_view text) {
+  const auto bad = [&text](std::string_view why) {
+    return UsageError{"invalid value for --date: " + Quoted(text) + " (" + std::string(why) + ")"};
+  };
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("expected YYYY-MM-DD");
+  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
+  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
+  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
+  if (!year || !month || !day) throw bad("expected YYYY-MM-DD");
+  if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month)) {
+    throw bad("no such date");
+  }
+  return Date{*year, *month, *day};
+}
+
+ClockTime ParseTime(std::string_view text) {
+  if (text.size() == 5 && text[2] == ':') {
+    const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
+    const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
+    if (hour && minute && *hour <= 23 && *minute <= 59) return ClockTime{*hour, *minute};
+  }
+  throw UsageError{"invalid value for --time: " + Quoted(text) + " (expected HH:MM, 00:00 to 23:59)"};
+}
+
+double ParseZone(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                         std::chars_format::fixed);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+      !(value >= -24.0 && value <= 24.0)) {
+    throw UsageError{"invalid value for --zone: " + Quoted(text) + " (hours from -24 to 24)"};
+  }
+  return value;
+}
+
+int32_t ParseYear(std::string_view text) {
+  const std::optional<int32_t> year = Digits(text, 4);
+  if (!year || *year < 1000) {
+    throw UsageError{"invalid value for --year: " + Quoted(text) + " (expected YYYY, 1000 to 9999)"};
+  }
+  return *year;
+}
+
+struct Request {
+  std::optional<Date> date;
+  std::optional<ClockTime> time;
+  std::optional<double> zoneHours;
+  std::optional<int32_t> year;
+  std::optional<std::string> code;
+  std::optional<std::string> showersFile;
+  bool all = false;
+  bool json = false;
+  bool ics = false;
+  bool help = false;
+};
+
+Request ParseArguments(int argc, char** argv) {
+  Request r;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      r.help = true;
+      continue;
+    }
+    if (arg == "--json" || arg == "--ics" || arg == "--all") {
+      bool& flag = arg == "--json" ? r.json : arg == "--ics" ? r.ics : r.all;
+      if (flag) throw UsageError{"the option " + std::string(arg) + " is given twice"};
+      flag = true;
+      continue;
+    }
+    std::string_view option = arg;
+    std::optional<std::string_view> value;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      option = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    constexpr std::array<std::string_view, 6> kValued = {"--date", "--time",  "--zone",
+                                                         "--year", "--shower", "--showers"};
+    bool known = false;
+    for (std::string_view k : kValued) known = known || option == k;
+    if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane showers --help)"};
+    if (!value) {
+      if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(option)};
+      value = argv[++i];
+    }
+    const auto once = [&](bool given) {
+      if (given) throw UsageError{"the option " + std::string(option) + " is given twice"};
+    };
+    if (option == "--date") {
+      once(r.date.has_value());
+      r.date = ParseDate(*value);
+    } else if (option == "--time") {
+      once(r.time.has_value());
+      r.time = ParseTime(*value);
+    } else if (option == "--zone") {
+      once(r.zoneHours.has_value());
+      r.zoneHours = ParseZone(*value);
+    } else if (option == "--year") {
+      once(r.year.has_value());
+      r.year = ParseYear(*value);
+    } else if (option == "--shower") {
+      once(r.code.has_value());
+      if (value->empty()) throw UsageError{"invalid value for --shower: the code is empty"};
+      r.code = std::string(*value);
+    } else {
+      once(r.showersFile.has_value());
+      if (value->empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      r.showersFile = std::string(*value);
+    }
+  }
+  if (r.time && !r.date) throw UsageError{"--time needs --date"};
+  if (r.zoneHours && !r.date) throw UsageError{"--zone applies to --date and --time; it needs --date"};
+  if (r.json && r.ics) throw UsageError{"--json and --ics cannot be combined"};
+  if (r.all && r.code) throw UsageError{"--all and --shower cannot be combined"};
+  return r;
+}
+
+double JulianDayNow() {
+  const auto now = std::chrono::system_clock::now();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
+  return kJdUnixEpoch + static_cast<double>(ms.count()) / 86400000.0;
+}
+
+// The UT calendar date and time of jd, to the whole second.
+struct Utc {
+  std::chrono::year_month_day date;
+  std::chrono::hh_mm_ss<std::chrono::seconds> time;
+};
+
+Utc ToUtc(double jd) {
+  const auto seconds = std::chrono::seconds{std::llround((jd - kJdUnixEpoch) * 86400.0)};
+  const std::chrono::sys_seconds instant{seconds};
+  const auto day = std::chrono::floor<std::chrono::days>(instant);
+  return Utc{std::chrono::year_month_day{day}, std::chrono::hh_mm_ss<std::chrono::seconds>{instant - day}};
+}
+
+std::string Pad(int64_t value, int width) {
+  std::string s = std::to_string(value < 0 ? -value : value);
+  if (s.size() < static_cast<size_t>(width)) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+  return (value < 0 ? "-" : "") + s;
+}
+
+std::string IsoDate(const std::chrono::year_month_day& d) {
+  return Pad(int{d.year()}, 4) + "-" + Pad(unsigned{d.month()}, 2) + "-" + Pad(unsigned{d.day()}, 2);
+}
+
+// ISO 8601 in UTC: 2026-08-13T02:00:00Z.
+std::string IsoInstant(double jd) {
+  const Utc u = ToUtc(jd);
+  return IsoDate(u.date) + "T" + Pad(u.time.hours().count(), 2) + ":" + Pad(u.time.minutes().count(), 2) +
+         ":" + Pad(u.time.seconds().count(), 2) + "Z";
+}
+
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string s(buffer, result.ptr);
+  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no -0.0
+  return s;
+}
+
+std::string Shortest(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Signed(double value, int decimals) {
+  const std::string s = Fixed(value, decimals);
+  return s.front() == '-' ? s : "+" + s;
+}
+
+// Right ascension as hours and whole minutes, 3h14m.
+std::string HoursMinutes(double raHours) {
+  int64_t minutes = std::llround(raHours * 60.0) % (24 * 60);
+  return Pad(minutes / 60, 1) + "h" + Pad(minutes % 60, 2) + "m";
+}
+
+std::string Width(std::string s, size_t width, bool right) {
+  size_t shown = 0;
+  for (unsigned char c : s) shown += ((c & 0xC0) != 0x80) ? 1 : 0;
+  if (shown < width) {
+    if (right) {
+      s.insert(0, width - shown, ' ');
+    } else {
+      s.append(width - shown, ' ');
+    }
+  }
+  return s;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string MonthDayText(const MonthDay& d) { return Pad(d.month, 2) + "-" + Pad(d.day, 2); }
+
+// One shower at the request's instant.
+struct Row {
+  const Shower* shower;
+  std::optional<double> maximum;  // JD UT
+  std::optional<double> daysFromMaximum;
+  RadiantPlace radiant;
+  std::optional<double> zhr;
+  std::string start, end;  // YYYY-MM-DD, the period about the maximum
+};
+
+// The period's dates about a reference instant: for a period across the new
+// year, the one that holds the reference's date or starts after it.
+void PeriodDates(const Shower& s, double reference, std::string* start, std::string* end) {
+  const Utc u = ToUtc(reference);
+  const int32_t year = int{u.date.year()};
+  const int32_t key = static_cast<int32_t>(unsigned{u.date.month()}) * 100 +
+                      static_cast<int32_t>(unsigned{u.date.day()});
+  int32_t startYear = year;
+  int32_t endYear = year;
+  const int32_t startKey = s.start.month * 100 + s.start.day;
+  const int32_t endKey = s.end.month * 100 + s.end.day;
+  if (startKey > endKey) {
+    if (key >= startKey) {
+      endYear = year + 1;
+    } else {
+      startYear = year - 1;
+    }
+  }
+  *start = Pad(startYear, 4) + "-" + MonthDayText(s.start);
+  *end = Pad(endYear, 4) + "-" + MonthDayText(s.end);
+}
+
+Row MakeRow(const Shower& s, double jd, std::optional<int32_t> year) {
+  Row row{&s, std::nullopt, DaysFromMaximum(s, jd), RadiantAt(s, jd), ZhrAt(s, jd), "", ""};
+  if (year) {
+    row.maximum = MaximumInYear(s, *year);
+  } else if (row.daysFromMaximum) {
+    row.maximum = jd - *row.daysFromMaximum;
+  }
+  PeriodDates(s, row.maximum.value_or(jd), &row.start, &row.end);
+  return row;
+}
+
+std::string Json(const std::string& instant, double jd, double lambda, const std::vector<Row>& rows) {
+  const auto optional = [](const std::optional<double>& v, int decimals) {
+    return v ? Fixed(*v, decimals) : std::string("null");
+  };
+  std::string out = "{\n  \"instant\": " + JsonString(instant) + ",\n  \"jd\": " + Fixed(jd, 6) +
+                    ",\n  \"solarLongitudeDeg\": " + Fixed(lambda, 4) + ",\n  \"showers\": [";
+  bool first = true;
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "    {\"code\": " + JsonString(s.code);
+    out += ", \"iauNumber\": " + (s.iauNumber ? std::to_string(*s.iauNumber) : std::string("null"));
+    out += ", \"name\": " + JsonString(s.name);
+    out += ", \"start\": " + JsonString(row.start) + ", \"end\": " + JsonString(row.end);
+    out += ", \"maximum\": " + (row.maximum ? JsonString(IsoInstant(*row.maximum)) : std::string("null"));
+    out += ", \"daysFromMaximum\": " + optional(row.daysFromMaximum, 3);
+    out += ", \"raHours\": " + Fixed(row.radiant.raHours, 4);
+    out += ", \"decDeg\": " + Fixed(row.radiant.decDeg, 3);
+    out += ", \"zhr\": " + optional(row.zhr, 1);
+    out += ", \"zhrMax\": " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("null"));
+    out += ", \"vInfKmS\": " + Shortest(s.vInfKmS);
+    out += ", \"r\": " + Shortest(s.r) + "}";
+  }
+  out += "\n  ]\n}\n";
+  return out;
+}
+
+std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
+  if (zhr) return Fixed(*zhr, 0);
+  return s.zhrMax ? "unknown" : "var";
+}
+
+std::string Table(const std::string& heading, const std::vector<Row>& rows) {
+  std::string out = heading + "\n\n";
+  out += "Code  " + Width("Name", 28, false) + Width("From max", 9, true) + Width("RA", 8, true) +
+         Width("Dec", 7, true) + Width("ZHR now", 9, true) + Width("ZHR max", 8, true) +
+         Width("V km/s", 7, true) + Width("r", 5, true) + "\n";
+  bool unknown = false;
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    unknown = unknown || (!row.zhr && s.zhrMax);
+    std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
+    line += Width(row.daysFromMaximum ? Signed(*row.daysFromMaximum, 1) + " d" : "-", 9, true);
+    line += Width(HoursMinutes(row.radiant.raHours), 8, true);
+    line += Width(Signed(row.radiant.decDeg, 0) + "\u00B0", 7, true);
+    line += Width(ZhrText(row.zhr, s), 9, true);
+    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : "var", 8, true);
+    line += Width(Shortest(s.vInfKmS), 7, true);
+    line += Width(Fixed(s.r, 1), 5, true);
+    out += line + "\n";
+  }
+  if (rows.empty()) out += "(none)\n";
+  if (unknown) out += "\nZHR now \"unknown\": no activity profile (B) is known for that shower.\n";
+  return out;
+}
+
+std::string AllTable(int32_t year, const std::vector<Row>& rows) {
+  std::string out = "Showers of the catalogue, maxima in " + std::to_string(year) + " (UT)\n\n";
+  out += "Code  " + Width("Name", 28, false) + Width("Period", 15, false) + Width("Maximum (UT)", 18, false) +
+         Width("Sol.long.", 9, true) + Width("ZHR max", 9, true) + "\n";
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
+    line += Width(MonthDayText(s.start) + " to " + MonthDayText(s.end), 15, false);
+    std::string maximum = "-";
+    if (row.maximum) {
+      const Utc u = ToUtc(*row.maximum);
+      maximum = IsoDate(u.date) + " " + Pad(u.time.hours().count(), 2) + ":" + Pad(u.time.minutes().count(), 2);
+    }
+    line += Width(maximum, 18, false);
+    line += Width(s.maxSolarLongitudeDeg ? Fixed(*s.maxSolarLongitudeDeg, 2) : "-", 9, true);
+    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : "var", 9, true);
+    out += line + "\n";
+  }
+  return out;
+}
+
+// iCalendar text: commas, semicolons and backslashes escaped (RFC 5545 3.3.11).
+std::string IcsText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == ',' || c == ';') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// One content line, folded after 75 octets (RFC 5545 3.1), never inside a
+// UTF-8 sequence, ended by CRLF.
+std::string IcsLine(const std::string& line) {
+  std::string out;
+  size_t count = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    size_t length = 1;
+    if (c >= 0xF0) {
+      length = 4;
+    } else if (c >= 0xE0) {
+      length = 3;
+    } else if (c >= 0xC0) {
+      length = 2;
+    }
+    if (count + length > 75) {
+      out += "\r\n ";
+      count = 1;
+    }
+    out.append(line, i, length);
+    count += length;
+    i += length - 1;
+  }
+  return out + "\r\n";
+}
+
+std::string IcsStamp(double jd) {
+  const Utc u = ToUtc(jd);
+  return Pad(int{u.date.year()}, 4) + Pad(unsigned{u.date.month()}, 2) + Pad(unsigned{u.date.day()}, 2) + "T" +
+         Pad(u.time.hours().count(), 2) + Pad(u.time.minutes().count(), 2) + Pad(u.time.seconds().count(), 2) +
+         "Z";
+}
+
+std::string Ics(int32_t year, double now, const std::vector<Row>& rows, const ShowerCatalogue& catalogue) {
+  std::string out = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
+                    IcsLine("PRODID:-//Skyvane//Meteor shower maxima//EN") + IcsLine("CALSCALE:GREGORIAN") +
+                    IcsLine("X-WR-CALNAME:" + IcsText("Meteor shower maxima " + std::to_string(year)));
+  std::string sources;
+  for (const std::string& s : catalogue.Sources()) sources += (sources.empty() ? "" : "; ") + s;
+  for (const Row& row : rows) {
+    if (!row.maximum) continue;
+    const Shower& s = *row.shower;
+    const RadiantPlace radiant = RadiantAt(s, *row.maximum);
+    const std::string description =
+        s.name + " (" + s.code + ") maximum at solar longitude " + Fixed(*s.maxSolarLongitudeDeg, 2) +
+        " deg (J2000). ZHR " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("variable")) + ", radiant RA " +
+        HoursMinutes(radiant.raHours) + " Dec " + Signed(radiant.decDeg, 0) + " deg, V " + Shortest(s.vInfKmS) +
+        " km/s, r " + Fixed(s.r, 1) + ". Active " + row.start + " to " + row.end + ". Source: " + sources;
+    out += IcsLine("BEGIN:VEVENT");
+    out += IcsLine("UID:" + s.code + "-" + std::to_string(year) + "-maximum@skyvane");
+    out += IcsLine("DTSTAMP:" + IcsStamp(now));
+    out += IcsLine("DTSTART:" + IcsStamp(*row.maximum));
+    out += IcsLine("DURATION:PT1H");
+    out += IcsLine("SUMMARY:" + IcsText(s.name + " maximum"));
+    out += IcsLine("DESCRIPTION:" + IcsText(description));
+    out += IcsLine("CATEGORIES:Meteor shower");
+    out += IcsLine("TRANSP:TRANSPARENT");
+    out += IcsLine("END:VEVENT");
+  }
+  return out + IcsLine("END:VCALENDAR");
+}
+
+std::string Usage(const ShowerCatalogue& catalogue) {
+  std::string out(kUsage);
+  out += "\nBuilt-in catalogue:\n";
+  for (const std::string& s : catalogue.Sources()) out += "  " + s + "\n";
+  return out;
+}
+
+}  // namespace
+
+int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err) {
+  out.clear();
+  err.clear();
+  Request request;
+  try {
+    request = ParseArguments(argc, argv);
+  } catch (const UsageError& e) {
+    err = "skyvane showers: " + e.message + "\n";
+    return 2;
+  }
+  if (request.help) {
+    out = Usage(BuiltInShowerCatalogue());
+    return 0;
+  }
+
+  std::string message;
+  const ShowerCatalogue catalogue = ProgramShowerCatalogue(request.showersFile, &message);
+  if (!message.empty()) err += "skyvane showers: " + message + "\n";
+
+  const Shower* chosen = nullptr;
+  if (request.code) {
+    chosen = catalogue.Find(*request.code);
+    if (chosen == nullptr) {
+      std::string nearest;
+      for (const std::string& c : catalogue.NearestCodes(*request.code, 3)) {
+        nearest += (nearest.empty() ? "" : ", ") + c;
+      }
+      err += "skyvane showers: invalid value for --shower: unknown code " + Quoted(*request.code) +
+             " (nearest: " + nearest + ")\n";
+      return 2;
+    }
+  }
+
+  const double now = JulianDayNow();
+  double jd = now;
+  std::string when;
+  if (request.date) {
+    const ClockTime t = request.time.value_or(ClockTime{0, 0});
+    JulianDay(request.date->year, request.date->month, request.date->day, t.hour, t.minute, &jd);
+    when = IsoDate(std::chrono::year_month_day{std::chrono::year{request.date->year},
+                                               std::chrono::month{static_cast<unsigned>(request.date->month)},
+                                               std::chrono::day{static_cast<unsigned>(request.date->day)}}) +
+           " " + Pad(t.hour, 2) + ":" + Pad(t.minute, 2);
+    if (request.zoneHours) {
+      jd = jd - *request.zoneHours / 24.0;
+      when += " (UT" + std::string(*request.zoneHours < 0.0 ? "" : "+") + Shortest(*request.zoneHours) + ")";
+    } else {
+      when += " UT";
+    }
+  } else {
+    when = IsoInstant(jd);
+  }
+  const double lambda = SolarLongitudeDeg(jd);
+
+  std::vector<const Shower*> chosenShowers;
+  if (chosen != nullptr) {
+    chosenShowers.push_back(chosen);
+  } else if (request.all || request.ics) {
+    for (const Shower& s : catalogue.All()) chosenShowers.push_back(&s);
+  } else {
+    chosenShowers = ActiveShowers(catalogue, jd);
+  }
+  std::optional<int32_t> year = request.year;
+  if (!year && (request.all || request.ics)) year = static_cast<int32_t>(int{ToUtc(jd).date.year()});
+  std::vector<Row> rows;
+  for (const Shower* s : chosenShowers) rows.push_back(MakeRow(*s, jd, year));
+
+  if (request.json) {
+    out = Json(IsoInstant(jd), jd, lambda, rows);
+  } else if (request.ics) {
+    out = Ics(*year, now, rows, catalogue);
+  } else if (request.all) {
+    out = AllTable(*year, rows);
+  } else {
+    const std::string heading = (chosen != nullptr ? "Shower at " : "Showers active at ") + when +
+                                " (solar longitude " + Fixed(lambda, 3) + "\u00B0, J2000)";
+    out = Table(heading, rows);
+  }
+  return 0;
+}
+
+int RunShowersCommand(int argc, char** argv) {
+  std::string out;
+  std::string err;
+  const int status = RunShowersCommand(argc, argv, out, err);
+  std::fputs(out.c_str(), stdout);
+  std::fputs(err.c_str(), stderr);
+  return status;
+}
