@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Generates tests/night/night_events_cases.inc: the instants of the night's
+"""Generates tests/sky/night_events_cases.inc: the instants of the night's
 events at several places, computed with PyEphem (Debian's python3-ephem, a
 maintained library built on Elwood Downey's libastro), as the independent
 reference for the night-events tests.
@@ -90,7 +90,7 @@ def main():
         ev = events(lat, lon, ymd, ra, dec)
         vals = ", ".join(jd_text(ev[k]) for k in EVENTS)
         lines.append('{"%s", %s, %s, %d, %d, %d, %s, %s, {%s}},' % (name, lat, lon, ymd[0], ymd[1], ymd[2], ra, dec, vals))
-    with open("tests/night/night_events_cases.inc", "w") as f:
+    with open("tests/sky/night_events_cases.inc", "w") as f:
         f.write("\n".join(lines) + "\n")
 
 
