@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "night_events.h"
+#include "shower_rate_inputs.h"
 
 // The conditions at one instant, for one row of the night.
 struct NightStep {
@@ -47,3 +48,17 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // gridOffsetMinutes is not finite.
 NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOffsetMinutes,
                     const NightConditionsAt& conditionsAt);
+
+// One row's conditions from the rate model (ObserveAt): the radiant's
+// altitude and azimuth (J2000 radiant precessed to the date, mean sidereal
+// time), the Sun's altitude, the Moon's topocentric altitude and illuminated
+// fraction, the moonlit limiting magnitude and the hourly rate, for the place
+// latDeg, lonEastDeg, the shower's numbers at jdUt and the observer's dark-sky
+// limit darkSkyLm. Throws std::invalid_argument as ObserveAt does.
+NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg,
+                      const ShowerRateInputs& shower, double darkSkyLm);
+
+// Azimuth of the J2000 direction raHours, decDeg seen from latDeg, lonEastDeg
+// at jdUt: degrees in [0, 360) from north through east; 0 at the zenith.
+double RadiantAzimuthDeg(double jdUt, double latDeg, double lonEastDeg, double raHours,
+                         double decDeg);

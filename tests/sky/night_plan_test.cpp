@@ -110,3 +110,41 @@ TEST(NightPlan, RefusesStepsOutsideOneToSixtyMinutes) {
                std::invalid_argument);
 }
 }  // namespace
+
+namespace {
+struct RadiantReference {
+  double latDeg, lonEastDeg, jdUt, raHours, decDeg, azimuthDeg, altitudeDeg;
+};
+const RadiantReference kRadiantReference[] = {
+#include "radiant_azimuth_cases.inc"
+};
+
+// Nutation and aberration, which PyEphem applies and the rate model leaves
+// out, move the radiant by about 0.01 degree.
+TEST(NightStepAt, RadiantAltitudeAndAzimuthAgreeWithPyEphem) {
+  const ShowerRateInputs shower{0.0, 0.0, 100.0, 2.5};
+  for (const RadiantReference& r : kRadiantReference) {
+    SCOPED_TRACE(testing::Message() << r.latDeg << " " << r.lonEastDeg << " JD " << r.jdUt);
+    ShowerRateInputs s = shower;
+    s.raHours = r.raHours;
+    s.decDeg = r.decDeg;
+    const NightStep step = NightStepAt(r.jdUt, r.latDeg, r.lonEastDeg, s, 6.5);
+    EXPECT_EQ(step.jdUt, r.jdUt);
+    EXPECT_NEAR(step.radiantAltitudeDeg, r.altitudeDeg, 0.03);
+    const double azTolerance = 0.03 / std::cos(r.altitudeDeg * 3.14159265358979 / 180.0);
+    double dAz = step.radiantAzimuthDeg - r.azimuthDeg;
+    dAz -= 360.0 * std::round(dAz / 360.0);
+    EXPECT_NEAR(dAz, 0.0, azTolerance) << "azimuth " << step.radiantAzimuthDeg;
+    EXPECT_GE(step.radiantAzimuthDeg, 0.0);
+    EXPECT_LT(step.radiantAzimuthDeg, 360.0);
+  }
+}
+
+TEST(NightStepAt, RefusesWhatTheRateModelRefuses) {
+  const ShowerRateInputs ok{3.2, 58.0, 100.0, 2.5};
+  EXPECT_THROW(NightStepAt(2461265.5, 91.0, 0.0, ok, 6.5), std::invalid_argument);
+  EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ok, 8.0), std::invalid_argument);
+  EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ShowerRateInputs{3.2, 58.0, 100.0, 1.0}, 6.5),
+               std::invalid_argument);
+}
+}  // namespace
