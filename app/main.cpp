@@ -5,6 +5,7 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "night_command.h"
 #include "showers_command.h"
 #include "windows_main.h"
 
@@ -19,6 +20,9 @@ void PrintUsage(std::FILE* out) {
       "              and observer (skyvane ephemeris --help)\n"
       "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
       "              or SVG file (skyvane map --help)\n"
+      "  night       the night at one place: rise, set and twilight times, the\n"
+      "              radiant, the Moon and the rate step by step, as a chart, a\n"
+      "              table or JSON (skyvane night --help)\n"
       "  showers     the meteor showers active at an instant, the maxima of a year,\n"
       "              an iCalendar file of them (skyvane showers --help)\n"
       "  --help      show this help\n",
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     return RunEphemerisCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "night") == 0) return RunNightCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
     return RunShowersCommand(argc - 2, argv + 2);
   }

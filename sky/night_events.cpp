@@ -1,6 +1,8 @@
 // Rise, set, twilight and transit instants of one night at one place.
 #include "night_events.h"
 
+#include "solar_longitude.h"  // DeltaTSeconds
+
 #include <erfa.h>
 #include <erfam.h>
 
@@ -58,9 +60,8 @@ Instant InstantAt(double jdUt) {
   Instant t;
   t.ut1 = std::floor(jdUt);
   t.ut2 = jdUt - t.ut1;
-  const double year = 2000.0 + (jdUt - 2451545.0) / 365.25;
   t.tt1 = t.ut1;
-  t.tt2 = t.ut2 + DeltaTSeconds(year) / kSecondsPerDay;
+  t.tt2 = t.ut2 + DeltaTSeconds(jdUt) / kSecondsPerDay;
   return t;
 }
 
@@ -179,23 +180,6 @@ Crossings FindCrossings(const NightWindow& w, const std::function<double(double)
   return c;
 }
 }  // namespace
-
-double DeltaTSeconds(double y) {
-  if (y >= 1986.0 && y < 2005.0) {
-    const double t = y - 2000.0;
-    return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 +
-                                                                        t * 0.00002373599))));
-  }
-  if (y >= 2005.0 && y < 2050.0) {
-    const double t = y - 2000.0;
-    return 62.92 + t * (0.32217 + t * 0.005589);
-  }
-  const double u = (y - 1820.0) / 100.0;
-  if (y >= 2050.0 && y < 2150.0) {
-    return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - y);
-  }
-  return -20.0 + 32.0 * u * u;
-}
 
 NightWindow NightWindowAt(int32_t year, int32_t month, int32_t day, double lonEastDeg) {
   RequirePlace(0.0, lonEastDeg);

@@ -65,9 +65,3 @@ double SunAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);
 // Altitude of the Moon's topocentric upper limb, degrees, without refraction:
 // the centre's topocentric altitude plus its topocentric semidiameter.
 double MoonUpperLimbAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);
-
-// Terrestrial minus universal time, seconds, at the decimal year (Espenak and
-// Meeus, "Five Millennium Canon of Solar Eclipses", NASA TP-2006-214141,
-// polynomial expressions for Delta T, 1986-2005, 2005-2050, 2050-2150 and the
-// long-term parabola outside). A minute's error moves the Moon by 0.01 deg.
-double DeltaTSeconds(double decimalYear);

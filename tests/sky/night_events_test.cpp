@@ -109,15 +109,4 @@ TEST(NightEvents, RefuseArgumentsOutOfRange) {
   }
 }
 
-TEST(DeltaT, FollowsEspenakMeeusAtTheirTabulatedYears) {
-  // Values of the polynomials at the NASA Eclipse web site's sample years.
-  struct Case {
-    double year, seconds, tolerance;
-  };
-  const Case cases[] = {{2000.0, 63.86, 0.01}, {2005.0, 64.69, 0.3}, {2020.0, 71.6, 0.5},
-                        {1900.0, 0.5, 25.0}};
-  for (const Case& c : cases) {
-    EXPECT_NEAR(DeltaTSeconds(c.year), c.seconds, c.tolerance) << c.year;
-  }
-}
 }  // namespace
