@@ -7,6 +7,7 @@
 #include "map_command.h"
 #include "night_command.h"
 #include "showers_command.h"
+#include "rates_command.h"
 #include "windows_main.h"
 
 namespace {
@@ -25,6 +26,9 @@ void PrintUsage(std::FILE* out) {
       "              table or JSON (skyvane night --help)\n"
       "  showers     the meteor showers active at an instant, the maxima of a year,\n"
       "              an iCalendar file of them (skyvane showers --help)\n"
+      "  rates       the hourly rate of a meteor shower at one place and instant,\n"
+      "              with the Sun, the Moon and the limiting magnitude\n"
+      "              (skyvane rates --help)\n"
       "  --help      show this help\n",
       out);
 }
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
     return RunShowersCommand(argc - 2, argv + 2);
   }
+  if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

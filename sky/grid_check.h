@@ -2,6 +2,7 @@
 // Private to sky/: checks of a grid's axes and the per-row and per-column
 // factors of the altitude of a direction over the grid.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,13 @@
 
 namespace sky_detail {
 
-// Throws std::invalid_argument unless every latitude is in [-90, 90] and
-// every longitude is finite, and the grid has under 2^31 cells.
+// Columns are processed in chunks of this many, with scratch arrays on the
+// stack.
+inline constexpr size_t kColumnChunk = 256;
+
+// Throws std::invalid_argument unless every longitude is finite and the grid
+// has under 2^31 cells. Latitudes outside [-90, 90] (the margins of a map
+// beyond the poles) or NaN are no place: their rows stay empty.
 void CheckGridAxes(const GridAxes& axes);
 
 // sin(altitude) = z + x cos(lon) + y sin(lon) along one row.
@@ -18,9 +24,19 @@ struct RowCoefficients {
   float x, y, z;
 };
 
+// Columns are also grouped in blocks of this many, each with a centre and a
+// half-width, so that a whole block can be passed over when a body's altitude
+// keeps one side of a limit all along it.
+inline constexpr size_t kColumnBlock = 16;
+
 struct GridFactors {
   std::vector<double> sinLat, cosLat;  // per row
+  std::vector<uint8_t> rowIsPlace;     // per row: 1 where the latitude is in [-90, 90]
   std::vector<float> cosLon, sinLon;   // per column
+  // Per block: cos and sin of its centre's longitude, and the largest angular
+  // distance (radians) of one of its columns from that centre. Along a row
+  // z + x cos(lon) + y sin(lon) changes by at most sqrt(x^2 + y^2) per radian.
+  std::vector<float> blockCos, blockSin, blockHalfWidth;
   // The row's coefficients for the Earth-fixed unit vector u.
   RowCoefficients Row(int32_t row, const double u[3]) const {
     const auto r = static_cast<size_t>(row);

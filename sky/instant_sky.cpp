@@ -31,10 +31,11 @@ double TopocentricSine(double geocentricSine, double distanceEarthRadii) {
   return (d * s - 1.0) / std::sqrt(d * d - 2.0 * d * s + 1.0);
 }
 
-double MoonFactorExact(const MoonState& moon, double s, double darkSkyLm, double r) {
-  const double topoSine = TopocentricSine(s, moon.distanceEarthRadii);
+double MoonFactorExact(const MoonlitLookPoint& lookPoint, double distanceEarthRadii, double s,
+                       double darkSkyLm, double r) {
+  const double topoSine = TopocentricSine(s, distanceEarthRadii);
   const double altitudeDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, topoSine))) / kRad;
-  const double lm = MoonlitLimitingMagnitude(darkSkyLm, altitudeDeg, moon.phaseAngleDeg);
+  const double lm = lookPoint.LimitingMagnitude(altitudeDeg);
   return std::pow(r, lm - darkSkyLm);
 }
 
@@ -52,12 +53,14 @@ InstantSky PrepareInstantSky(double jdUt, const ShowerRateInputs& shower, double
   sky.zenithRate = shower.zhr * std::pow(shower.r, darkSkyLm - kZhrLimitingMagnitude);
 
   const double range = 1.0 - sky.moonUpSine;
+  const MoonlitLookPoint lookPoint(darkSkyLm, sky.moonState.phaseAngleDeg);
   sky.moonFactor.resize(static_cast<size_t>(nodes) + 2);
   for (int32_t i = 0; i <= nodes; ++i) {
     const double u = static_cast<double>(i) / nodes;
     const double s = i == nodes ? sky.moonUpSine : 1.0 - u * u * range;
     sky.moonFactor[static_cast<size_t>(i)] =
-        static_cast<float>(MoonFactorExact(sky.moonState, s, darkSkyLm, shower.r));
+        static_cast<float>(MoonFactorExact(lookPoint, sky.moonState.distanceEarthRadii, s,
+                                           darkSkyLm, shower.r));
   }
   sky.moonFactor[static_cast<size_t>(nodes) + 1] = sky.moonFactor[static_cast<size_t>(nodes)];
   sky.moonTableScale = static_cast<float>(static_cast<double>(nodes) * nodes / range);

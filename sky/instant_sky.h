@@ -13,6 +13,7 @@
 
 #include "moon.h"
 #include "shower_rate_inputs.h"
+#include "sky_brightness.h"
 
 namespace sky_detail {
 
@@ -59,7 +60,9 @@ inline float MoonFactorAt(const InstantSky& sky, float s) {
 double TopocentricSine(double geocentricSine, double distanceEarthRadii);
 
 // Exact moonlight factor r^(lm - darkSkyLm) for the Moon at geocentric
-// altitude sine s (at least moonUpSine).
-double MoonFactorExact(const MoonState& moon, double s, double darkSkyLm, double r);
+// altitude sine s (at least moonUpSine), lookPoint prepared for darkSkyLm and
+// the Moon's phase.
+double MoonFactorExact(const MoonlitLookPoint& lookPoint, double distanceEarthRadii, double s,
+                       double darkSkyLm, double r);
 
 }  // namespace sky_detail

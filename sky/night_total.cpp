@@ -20,7 +20,10 @@
 namespace {
 constexpr double kNightPi = 3.141592653589793;
 constexpr double kRad = kNightPi / 180.0;
-constexpr int32_t kMoonTableNodes = 256;
+constexpr int32_t kMoonTableNodes = 128;
+// Added to the bounds of a block's altitudes: far above the rounding of the
+// single-precision sines, far below any change that matters.
+constexpr float kBoundMargin = 1e-5f;
 
 struct InstantCoefficients {
   float radiant[3], sun[3], moon[3];
@@ -105,14 +108,17 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
   const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
   const float sinDark = static_cast<float>(std::sin(kDarkSunAltitudeDeg * kRad));
   const float stepHours = static_cast<float>(24.0 / steps);
-  sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * steps * 4.0,
+  sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * steps * 1.5,
                            [&](int32_t rowBegin, int32_t rowEnd) {
     std::vector<float> best(cols);
-    std::vector<int32_t> bestInstant(cols);
+    std::vector<float> bestInstant(cols);  // instant index, exact in float
+    float rate[sky_detail::kColumnChunk];
+    float moonSine[sky_detail::kColumnChunk];
     for (int32_t row = rowBegin; row < rowEnd; ++row) {
+      if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
       float* total = layer.expectedTotal.data() + static_cast<size_t>(row) * cols;
       std::fill(best.begin(), best.end(), 0.0f);
-      std::fill(bestInstant.begin(), bestInstant.end(), -1);
+      std::fill(bestInstant.begin(), bestInstant.end(), -1.0f);
       const auto r = static_cast<size_t>(row);
       const float sinLat = static_cast<float>(grid.sinLat[r]);
       const float cosLat = static_cast<float>(grid.cosLat[r]);
@@ -122,32 +128,75 @@ NightTotalLayer ComputeNightTotalLayer(const GridAxes& axes, int32_t year, int32
         const float rz = sinLat * k.radiant[2], rx = cosLat * k.radiant[0], ry = cosLat * k.radiant[1];
         const float sz = sinLat * k.sun[2], sx = cosLat * k.sun[0], sy = cosLat * k.sun[1];
         const float mz = sinLat * k.moon[2], mx = cosLat * k.moon[0], my = cosLat * k.moon[1];
-        const float* w = weight.data() + static_cast<size_t>(j) * cols;
-        const float* cosLon = grid.cosLon.data();
-        const float* sinLon = grid.sinLon.data();
-        const int32_t end = colEnd[static_cast<size_t>(j)];
-        for (int32_t ci = colBegin[static_cast<size_t>(j)]; ci < end; ++ci) {
-          const auto c = static_cast<size_t>(ci);
-          const float sR = rz + rx * cosLon[c] + ry * sinLon[c];
-          const float sS = sz + sx * cosLon[c] + sy * sinLon[c];
-          const float sM = mz + mx * cosLon[c] + my * sinLon[c];
-          const float up = sR > 0.0f ? sR : 0.0f;
-          const float dark = sS <= sinDark ? k.zenithRate * w[c] : 0.0f;
-          const float moonFactor = sM >= k.moonUp ? sky_detail::MoonFactorAt(sky, sM) : 1.0f;
-          const float rate = up * dark * moonFactor;
-          total[c] += rate;
-          if (rate > best[c]) {
-            best[c] = rate;
-            bestInstant[c] = j;
+        // Along this row at this instant the radiant never rises, or the Sun
+        // never sets far enough: nothing to add.
+        const float radiantSwing = std::sqrt(rx * rx + ry * ry);
+        const float sunSwing = std::sqrt(sx * sx + sy * sy);
+        if (rz + radiantSwing <= 0.0f) continue;
+        if (sz - sunSwing > sinDark) continue;
+        const size_t colBeginJ = static_cast<size_t>(colBegin[static_cast<size_t>(j)]);
+        const size_t colEndJ = static_cast<size_t>(colEnd[static_cast<size_t>(j)]);
+        // Runs of blocks where meteors may be seen: the radiant may be up and
+        // the Sun below the limit somewhere in each (bounds from the block's
+        // centre and half-width, with a margin for single-precision rounding).
+        size_t block = colBeginJ / sky_detail::kColumnBlock;
+        const size_t blockEnd = (colEndJ + sky_detail::kColumnBlock - 1) / sky_detail::kColumnBlock;
+        while (block < blockEnd) {
+          const auto active = [&](size_t b) {
+            const float cb = grid.blockCos[b], sb = grid.blockSin[b], hw = grid.blockHalfWidth[b];
+            const float radiantHigh = rz + rx * cb + ry * sb + radiantSwing * hw + kBoundMargin;
+            const float sunLow = sz + sx * cb + sy * sb - sunSwing * hw - kBoundMargin;
+            return radiantHigh > 0.0f && sunLow <= sinDark;
+          };
+          while (block < blockEnd && !active(block)) ++block;
+          if (block == blockEnd) break;
+          const size_t runBegin = block;
+          while (block < blockEnd && active(block)) ++block;
+          const size_t first = std::max(colBeginJ, runBegin * sky_detail::kColumnBlock);
+          const size_t last = std::min(colEndJ, block * sky_detail::kColumnBlock);
+          for (size_t start = first; start < last; start += sky_detail::kColumnChunk) {
+            const size_t n = std::min(sky_detail::kColumnChunk, last - start);
+            const float* w = weight.data() + static_cast<size_t>(j) * cols + start;
+            const float* cosLon = grid.cosLon.data() + start;
+            const float* sinLon = grid.sinLon.data() + start;
+            // Without the Moon: branch-free, vectorisable.
+            for (size_t c = 0; c < n; ++c) {
+              const float sR = rz + rx * cosLon[c] + ry * sinLon[c];
+              const float sS = sz + sx * cosLon[c] + sy * sinLon[c];
+              moonSine[c] = mz + mx * cosLon[c] + my * sinLon[c];
+              const float up = sR > 0.0f ? sR : 0.0f;
+              const float counted = k.zenithRate * w[c];
+              const float dark = sS <= sinDark ? counted : 0.0f;
+              rate[c] = up * dark;
+            }
+            // The Moon where it is up and meteors are seen.
+            for (size_t c = 0; c < n; ++c) {
+              if (rate[c] > 0.0f && moonSine[c] >= k.moonUp) {
+                rate[c] *= sky_detail::MoonFactorAt(sky, moonSine[c]);
+              }
+            }
+            float* totalChunk = total + start;
+            float* bestChunk = best.data() + start;
+            float* bestInstantChunk = bestInstant.data() + start;
+            const auto instant = static_cast<float>(j);
+            for (size_t c = 0; c < n; ++c) {
+              const float value = rate[c];
+              const float before = bestChunk[c];
+              const float beforeInstant = bestInstantChunk[c];
+              totalChunk[c] += value;
+              bestChunk[c] = value > before ? value : before;
+              bestInstantChunk[c] = value > before ? instant : beforeInstant;
+            }
           }
         }
       }
       float* bestHour = layer.bestHourLocal.data() + r * cols;
       for (size_t c = 0; c < cols; ++c) {
         total[c] *= stepHours;
-        if (bestInstant[c] >= 0) {
+        if (bestInstant[c] >= 0.0f) {
           // Local mean time: 12 h at the night's start (noonOffset steps).
-          double hours = 12.0 + (bestInstant[c] + 0.5 - noonOffset[c]) * (24.0 / steps);
+          double hours =
+              12.0 + (static_cast<double>(bestInstant[c]) + 0.5 - noonOffset[c]) * (24.0 / steps);
           hours = std::fmod(hours, 24.0);
           if (hours < 0.0) hours += 24.0;
           float h = static_cast<float>(hours);

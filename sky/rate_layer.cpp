@@ -8,6 +8,7 @@
 // through the Moon's altitude and comes from a per-instant table.
 #include "rate_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@
 namespace {
 constexpr double kLayerPi = 3.141592653589793;
 constexpr double kRad = kLayerPi / 180.0;
-constexpr int32_t kMoonTableNodes = 1024;
+constexpr int32_t kMoonTableNodes = 256;
 }  // namespace
 
 RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateInputs& shower,
@@ -46,25 +47,50 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
   const float moonUp = static_cast<float>(sky.moonUpSine);
   const float zenithRate = static_cast<float>(sky.zenithRate);
 
-  sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * 6.0,
+  sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * 3.0,
                            [&](int32_t rowBegin, int32_t rowEnd) {
+    float moonSine[sky_detail::kColumnChunk];
+    float radiantSine[sky_detail::kColumnChunk];
+    // Local copies: the stores through rate cannot change them.
+    const float darkLimit = sinDark;
+    const float lowLimit = sinLow;
+    const float moonUpLimit = moonUp;
+    const float rateAtZenith = zenithRate;
     for (int32_t row = rowBegin; row < rowEnd; ++row) {
+      if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
       const sky_detail::RowCoefficients radiant = grid.Row(row, sky.radiant);
       const sky_detail::RowCoefficients sun = grid.Row(row, sky.sun);
       const sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);
-      float* rate = layer.hourlyRate.data() + static_cast<size_t>(row) * cols;
-      uint8_t* low = layer.lowRadiant.data() + static_cast<size_t>(row) * cols;
-      const float* cosLon = grid.cosLon.data();
-      const float* sinLon = grid.sinLon.data();
-      for (size_t c = 0; c < cols; ++c) {
-        const float sR = radiant.z + radiant.x * cosLon[c] + radiant.y * sinLon[c];
-        const float sS = sun.z + sun.x * cosLon[c] + sun.y * sinLon[c];
-        const float sM = moon.z + moon.x * cosLon[c] + moon.y * sinLon[c];
-        const float up = sR > 0.0f ? sR : 0.0f;
-        const float dark = sS <= sinDark ? zenithRate : 0.0f;
-        const float moonFactor = sM >= moonUp ? sky_detail::MoonFactorAt(sky, sM) : 1.0f;
-        rate[c] = up * dark * moonFactor;
-        low[c] = static_cast<uint8_t>(sR > 0.0f && sR < sinLow);
+      // The radiant never rises along this row: nothing to do.
+      if (radiant.z + std::sqrt(radiant.x * radiant.x + radiant.y * radiant.y) <= 0.0f) continue;
+      float* rateRow = layer.hourlyRate.data() + static_cast<size_t>(row) * cols;
+      uint8_t* lowRow = layer.lowRadiant.data() + static_cast<size_t>(row) * cols;
+      for (size_t start = 0; start < cols; start += sky_detail::kColumnChunk) {
+        const size_t n = std::min(sky_detail::kColumnChunk, cols - start);
+        const float* cosLon = grid.cosLon.data() + start;
+        const float* sinLon = grid.sinLon.data() + start;
+        float* rate = rateRow + start;
+        uint8_t* low = lowRow + start;
+        // Without the Moon: branch-free, vectorisable.
+        for (size_t c = 0; c < n; ++c) {
+          const float sR = radiant.z + radiant.x * cosLon[c] + radiant.y * sinLon[c];
+          const float sS = sun.z + sun.x * cosLon[c] + sun.y * sinLon[c];
+          moonSine[c] = moon.z + moon.x * cosLon[c] + moon.y * sinLon[c];
+          const float up = sR > 0.0f ? sR : 0.0f;
+          const float dark = sS <= darkLimit ? rateAtZenith : 0.0f;
+          rate[c] = up * dark;
+          radiantSine[c] = sR;
+        }
+        for (size_t c = 0; c < n; ++c) {
+          const float sR = radiantSine[c];
+          low[c] = (sR > 0.0f && sR < lowLimit) ? uint8_t{1} : uint8_t{0};
+        }
+        // The Moon where it is up and meteors are seen.
+        for (size_t c = 0; c < n; ++c) {
+          if (rate[c] > 0.0f && moonSine[c] >= moonUpLimit) {
+            rate[c] *= sky_detail::MoonFactorAt(sky, moonSine[c]);
+          }
+        }
       }
     }
   });

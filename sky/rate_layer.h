@@ -19,7 +19,10 @@
 
 // Pixel-centre axes of a map grid: one latitude per row (degrees, north
 // positive, row 0 first) and one longitude per column (degrees, EAST
-// positive, column 0 first). The layers never know about pixels.
+// positive, column 0 first; any finite value, taken modulo 360). A row whose
+// latitude is outside [-90, 90] or NaN (a map's margin beyond a pole) is no
+// place: it gets rate 0, total 0 and no best hour. The layers never know
+// about pixels.
 struct GridAxes {
   std::vector<double> latDeg;
   std::vector<double> lonEastDeg;

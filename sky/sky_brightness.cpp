@@ -59,12 +59,23 @@ double SkyFromLimitingMagnitude(double lm) {
   return 5.0 * (kSchaeferExponent - std::log10(term));
 }
 
-double MoonlitLimitingMagnitude(double darkSkyLm, double moonAltitudeDeg, double phaseAngleDeg) {
+MoonlitLookPoint::MoonlitLookPoint(double darkSkyLm, double phaseAngleDeg)
+    : darkNanolamberts_(NanolambertsFromMagArcsec2(SkyFromLimitingMagnitude(darkSkyLm))),
+      illuminance_(MoonIlluminance(phaseAngleDeg)),
+      lookAtmosphere_(1.0 - std::pow(10.0, -0.4 * kExtinctionMagPerAirmass *
+                                               OpticalPathLength(90.0 - kLookAltitudeDeg))) {}
+
+double MoonlitLookPoint::LimitingMagnitude(double moonAltitudeDeg) const {
   const double altitude = std::fmax(0.0, std::fmin(90.0, moonAltitudeDeg));
-  const double lookZenith = 90.0 - kLookAltitudeDeg;
   const double separation = 180.0 - kLookAltitudeDeg - altitude;
-  const double dark = NanolambertsFromMagArcsec2(SkyFromLimitingMagnitude(darkSkyLm));
-  const double moonlight = MoonlightNanolamberts(phaseAngleDeg, 90.0 - altitude, lookZenith,
-                                                 separation, kExtinctionMagPerAirmass);
-  return LimitingMagnitudeFromSky(MagArcsec2FromNanolamberts(dark + moonlight));
+  // MoonlightNanolamberts with the look point's factors kept.
+  const double moonlight =
+      MoonScattering(separation) * illuminance_ *
+      std::pow(10.0, -0.4 * kExtinctionMagPerAirmass * OpticalPathLength(90.0 - altitude)) *
+      lookAtmosphere_;
+  return LimitingMagnitudeFromSky(MagArcsec2FromNanolamberts(darkNanolamberts_ + moonlight));
+}
+
+double MoonlitLimitingMagnitude(double darkSkyLm, double moonAltitudeDeg, double phaseAngleDeg) {
+  return MoonlitLookPoint(darkSkyLm, phaseAngleDeg).LimitingMagnitude(moonAltitudeDeg);
 }

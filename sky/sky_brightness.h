@@ -55,6 +55,24 @@ double LimitingMagnitudeFromSky(double vMagArcsec2);
 // and below 7.93 (no sky reaches it); otherwise std::invalid_argument.
 double SkyFromLimitingMagnitude(double lm);
 
+// The sky at the look point (kLookAltitudeDeg, opposite the Moon's azimuth)
+// for one dark-sky limit and one phase of the Moon, with what depends on
+// neither the place nor the Moon's altitude worked out once.
+class MoonlitLookPoint {
+ public:
+  // darkSkyLm: below 7.93 (else std::invalid_argument); phaseAngleDeg: the
+  // Moon's phase angle, degrees.
+  MoonlitLookPoint(double darkSkyLm, double phaseAngleDeg);
+  // The limit with the Moon up at topocentric altitude moonAltitudeDeg
+  // (clamped to [0, 90]): as MoonlitLimitingMagnitude.
+  double LimitingMagnitude(double moonAltitudeDeg) const;
+
+ private:
+  double darkNanolamberts_;
+  double illuminance_;       // MoonIlluminance of the phase
+  double lookAtmosphere_;    // 1 - 10^(-0.4 k X(40 deg))
+};
+
 // The limiting magnitude at the look point (kLookAltitudeDeg, opposite the
 // Moon's azimuth) with the Moon up at topocentric altitude moonAltitudeDeg
 // (clamped to [0, 90]) and phase angle phaseAngleDeg, for an observer whose

@@ -13,7 +13,7 @@ packages=(
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xdotool time
-  liberfa-dev python3-ephem python3-icalendar
+  liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
 )
 
 missing=()

@@ -46,11 +46,11 @@ TEST(SkyAgainstErfa, AltitudesDistanceAndPhaseAgree) {
     const ShowerRateInputs shower{c.radiantRaDeg / 15.0, c.radiantDecDeg, 100.0, 2.5};
     const ObservingConditions o = ObserveAt(jd, c.latDeg, c.lonEastDeg, shower, 6.5);
     // Radiant: precession and sidereal time only (nutation is under 0.006 deg).
-    EXPECT_NEAR(o.radiantAltitudeDeg, c.radiantAltDeg, 0.02);
+    EXPECT_NEAR(o.radiantAltitudeDeg, c.radiantAltDeg, 0.01);
     // Sun: the ephemeris' series, geometric (aberration 0.006 deg).
-    EXPECT_NEAR(o.sunAltitudeDeg, c.sunAltDeg, 0.05);
+    EXPECT_NEAR(o.sunAltitudeDeg, c.sunAltDeg, 0.02);
     // Moon: the ephemeris' truncated lunar series.
-    EXPECT_NEAR(o.moonAltitudeDeg, c.moonTopoAltDeg, 0.3);
+    EXPECT_NEAR(o.moonAltitudeDeg, c.moonTopoAltDeg, 0.15);
     EXPECT_NEAR(o.moonIlluminatedFraction, c.moonFraction, 0.01);
     const MoonState moon = MoonAt(jd);
     EXPECT_NEAR(moon.distanceEarthRadii, c.moonDistanceEarthRadii, 0.1);

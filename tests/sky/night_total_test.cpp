@@ -76,13 +76,14 @@ TEST(NightTotal, AgreesWithTheRateSummedOverThePlacesNight) {
   }
 }
 
-TEST(NightTotal, ThePolarDayAndASouthernRadiantSeeNothing) {
+TEST(NightTotal, ThePolarDayASouthernRadiantAndAMapMarginSeeNothing) {
   GridAxes axes;
-  axes.latDeg = {85.0, -60.0};
+  axes.latDeg = {85.0, -60.0, 100.0};
   axes.lonEastDeg = {0.0, 90.0};
   const auto perseids = [](double) { return kPerseids; };
   const NightTotalLayer layer = ComputeNightTotalLayer(axes, 2026, 6, 21, 5.0, 6.5, perseids);
-  for (size_t i = 0; i < 4; ++i) {
+  ASSERT_EQ(layer.expectedTotal.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(layer.expectedTotal[i], 0.0f) << i;
     EXPECT_TRUE(std::isnan(layer.bestHourLocal[i])) << i;
   }
@@ -101,6 +102,39 @@ TEST(NightTotal, RefusesBadStepsAndLimits) {
   EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, nullptr), std::invalid_argument);
   const auto badShower = [](double) { return ShowerRateInputs{3.2, 58.0, -5.0, 2.2}; };
   EXPECT_THROW(ComputeNightTotalLayer(axes, 2026, 8, 12, 10.0, 6.5, badShower), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NightTotal, PassingOverDarkOrRadiantlessStretchesLosesNothing) {
+  // Columns in order let whole stretches of a row be passed over; the same
+  // columns scattered (37 apart) leave nothing to pass over. Same numbers.
+  GridAxes ordered;
+  ordered.latDeg = {62.0, 50.0, 10.0, -30.0};
+  for (int32_t c = 0; c < 360; ++c) ordered.lonEastDeg.push_back(-180.0 + c + 0.25);
+  GridAxes scattered = ordered;
+  for (int32_t c = 0; c < 360; ++c) {
+    scattered.lonEastDeg[static_cast<size_t>(c)] = ordered.lonEastDeg[static_cast<size_t>((c * 37) % 360)];
+  }
+  const auto showerAt = [](double) { return kPerseids; };
+  const NightTotalLayer a = ComputeNightTotalLayer(ordered, 2014, 8, 12, 10.0, 6.5, showerAt);
+  const NightTotalLayer b = ComputeNightTotalLayer(scattered, 2014, 8, 12, 10.0, 6.5, showerAt);
+  int32_t seen = 0;
+  for (size_t r = 0; r < 4; ++r) {
+    for (size_t c = 0; c < 360; ++c) {
+      const size_t i = r * 360 + static_cast<size_t>((c * 37) % 360);
+      const size_t k = r * 360 + c;
+      EXPECT_EQ(a.expectedTotal[i], b.expectedTotal[k]) << r << " " << c;
+      EXPECT_EQ(std::isnan(a.bestHourLocal[i]), std::isnan(b.bestHourLocal[k])) << r << " " << c;
+      if (!std::isnan(a.bestHourLocal[i])) {
+        EXPECT_EQ(a.bestHourLocal[i], b.bestHourLocal[k]);
+      }
+      seen += a.expectedTotal[i] > 0.0f;
+    }
+  }
+  EXPECT_GT(seen, 300);
 }
 
 }  // namespace

@@ -135,6 +135,37 @@ TEST(RateLayer, NothingIsSeenInDaylightOrWithTheRadiantDown) {
   }
 }
 
+TEST(RateLayer, RowsBeyondThePolesAreNoPlace) {
+  // A map's margins: latitudes past the poles give empty rows, the others are
+  // those of the same grid without the margins.
+  const double jd = Jd(2014, 8, 12, 23, 0);
+  GridAxes inner = WorldGrid(18, 36);
+  GridAxes withMargins = inner;
+  withMargins.latDeg.insert(withMargins.latDeg.begin(), {120.0, 90.5});
+  withMargins.latDeg.push_back(-95.0);
+  withMargins.latDeg.push_back(std::numeric_limits<double>::quiet_NaN());
+  const RateLayer a = ComputeRateLayer(inner, jd, kPerseids, 6.5);
+  const RateLayer b = ComputeRateLayer(withMargins, jd, kPerseids, 6.5);
+  ASSERT_EQ(b.rows, 22);
+  for (size_t c = 0; c < 36; ++c) {
+    for (size_t r : {0u, 1u, 20u, 21u}) {
+      EXPECT_EQ(b.hourlyRate[r * 36 + c], 0.0f);
+      EXPECT_EQ(b.lowRadiant[r * 36 + c], 0);
+    }
+    for (size_t r = 0; r < 18; ++r) {
+      EXPECT_EQ(b.hourlyRate[(r + 2) * 36 + c], a.hourlyRate[r * 36 + c]);
+      EXPECT_EQ(b.lowRadiant[(r + 2) * 36 + c], a.lowRadiant[r * 36 + c]);
+    }
+  }
+  // Longitudes are taken modulo 360.
+  GridAxes shifted = inner;
+  for (double& lon : shifted.lonEastDeg) lon += 360.0;
+  const RateLayer s = ComputeRateLayer(shifted, jd, kPerseids, 6.5);
+  for (size_t i = 0; i < s.hourlyRate.size(); ++i) {
+    EXPECT_NEAR(s.hourlyRate[i], a.hourlyRate[i], 1e-3f + 1e-4f * a.hourlyRate[i]) << i;
+  }
+}
+
 TEST(RateLayer, RefusesBadInputAndAcceptsAnEmptyGrid) {
   const GridAxes axes = WorldGrid(4, 4);
   const double jd = Jd(2026, 8, 12, 23, 0);
@@ -143,9 +174,6 @@ TEST(RateLayer, RefusesBadInputAndAcceptsAnEmptyGrid) {
   EXPECT_THROW(ComputeRateLayer(axes, jd, kPerseids, nan), std::invalid_argument);
   EXPECT_THROW(ComputeRateLayer(axes, nan, kPerseids, 6.5), std::invalid_argument);
   EXPECT_THROW(ComputeRateLayer(axes, jd, {3.2, 58.0, 100.0, 0.5}, 6.5), std::invalid_argument);
-  GridAxes badLat = axes;
-  badLat.latDeg[1] = 90.5;
-  EXPECT_THROW(ComputeRateLayer(badLat, jd, kPerseids, 6.5), std::invalid_argument);
   GridAxes badLon = axes;
   badLon.lonEastDeg[2] = nan;
   EXPECT_THROW(ComputeRateLayer(badLon, jd, kPerseids, 6.5), std::invalid_argument);

@@ -1,0 +1,155 @@
+#include "rates_command.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandRun {
+  int status;
+  std::string out, err;
+};
+
+CommandRun Rates(std::vector<std::string> args, const ShowerLookup& showers = nullptr) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  CommandRun r;
+  r.status = RunRatesCommand(static_cast<int>(argv.size()), argv.data(), r.out, r.err, showers);
+  return r;
+}
+
+// The number after "key": in the command's JSON; NaN when absent.
+double JsonNumber(const std::string& json, const std::string& key) {
+  const std::string tag = "\"" + key + "\": ";
+  const size_t at = json.find(tag);
+  if (at == std::string::npos) return std::nan("");
+  const char* begin = json.data() + at + tag.size();
+  double value = std::nan("");
+  std::from_chars(begin, json.data() + json.size(), value);
+  return value;
+}
+
+TEST(RatesCommand, JsonAltitudesAgreeWithErfaAndTheRateWithItsOwnNumbers) {
+  // 2026-08-12 23:00 UT at 45 N 10 E, the Perseid radiant of the date
+  // (48 deg, +58 deg, J2000.0). ERFA (tests/sky/sky_reference.inc): radiant
+  // 35.9124, Sun -29.9973, Moon -30.9096 (topocentric), 0.0007 illuminated.
+  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--zhr", "100", "--r", "2.2", "--date",
+                              "2026-08-12", "--time", "23:00", "--lat", "45", "--lon", "10", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NEAR(JsonNumber(r.out, "radiantAltitudeDeg"), 35.9124, 0.2);
+  EXPECT_NEAR(JsonNumber(r.out, "sunAltitudeDeg"), -29.9973, 0.2);
+  EXPECT_NEAR(JsonNumber(r.out, "moonAltitudeDeg"), -30.9096, 0.5);
+  EXPECT_NEAR(JsonNumber(r.out, "moonIlluminatedFraction"), 0.0007, 0.01);
+  const double lm = JsonNumber(r.out, "limitingMagnitude");
+  const double zhr = JsonNumber(r.out, "zhr");
+  const double pop = JsonNumber(r.out, "r");
+  const double h = JsonNumber(r.out, "radiantAltitudeDeg");
+  EXPECT_EQ(lm, 6.5);  // the Moon is down
+  EXPECT_EQ(zhr, 100.0);
+  EXPECT_EQ(pop, 2.2);
+  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"), zhr * std::sin(h * M_PI / 180.0) * std::pow(pop, lm - 6.5),
+              1e-6);
+  EXPECT_NE(r.out.find("\"lowRadiant\": false"), std::string::npos);
+}
+
+TEST(RatesCommand, MoonlightLowersTheLimitAndTheRate) {
+  // 2014-08-13 01:00 UT, 45 N 10 E: the Perseid maximum under a bright Moon.
+  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--r", "2.2", "--date", "2014-08-13",
+                              "--time", "01:00", "--lat", "45", "--lon", "10", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const double lm = JsonNumber(r.out, "limitingMagnitude");
+  EXPECT_LT(lm, 5.2);
+  EXPECT_GT(lm, 4.2);
+  const double h = JsonNumber(r.out, "radiantAltitudeDeg");
+  EXPECT_NEAR(JsonNumber(r.out, "hourlyRate"), 100.0 * std::sin(h * M_PI / 180.0) * std::pow(2.2, lm - 6.5),
+              1e-6);
+}
+
+TEST(RatesCommand, ZoneTurnsLocalClockTimeIntoUniversalTime) {
+  const CommandRun ut = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time", "23:00",
+                               "--lat", "45", "--lon", "10", "--json"});
+  const CommandRun local = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-13", "--time", "01:00",
+                                  "--zone", "2", "--lat", "45", "--lon", "10", "--json"});
+  ASSERT_EQ(ut.status, 0);
+  ASSERT_EQ(local.status, 0);
+  EXPECT_NEAR(JsonNumber(local.out, "jd"), JsonNumber(ut.out, "jd"), 1e-9);
+  EXPECT_NEAR(JsonNumber(local.out, "hourlyRate"), JsonNumber(ut.out, "hourlyRate"), 1e-6);
+}
+
+TEST(RatesCommand, TableSaysAHandTypedRadiantIsAPercentageOfTheZhr) {
+  const CommandRun r = Rates({"--ra", "3.2", "--dec", "58", "--date", "2026-08-12", "--time", "23:00",
+                              "--lat", "45", "--lon", "10"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Hourly rate"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("% of ZHR"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.rfind("2026-08-12 23:00 UT", 0), 0u) << r.out;
+}
+
+TEST(RatesCommand, ShowerCodesGoThroughTheCatalogue) {
+  const ShowerLookup catalogue = [](std::string_view code, double) -> std::optional<ShowerRateInputs> {
+    if (code == "PER") return ShowerRateInputs{3.2, 58.0, 95.0, 2.2};
+    return std::nullopt;
+  };
+  const CommandRun r = Rates({"--shower", "PER", "--date", "2026-08-12", "--time", "23:00", "--lat",
+                              "45", "--lon", "10", "--json"}, catalogue);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonNumber(r.out, "zhr"), 95.0);
+  EXPECT_EQ(JsonNumber(r.out, "r"), 2.2);
+  const CommandRun unknown = Rates({"--shower", "XYZ", "--date", "2026-08-12"}, catalogue);
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "skyvane rates: invalid value for --shower: 'XYZ' (unknown shower)\n");
+  EXPECT_EQ(unknown.out, "");
+  const CommandRun noCatalogue = Rates({"--shower", "PER", "--date", "2026-08-12"});
+  EXPECT_EQ(noCatalogue.status, 2);
+}
+
+TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<std::string> radiant = {"--ra", "3.2", "--dec", "58"};
+  const auto with = [&radiant](std::vector<std::string> more) {
+    std::vector<std::string> a = radiant;
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+  };
+  const Case cases[] = {
+      {with({}), "--date is required"},
+      {{"--ra", "3.2", "--date", "2026-08-12"}, "give a shower: --shower CODE, or --ra and --dec"},
+      {with({"--date", "2026-08-12", "--lm", "7.93"}),
+       "invalid value for --lm: '7.93' (limiting magnitude must lie below 7.93)"},
+      {with({"--date", "2026-08-12", "--lm", "6,5"}), "invalid value for --lm: '6,5' is not a number"},
+      {with({"--date", "2026-08-12", "--r", "1"}),
+       "invalid value for --r: '1' (population index must lie above 1, at most 10)"},
+      {with({"--date", "2026-08-12", "--lat", "91"}),
+       "invalid value for --lat: '91' (latitude must lie within -90 to 90)"},
+      {with({"--date", "2026-02-30"}), "invalid value for --date: '2026-02-30' (no such date)"},
+      {with({"--date", "2026-08-12", "--time", "24:00"}),
+       "invalid value for --time: '24:00' (expected HH:MM, 00:00 to 23:59)"},
+      {with({"--date", "2026-08-12", "--shower", "PER"}), "--shower cannot be combined with --ra or --dec"},
+      {{"--shower", "PER", "--zhr", "50", "--date", "2026-08-12"},
+       "--zhr and --r apply to a radiant typed with --ra and --dec"},
+      {with({"--date", "2026-08-12", "--bodies", "moon"}),
+       "unknown option '--bodies' (see skyvane rates --help)"},
+      {with({"--date"}), "missing value for --date"},
+      {{"--ra", "25", "--dec", "58", "--date", "2026-08-12"},
+       "invalid value for --ra: '25' (hours must lie within 0 to 24)"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun r = Rates(c.args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err, "skyvane rates: " + c.err + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  const CommandRun help = Rates({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: skyvane rates"), std::string::npos);
+}
+
+}  // namespace
