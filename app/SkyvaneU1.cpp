@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMessageBox>
 #include <QString>
 
 #include "SkyvaneUnit2.h"
@@ -14,6 +15,8 @@
 #include "numeric.h"
 #include "picture.h"
 #include "show_exception.h"
+#include "shower_picker.h"
+#include "shower_source.h"
 
 TForm1* Form1 = nullptr;
 
@@ -76,6 +79,18 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
   connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
 
   DateTimePicker1->setDate(TodayThroughJulianDay());
+
+  std::string showerMessage;
+  showerPicker_ = new ShowerPicker(ProgramShowerCatalogue(WindowsShowerFile(), &showerMessage), ComboBox1,
+                                   DateTimePicker1, Edit3, Edit1, Edit2, this);
+  if (!showerMessage.empty()) {
+    // Not modal: the window is usable with the built-in catalogue.
+    auto* box = new QMessageBox(QMessageBox::Warning, "Skyvane", QString::fromStdString(showerMessage),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+  }
   Button1->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "ui_SkyvaneU1.h"
 
 class ImageCanvas;
+class ShowerPicker;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
  public:
@@ -41,6 +42,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // The drawing surface of picture_: it keeps pen, brush and position between
   // presses, and is replaced with the picture.
   std::unique_ptr<ImageCanvas> canvas_;
+  // The "Shower" drop-down's logic (ComboBox1); owned by the window.
+  ShowerPicker* showerPicker_ = nullptr;
 };
 
 // The decimal separator of the user's locale, with which the number fields

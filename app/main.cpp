@@ -2,10 +2,12 @@
 // give the same engine to scripts.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ephemeris_command.h"
 #include "map_command.h"
 #include "night_command.h"
+#include "shower_picker.h"
 #include "showers_command.h"
 #include "rates_command.h"
 #include "windows_main.h"
@@ -29,6 +31,8 @@ void PrintUsage(std::FILE* out) {
       "  rates       the hourly rate of a meteor shower at one place and instant,\n"
       "              with the Sun, the Moon and the limiting magnitude\n"
       "              (skyvane rates --help)\n"
+      "  --showers FILE  (before any command) open the windows with the showers of\n"
+      "              FILE replacing or extending the built-in catalogue\n"
       "  --help      show this help\n",
       out);
 }
@@ -49,6 +53,15 @@ int main(int argc, char** argv) {
     return RunShowersCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
+    if (argc != 3) {
+      std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");
+      return 2;
+    }
+    SetWindowsShowerFile(std::string(argv[2]));
+    argv[2] = argv[0];
+    return RunWindows(1, argv + 2);
+  }
   if (argc >= 2) {
     std::fprintf(stderr, "skyvane: unknown command '%s' (see skyvane --help)\n", argv[1]);
     return 2;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -15,10 +16,14 @@
 #include <vector>
 
 #include "calculate.h"
+#include "calculate_inputs.h"
 #include "exceptions.h"
 #include "image_canvas.h"
+#include "julian_day.h"
 #include "options.h"
 #include "picture.h"
+#include "shower_model.h"
+#include "shower_source.h"
 #include "svg_canvas.h"
 
 namespace {
@@ -30,7 +35,7 @@ void PrintMapUsage(std::FILE* out) {
   std::fputs(
       "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
       "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
-      "                   [--out FILE]\n"
+      "                   [--shower CODE] [--out FILE]\n"
       "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
       "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
       "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
@@ -40,6 +45,10 @@ void PrintMapUsage(std::FILE* out) {
       "  --hour H           the hour of Universal Time, decimal (22.5 is 22:30)\n"
       "  --ra HOURS         the radiant's right ascension in hours, decimal\n"
       "  --dec DEGREES      the radiant's declination in degrees, decimal\n"
+      "  --shower CODE      the radiant of that meteor shower (IAU code, e.g. PER)\n"
+      "                     on the press's date and hour, from the shower catalogue\n"
+      "                     (skyvane showers --help); --ra and --dec win over it.\n"
+      "                     Later presses keep the shower unless they name another\n"
       "  --then             press \"Calculate\" again on the same map: the options\n"
       "                     after it change the next press's inputs, which otherwise\n"
       "                     stay those of the press before, as in the window\n"
@@ -70,6 +79,7 @@ struct Press {
   std::optional<std::string> hour;
   std::optional<std::string> ra;
   std::optional<std::string> dec;
+  std::optional<std::string> shower;
 };
 
 enum class OutputKind { kPng, kBmp, kSvg };
@@ -93,8 +103,39 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The radiant of a shower for the date and hour of texts, written into their
+// right ascension and declination where the press does not give them.
+void ShowerRadiant(const ShowerCatalogue& catalogue, const std::string& code, const Press& press,
+                   CalculateTexts* texts) {
+  const Shower* shower = catalogue.Find(code);
+  if (shower == nullptr) {
+    std::string nearest;
+    for (const std::string& c : catalogue.NearestCodes(code, 3)) nearest += (nearest.empty() ? "" : ", ") + c;
+    throw UsageError{"--shower: unknown code '" + code + "' (nearest: " + nearest + ")"};
+  }
+  HourMinute time{};
+  try {
+    time = HourAndMinute(texts->hours, '.');
+  } catch (const Exception&) {
+    throw UsageError{"--hour '" + texts->hours + "' is not a number (needed for --shower)"};
+  }
+  const DateFields date = ScanDateText(texts->date);
+  double jd = 0.0;
+  JulianDay(date.year, date.month, date.day, time.hour, time.minute, &jd);
+  const RadiantPlace radiant = RadiantAt(*shower, jd);
+  // Written with a decimal point whatever the locale, as the options are.
+  const auto text = [](double value, int decimals) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+  };
+  if (!press.ra) texts->rightAscension = text(radiant.raHours, 4);
+  if (!press.dec) texts->declination = text(radiant.decDeg, 3);
+}
+
 // Completes a press from the one before it; the first must be complete.
-CalculateTexts Complete(const Press& press, const CalculateTexts* previous) {
+CalculateTexts Complete(const Press& press, const CalculateTexts* previous,
+                        const std::optional<std::string>& shower, const ShowerCatalogue* catalogue) {
   const auto take = [&](const std::optional<std::string>& value, const char* option,
                         std::string CalculateTexts::*field) {
     if (value) return *value;
@@ -102,14 +143,18 @@ CalculateTexts Complete(const Press& press, const CalculateTexts* previous) {
     throw UsageError{std::string("the option ") + option + " is missing"};
   };
   CalculateTexts texts;
-  texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
-  texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
+  if (!shower || press.dec) texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
+  if (!shower || press.ra) {
+    texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
+  }
   texts.hours = take(press.hour, "--hour", &CalculateTexts::hours);
   texts.date = take(press.date, "--date", &CalculateTexts::date);
+  if (shower && catalogue != nullptr) ShowerRadiant(*catalogue, *shower, press, &texts);
   return texts;
 }
 
-constexpr std::array<options::OptionSpec, 7> kOptions = {{{"--date", true},
+constexpr std::array<options::OptionSpec, 8> kOptions = {{{"--date", true},
+                                                          {"--shower", true},
                                                           {"--hour", true},
                                                           {"--ra", true},
                                                           {"--dec", true},
@@ -144,8 +189,10 @@ MapOptions ParseMapOptions(int argc, char** argv) {
       slot = &press.hour;
     } else if (name == "--ra") {
       slot = &press.ra;
-    } else {
+    } else if (name == "--dec") {
       slot = &press.dec;
+    } else {
+      slot = &press.shower;
     }
     if (slot->has_value()) {
       throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
@@ -164,9 +211,18 @@ MapOptions ParseMapOptions(int argc, char** argv) {
     throw UsageError{"--out '" + request.out + "' must end in .png, .bmp or .svg"};
   }
 
+  // A shower stays in effect for the presses after the one that names it.
+  std::optional<ShowerCatalogue> catalogue;
+  std::optional<std::string> shower;
   for (const Press& press : presses) {
-    request.presses.push_back(
-        Complete(press, request.presses.empty() ? nullptr : &request.presses.back()));
+    if (press.shower) shower = press.shower;
+    if (shower && !catalogue) {
+      std::string message;
+      catalogue = ProgramShowerCatalogue(std::nullopt, &message);
+      if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", message.c_str());
+    }
+    request.presses.push_back(Complete(press, request.presses.empty() ? nullptr : &request.presses.back(),
+                                       shower, catalogue ? &*catalogue : nullptr));
   }
   return request;
 }

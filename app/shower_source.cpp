@@ -1,7 +1,6 @@
 #include "shower_source.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -26,10 +25,12 @@ bool ReadFile(const QString& path, QByteArray* bytes, std::string* reason) {
 }  // namespace
 
 std::string UserShowerFilePath() {
-  // The data location is named after the application; outside a running
-  // QCoreApplication (the command-line entries) the name is not yet set.
-  if (QCoreApplication::applicationName().isEmpty()) QCoreApplication::setApplicationName("skyvane");
-  return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/showers.csv")
+  // The application data location of the program "skyvane" (no organisation
+  // name): the generic data location plus "skyvane". Composed here rather
+  // than taken from AppDataLocation, which follows whatever name the running
+  // executable has (a test binary, a renamed program) or none at all before a
+  // QCoreApplication exists (the command-line entries).
+  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/skyvane/showers.csv")
       .toStdString();
 }
 

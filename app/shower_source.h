@@ -2,8 +2,8 @@
 // The shower catalogue the program uses: the built-in one (resources/
 // showers.csv, embedded as ":/showers.csv"), merged with the user's file,
 // which is either named on the command line (--showers FILE) or found at the
-// user's data location (QStandardPaths::AppDataLocation, e.g.
-// ~/.local/share/skyvane/showers.csv).
+// user's data location (the program's QStandardPaths::AppDataLocation,
+// ~/.local/share/skyvane/showers.csv unless XDG_DATA_HOME says otherwise).
 
 #include <optional>
 #include <string>

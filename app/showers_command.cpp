@@ -375,7 +375,7 @@ std::string Json(const std::string& instant, double jd, double lambda, const std
 }
 
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
-  if (zhr) return Fixed(*zhr, 0);
+  if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
   return s.zhrMax ? "unknown" : "var";
 }
 
@@ -405,12 +405,12 @@ std::string Table(const std::string& heading, const std::vector<Row>& rows) {
 
 std::string AllTable(int32_t year, const std::vector<Row>& rows) {
   std::string out = "Showers of the catalogue, maxima in " + std::to_string(year) + " (UT)\n\n";
-  out += "Code  " + Width("Name", 28, false) + Width("Period", 15, false) + Width("Maximum (UT)", 18, false) +
+  out += "Code  " + Width("Name", 28, false) + Width("Period", 16, false) + Width("Maximum (UT)", 18, false) +
          Width("Sol.long.", 9, true) + Width("ZHR max", 9, true) + "\n";
   for (const Row& row : rows) {
     const Shower& s = *row.shower;
     std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
-    line += Width(MonthDayText(s.start) + " to " + MonthDayText(s.end), 15, false);
+    line += Width(MonthDayText(s.start) + " to " + MonthDayText(s.end), 16, false);
     std::string maximum = "-";
     if (row.maximum) {
       const Utc u = ToUtc(*row.maximum);

@@ -86,6 +86,9 @@ class WindowsTest : public QObject {
     row("Edit3", "QLineEdit", {192, 8, 49, 21}, "0,0");
     row("Button3", "QPushButton", {528, 8, 75, 25}, "Print");
     row("Button4", "QPushButton", {624, 408, 57, 25}, "About");
+    // The shower picker, in the free space above "Radiant".
+    row("Label13", "QLabel", {624, 48, 41, 13}, "Shower");
+    row("ComboBox1", "QComboBox", {624, 64, 89, 21}, "");
   }
 
   void controlsFollowTheLayout() {
@@ -162,6 +165,7 @@ class WindowsTest : public QObject {
     QTest::newRow("Label11") << 10 << false << QColor(0, 128, 0);
     QTest::newRow("Label8") << 13 << true << QColor(255, 0, 255);
     QTest::newRow("Label12") << 13 << false << QColor(255, 0, 255);
+    QTest::newRow("Label13") << 11 << false << windowText;
   }
 
   void labelTextsFitTheirBoxes() {
@@ -240,7 +244,7 @@ class WindowsTest : public QObject {
     QCOMPARE(FocusedControl(), Form1->Button1);
     const QWidget* order[] = {Form1->DateTimePicker1, Form1->Edit1,  Form1->Edit2,
                               Form1->Button2,         Form1->Edit3,  Form1->Button3,
-                              Form1->Button4,         Form1->Button1};
+                              Form1->Button4,         Form1->ComboBox1, Form1->Button1};
     for (const QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(FocusedControl(), next);

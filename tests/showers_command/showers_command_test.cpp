@@ -1,0 +1,242 @@
+// `skyvane showers`: the listing, JSON, usage errors and the user's file.
+
+#include "showers_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Showers(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  Outcome run{};
+  run.status = RunShowersCommand(static_cast<int>(argv.size()), argv.data(), run.out, run.err);
+  return run;
+}
+
+QJsonObject ParseJson(const std::string& text) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  return document.object();
+}
+
+QJsonObject FindShower(const QJsonObject& root, const char* code) {
+  for (const QJsonValue& v : root["showers"].toArray()) {
+    if (v.toObject()["code"].toString() == code) return v.toObject();
+  }
+  return {};
+}
+
+// Each test gets an empty data location of its own: no user file unless the
+// test writes one.
+class ShowersCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    setenv("XDG_DATA_HOME", home_.path().toLocal8Bit().constData(), 1);
+  }
+  void WriteUserFile(const std::string& text) {
+    ASSERT_TRUE(QDir(home_.path()).mkpath("skyvane"));
+    QFile file(home_.path() + "/skyvane/showers.csv");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  QString Path(const char* name) const { return home_.path() + "/" + name; }
+
+  QTemporaryDir home_;
+};
+
+// The 2022 tau-Herculid outburst (IMO): maximum 2022-05-31 about 05 UT at
+// solar longitude 69.42, radiant 209 +28, very slow meteors.
+constexpr const char* kOutburst =
+    "source,tau-Herculid outburst 2022 (IMO)\n"
+    "shower,TAH,61,tau-Herculids 2022,05-30,06-01,69.42,209,28,,,12,3.0,var\n";
+
+TEST_F(ShowersCommandTest, JsonOnThePerseidMaximumNight) {
+  const Outcome run = Showers({"--date", "2026-08-12", "--time", "22:00", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const QJsonObject root = ParseJson(run.out);
+  EXPECT_EQ(root["instant"].toString(), "2026-08-12T22:00:00Z");
+  EXPECT_NEAR(root["jd"].toDouble(), 2461265.416667, 1e-6);
+  // PyEphem 4.1.4 gives 139.83962 (tools/solar_longitude_table.py's method).
+  EXPECT_NEAR(root["solarLongitudeDeg"].toDouble(), 139.8396, 0.005);
+
+  // Exactly the showers whose period holds 12 August.
+  QStringList codes;
+  for (const QJsonValue& v : root["showers"].toArray()) codes << v.toObject()["code"].toString();
+  EXPECT_EQ(codes, (QStringList{"ANT", "SDA", "CAP", "ERI", "PER", "KCG"}));
+
+  const QJsonObject per = FindShower(root, "PER");
+  for (const char* field : {"code", "iauNumber", "name", "start", "end", "maximum", "daysFromMaximum",
+                            "raHours", "decDeg", "zhr", "zhrMax", "vInfKmS", "r"}) {
+    EXPECT_TRUE(per.contains(field)) << field;
+  }
+  // The calendar's rows 137.04 (45 +57) and 141.84 (51 +58) interpolated to
+  // solar longitude 139.84: 48.50 +57.58; the calendar is good to 0.5 degrees.
+  EXPECT_NEAR(per["raHours"].toDouble() * 15.0, 48.50, 0.5);
+  EXPECT_NEAR(per["decDeg"].toDouble(), 57.58, 0.5);
+  EXPECT_EQ(per["iauNumber"].toInt(), 7);
+  EXPECT_EQ(per["name"].toString(), "Perseids");
+  EXPECT_EQ(per["start"].toString(), "2026-07-17");
+  EXPECT_EQ(per["end"].toString(), "2026-08-24");
+  EXPECT_TRUE(per["maximum"].toString().startsWith("2026-08-13T0"));
+  EXPECT_NEAR(per["daysFromMaximum"].toDouble(), -4.0 / 24.0, 0.02);
+  EXPECT_GT(per["zhr"].toDouble(), 80.0);
+  EXPECT_LT(per["zhr"].toDouble(), 100.0);
+  EXPECT_EQ(per["zhrMax"].toDouble(), 100.0);
+  EXPECT_EQ(per["vInfKmS"].toDouble(), 59.0);
+  EXPECT_EQ(per["r"].toDouble(), 2.2);
+
+  // Unknown values are null, not invented.
+  EXPECT_TRUE(FindShower(root, "ERI")["zhr"].isNull());  // no profile
+  EXPECT_TRUE(FindShower(root, "ANT")["maximum"].isNull());
+  EXPECT_TRUE(FindShower(root, "ANT")["daysFromMaximum"].isNull());
+  EXPECT_TRUE(FindShower(root, "ANT")["iauNumber"].isNull());
+  EXPECT_EQ(FindShower(root, "ANT")["start"].toString(), "2025-12-10");  // across the new year
+}
+
+TEST_F(ShowersCommandTest, VariableShowerHasNoZhr) {
+  const Outcome run = Showers({"--date", "2026-11-22", "--shower", "AMO", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonObject amo = FindShower(ParseJson(run.out), "AMO");
+  EXPECT_TRUE(amo["zhrMax"].isNull());
+  EXPECT_TRUE(amo["zhr"].isNull());
+}
+
+TEST_F(ShowersCommandTest, TableSaysWhereTheProfileIsUnknown) {
+  const Outcome run = Showers({"--date", "2026-08-12", "--time", "22:00"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Showers active at 2026-08-12 22:00 UT"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("PER   Perseids"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("3h14m"), std::string::npos) << run.out;  // 48.5 degrees
+  EXPECT_NE(run.out.find("unknown"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("no activity profile"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("GEM"), std::string::npos) << run.out;
+}
+
+TEST_F(ShowersCommandTest, ZoneTurnsLocalClockIntoUniversalTime) {
+  const Outcome run = Showers({"--date", "2026-08-13", "--time", "00:00", "--zone", "2", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ParseJson(run.out)["instant"].toString(), "2026-08-12T22:00:00Z");
+}
+
+TEST_F(ShowersCommandTest, AllListsEveryShowerWithItsMaximumInTheYear) {
+  const Outcome run = Showers({"--all", "--year", "2027", "--date", "2026-08-12", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonObject root = ParseJson(run.out);
+  EXPECT_EQ(root["showers"].toArray().size(), 38);
+  EXPECT_TRUE(FindShower(root, "GEM")["maximum"].toString().startsWith("2027-12-14T"));
+  EXPECT_TRUE(FindShower(root, "QUA")["maximum"].toString().startsWith("2027-01-04T0"));
+  EXPECT_EQ(FindShower(root, "QUA")["start"].toString(), "2026-12-28");
+
+  const Outcome table = Showers({"--all", "--year", "2026"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("GEM   Geminids                    12-04 to 12-20  2026-12-14 1"), std::string::npos) << table.out;
+}
+
+TEST_F(ShowersCommandTest, BadUsageNamesTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--date", "2026-02-30"}, "invalid value for --date: '2026-02-30' (no such date)"},
+      {{"--date", "2026-08-12", "--time", "24:00"}, "invalid value for --time: '24:00'"},
+      {{"--date", "2026-08-12", "--zone", "25"}, "invalid value for --zone: '25'"},
+      {{"--year", "26"}, "invalid value for --year: '26'"},
+      {{"--time", "22:00"}, "--time needs --date"},
+      {{"--shower"}, "missing value for --shower"},
+      {{"--json", "--ics"}, "--json and --ics cannot be combined"},
+      {{"--all", "--shower", "PER"}, "--all and --shower cannot be combined"},
+      {{"--json", "--json"}, "the option --json is given twice"},
+      {{"--colour"}, "unknown option '--colour'"},
+      {{"--shower", "PRE"}, "invalid value for --shower: unknown code 'PRE' (nearest: PER"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Showers(c.args);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_EQ(run.err.rfind("skyvane showers: " + c.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+  }
+}
+
+TEST_F(ShowersCommandTest, HelpNamesTheCatalogueAndItsEdition) {
+  const Outcome run = Showers({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("IMO Meteor Shower Calendar 2026 (IMO INFO(3-25), ed. J. Rendtel)"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(ShowersCommandTest, UserFileAddsAnOutburst) {
+  WriteUserFile(kOutburst);
+  const Outcome run = Showers({"--date", "2022-05-31", "--time", "05:00", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const QJsonObject tah = FindShower(ParseJson(run.out), "TAH");
+  EXPECT_EQ(tah["name"].toString(), "tau-Herculids 2022");
+  EXPECT_NEAR(tah["raHours"].toDouble() * 15.0, 209.0, 1e-3);
+  EXPECT_NEAR(tah["daysFromMaximum"].toDouble(), 0.0, 0.1);
+}
+
+TEST_F(ShowersCommandTest, ShowersOptionTakesThePlaceOfTheUserFile) {
+  WriteUserFile("shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,999\n");
+  QFile other(Path("other.csv"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write(kOutburst);
+  other.close();
+  const Outcome run = Showers({"--date", "2026-08-12", "--shower", "PER", "--showers",
+                           Path("other.csv").toStdString(), "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FindShower(ParseJson(run.out), "PER")["zhrMax"].toDouble(), 100.0);
+}
+
+TEST_F(ShowersCommandTest, FaultyUserFileChangesNothing) {
+  const Outcome builtIn = Showers({"--date", "2026-08-12", "--time", "22:00", "--json"});
+  struct Case {
+    std::string text;   // written to the user's file, or "" for a --showers file that is missing
+    std::string message;
+  };
+  const std::string userPath = Path("skyvane/showers.csv").toStdString();
+  const Case cases[] = {
+      {"shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,999\n"
+       "shower,TAH,61,tau-Herculids,05-30,06-01,69.42,209,280,,,12,3.0,var\n",
+       userPath + ":2: field decDeg: '280' lies outside -90 to 90; the built-in catalogue is in use"},
+      {"", "cannot read the shower file " + Path("missing.csv").toStdString() + ": "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--date", "2026-08-12", "--time", "22:00", "--json"};
+    if (c.text.empty()) {
+      args.insert(args.end(), {"--showers", Path("missing.csv").toStdString()});
+    } else {
+      WriteUserFile(c.text);
+    }
+    const Outcome run = Showers(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.rfind("skyvane showers: " + c.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, builtIn.out);  // the built-in list, untouched by the file's first line
+  }
+}
+
+}  // namespace
