@@ -95,3 +95,21 @@ void ComputeEphemeris(double jd, float latitude, float longitude, float zoneHour
                                   rightAscension, declination, altitude, azimuth, magnitude,
                                   apparentDiameter, elongation);
 }
+
+SunMoonPlaces ComputeSunMoonPlaces(double jd) {
+  ephemeris::EphemerisWork work;
+  float rightAscension[BodyCount] = {};
+  float declination[BodyCount] = {};
+  float apparentDiameter[BodyCount] = {};
+  ephemeris::SetUpEphemeris(jd, work, apparentDiameter);
+  ephemeris::ComputeSolarPosition(work, rightAscension, declination);
+  ephemeris::ComputeLunarPosition(work, rightAscension, declination);
+  SunMoonPlaces places;
+  places.sunRightAscension = rightAscension[Sun];
+  places.sunDeclination = declination[Sun];
+  places.moonRightAscension = rightAscension[Moon];
+  places.moonDeclination = declination[Moon];
+  places.moonParallax = work.moonParallax;
+  places.sunDistanceAu = work.heliocentricDistance[Sun];
+  return places;
+}

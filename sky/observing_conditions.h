@@ -1,0 +1,25 @@
+#pragma once
+// The observing conditions and the hourly rate at one place and instant.
+
+#include "shower_rate_inputs.h"
+
+struct ObservingConditions {
+  double radiantAltitudeDeg;       // geometric, radiant precessed from J2000.0 to the date
+  double sunAltitudeDeg;           // geometric
+  double moonAltitudeDeg;          // topocentric, geometric (no refraction)
+  double moonIlluminatedFraction;  // 0 to 1
+  bool moonUp;                     // the Moon above its rising altitude (MoonRiseSetAltitudeDeg)
+  double limitingMagnitude;        // at the look point (kLookAltitudeDeg, opposite the Moon)
+  double zhr;
+  double r;
+  double hourlyRate;               // 0 with the radiant down or the Sun above -12 degrees
+  bool lowRadiant;                 // radiant above the horizon but under 20 degrees
+};
+
+// The conditions for the observer at latDeg (north positive, [-90, 90]) and
+// lonEastDeg (finite) at jdUt, with the shower's numbers at that instant and
+// the observer's dark-sky limit darkSkyLm (< 7.93). The same model as
+// ComputeRateLayer, evaluated without tables. Throws std::invalid_argument for
+// a value out of range.
+ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
+                              const ShowerRateInputs& shower, double darkSkyLm);

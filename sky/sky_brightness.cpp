@@ -1,0 +1,70 @@
+#include "sky_brightness.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double kBrightnessPi = 3.141592653589793;
+constexpr double kRad = kBrightnessPi / 180.0;
+// Schaefer 1990 limit: the value no sky reaches.
+constexpr double kLimitOfDarkness = 7.93;
+constexpr double kSchaeferExponent = 4.316;
+}  // namespace
+
+double MoonIlluminance(double phaseAngleDeg) {
+  const double a = std::fabs(phaseAngleDeg);
+  const double a2 = a * a;
+  return std::pow(10.0, -0.4 * (3.84 + 0.026 * a + 4e-9 * a2 * a2));
+}
+
+double MoonScattering(double separationDeg) {
+  const double c = std::cos(separationDeg * kRad);
+  return std::pow(10.0, 5.36) * (1.06 + c * c) + std::pow(10.0, 6.15 - separationDeg / 40.0);
+}
+
+double OpticalPathLength(double zenithDistanceDeg) {
+  const double s = std::sin(zenithDistanceDeg * kRad);
+  return 1.0 / std::sqrt(1.0 - 0.96 * s * s);
+}
+
+double MoonlightNanolamberts(double phaseAngleDeg, double moonZenithDeg, double skyZenithDeg,
+                             double separationDeg, double extinction) {
+  return MoonScattering(separationDeg) * MoonIlluminance(phaseAngleDeg) *
+         std::pow(10.0, -0.4 * extinction * OpticalPathLength(moonZenithDeg)) *
+         (1.0 - std::pow(10.0, -0.4 * extinction * OpticalPathLength(skyZenithDeg)));
+}
+
+double NanolambertsFromMagArcsec2(double vMagArcsec2) {
+  return 34.08 * std::exp(20.7233 - 0.92104 * vMagArcsec2);
+}
+
+double MagArcsec2FromNanolamberts(double nanolamberts) {
+  return (20.7233 - std::log(nanolamberts / 34.08)) / 0.92104;
+}
+
+double LimitingMagnitudeFromSky(double vMagArcsec2) {
+  return kLimitOfDarkness -
+         5.0 * std::log10(std::pow(10.0, kSchaeferExponent - vMagArcsec2 / 5.0) + 1.0);
+}
+
+double SkyFromLimitingMagnitude(double lm) {
+  if (!std::isfinite(lm) || !(lm < kLimitOfDarkness)) {
+    throw std::invalid_argument("the limiting magnitude must be a number below 7.93");
+  }
+  // 10^(4.316 - V/5) = 10^((7.93 - lm)/5) - 1.
+  const double term = std::pow(10.0, (kLimitOfDarkness - lm) / 5.0) - 1.0;
+  if (!(term > 0.0)) {
+    throw std::invalid_argument("the limiting magnitude must be a number below 7.93");
+  }
+  return 5.0 * (kSchaeferExponent - std::log10(term));
+}
+
+double MoonlitLimitingMagnitude(double darkSkyLm, double moonAltitudeDeg, double phaseAngleDeg) {
+  const double altitude = std::fmax(0.0, std::fmin(90.0, moonAltitudeDeg));
+  const double lookZenith = 90.0 - kLookAltitudeDeg;
+  const double separation = 180.0 - kLookAltitudeDeg - altitude;
+  const double dark = NanolambertsFromMagArcsec2(SkyFromLimitingMagnitude(darkSkyLm));
+  const double moonlight = MoonlightNanolamberts(phaseAngleDeg, 90.0 - altitude, lookZenith,
+                                                 separation, kExtinctionMagPerAirmass);
+  return LimitingMagnitudeFromSky(MagArcsec2FromNanolamberts(dark + moonlight));
+}
