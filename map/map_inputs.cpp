@@ -11,6 +11,7 @@ MapInputs ReadCalculateInputs(const CalculateTexts& texts, char decimalSeparator
   inputs.raDeg = static_cast<float>(
       static_cast<long double>(StrToFloat(texts.rightAscension, decimalSeparator)) *
       numeric::kInv12 * 180.0L);
+  inputs.enteredDecDeg = enteredDecDeg;
   inputs.decDeg = AdjustDeclination(enteredDecDeg);
   const HourMinute time = HourAndMinute(texts.hours, decimalSeparator);
   inputs.hour = time.hour;
@@ -21,4 +22,13 @@ MapInputs ReadCalculateInputs(const CalculateTexts& texts, char decimalSeparator
   inputs.day = date.day;
   FpCheckpoint();
   return inputs;
+}
+
+ShowerRateInputs ShowerAt(const MapInputs& inputs, double jdUt) {
+  if (inputs.shower && inputs.shower->at) return inputs.shower->at(jdUt);
+  constexpr double kTypedZhr = 100.0;
+  constexpr double kTypedPopulationIndex = 2.5;
+  return ShowerRateInputs{static_cast<double>(inputs.raDeg) / 15.0,
+                          static_cast<double>(inputs.enteredDecDeg), kTypedZhr,
+                          kTypedPopulationIndex};
 }

@@ -4,8 +4,12 @@
 // Drawing takes this record; "Calculate" reads the texts into it first.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "calculate.h"
+#include "shower_rate_inputs.h"
 
 // The optional overlays of a press. All off: the press draws what the
 // first program drew, operation for operation.
@@ -16,8 +20,17 @@ struct MapOverlayOptions {
   double darkSkyLm = 6.5;   // observer's dark-sky limiting magnitude, below 7.93
 };
 
+// A shower picked from the catalogue: its code and its radiant, ZHR and
+// population index at any instant (radiant drift, ZHR of the solar
+// longitude).
+struct MapShower {
+  std::string code;  // "PER"
+  std::function<ShowerRateInputs(double jdUt)> at;
+};
+
 struct MapInputs {
-  float decDeg = 0.0f;  // radiant declination, degrees, after AdjustDeclination
+  float enteredDecDeg = 0.0f;  // radiant declination as entered, degrees
+  float decDeg = 0.0f;  // radiant declination, degrees, after AdjustDeclination (the curves')
   float raDeg = 0.0f;   // radiant right ascension, degrees (hours * 15, single precision)
   int32_t year = 0;     // calendar date of Universal Time, as scanned (fields may be 0)
   int32_t month = 0;
@@ -25,7 +38,15 @@ struct MapInputs {
   int32_t hour = 0;     // Universal Time, truncated toward zero, may be out of 0..23
   int32_t minute = 0;   // with the sign of the hours text
   MapOverlayOptions overlays;
+  // The shower whose rates the shadings show. Without one, the typed radiant
+  // (entered declination, not adjusted) with ZHR 100 and r 2.5, so that the
+  // rates read as a percentage of the ZHR.
+  std::optional<MapShower> shower;
 };
+
+// The shower of the rate shadings at jdUt: the picked one, or the typed
+// radiant with ZHR 100 and r 2.5.
+ShowerRateInputs ShowerAt(const MapInputs& inputs, double jdUt);
 
 // Reads the texts as "Calculate" does, in this order: declination, right
 // ascension (hours to degrees: * 1/12 * 180 in extended precision, stored in

@@ -10,15 +10,17 @@
 extern const Overlay kRadiant30Overlay;     // radiant_drawing.cpp
 extern const Overlay kSunTwilightOverlay;  // sun_drawing.cpp
 extern const Overlay kEarthGrazersOverlay; // earth_grazers_overlay.cpp
+extern const Overlay kMoonOverlay;         // moon_overlay.cpp
 
 namespace {
 
 // Drawing order: the red line, the green line, the fuchsia line on top of
 // them, then the optional overlays.
-const std::array<const Overlay*, 3> kOverlays = {
+const std::array<const Overlay*, 4> kOverlays = {
     &kRadiant30Overlay,
     &kSunTwilightOverlay,
     &kEarthGrazersOverlay,
+    &kMoonOverlay,
 };
 
 }  // namespace
