@@ -58,7 +58,7 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
   CheckBox3->setGeometry(184, 448, 80, 17);
   Label13->setGeometry(268, 450, 58, 13);
   Edit4->setGeometry(328, 446, 33, 21);
-  Image2->setGeometry(370, 442, 240, 36);
+  Image2->setGeometry(370, 442, 346, 36);
 
   const Overlay* moon = FindOverlay("moon");
   QPalette palette = CheckBox1->palette();

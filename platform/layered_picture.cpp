@@ -152,9 +152,13 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
     painter.fillRect(QRect(barLeft + i, barTop, 1, barHeight), ToQColor(legend.ramp[k]));
   }
   if (legend.hatchedLowRadiant) {
-    // The hatching of unreliable places, over the right end of the title.
+    // The hatching of unreliable places, at the right end of the title's
+    // line where it fits beside the title.
     const QString note = QStringLiteral("hatched: radiant under 20\u00B0");
-    painter.drawText(QRect(x, y, width, textHeight), Qt::AlignRight | Qt::AlignVCenter, note);
+    const int free = width - metrics.horizontalAdvance(QString::fromStdString(legend.title));
+    if (metrics.horizontalAdvance(note) + 8 <= free) {
+      painter.drawText(QRect(x, y, width, textHeight), Qt::AlignRight | Qt::AlignVCenter, note);
+    }
   }
   painter.drawRect(QRect(barLeft - 1, barTop - 1, barWidth + 1, barHeight + 1));
   if (legend.maxValue > 0.0) {

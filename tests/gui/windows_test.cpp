@@ -477,7 +477,7 @@ class WindowsTest : public QObject {
     QTest::newRow("CheckBox3") << QRect(184, 448, 80, 17) << "Night total";
     QTest::newRow("Label13") << QRect(268, 450, 58, 13) << "Dark-sky lm";
     QTest::newRow("Edit4") << QRect(328, 446, 33, 21) << "6,5";
-    QTest::newRow("Image2") << QRect(370, 442, 240, 36) << "";
+    QTest::newRow("Image2") << QRect(370, 442, 346, 36) << "";
   }
 
   void overlayControlsLieInTheStripUnderTheMap() {
