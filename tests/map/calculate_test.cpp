@@ -289,3 +289,75 @@ TEST(Calculate, TheDeclinationAdjustmentMovesTheZenithMark) {
 }
 
 }  // namespace
+
+#include "map_inputs.h"
+#include "moon.h"
+#include "overlay.h"
+
+namespace {
+
+// With the Moon on, a press draws the first program's operations unchanged,
+// then the Moon's overlay: pen and mark with the illuminated fraction at the
+// sub-lunar point, then its rise-and-set circle, whose points lie 90 degrees
+// less the rising altitude from the mark.
+TEST(MoonOverlay, FollowsTheUnchangedPressWithItsMarkAndHorizonLine) {
+  for (const Press& press : kPresses) {
+    MapInputs inputs = ReadCalculateInputs(press.texts, press.separator);
+    inputs.overlays.moon = true;
+    RecordingCanvas canvas;
+    DrawPress(canvas, inputs);
+    const std::vector<std::string>& lines = canvas.Lines();
+    ASSERT_EQ(canvas.OverlayStart("moon"), kPressLines) << press.name;
+    ASSERT_EQ(lines.size(), kPressLines + 5 + 36) << press.name;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kPressLines),
+              ExpectedLines(press.name))
+        << press.name;
+
+    const MoonState moon = MoonAt(PressEpochOf(inputs).jd);
+    const PenPoint mark = PointAt(lines, kPressLines + 3);
+    char text[32];
+    std::snprintf(text, sizeof text, "X Moon %d%%",
+                  static_cast<int>(std::lround(moon.illuminatedFraction * 100.0)));
+    EXPECT_EQ(lines[kPressLines], "SetPenColor 56b4e9") << press.name;
+    EXPECT_EQ(lines[kPressLines + 1], "SetPenWidth 2") << press.name;
+    EXPECT_EQ(lines[kPressLines + 4], "TextOut " + std::to_string(mark.x) + " " +
+                                          std::to_string(mark.y) + " " + text)
+        << press.name;
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y), -moon.subLunarLonEastDeg,
+                       moon.subLunarLatDeg),
+                0.0, map_test::kPixelToleranceDeg)
+        << press.name;
+    const double radiusDeg = 90.0 - MoonRiseSetAltitudeDeg(moon);
+    for (const PenPoint& p : CurvePoints(lines, kPressLines + 5)) {
+      const double arc =
+          ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y), LonWestOfColumn(p.x), LatOfRow(p.y));
+      EXPECT_NEAR(arc, radiusDeg, 2.0 * map_test::kPixelToleranceDeg)
+          << press.name << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST(Overlays, EachHasItsNameAndTheFirstProgramsAreAlwaysOn) {
+  const MapOverlayOptions off;
+  MapOverlayOptions moon;
+  moon.moon = true;
+  const struct {
+    const char* name;
+    bool onWhenOff;
+    bool onWithMoon;
+  } cases[] = {{"radiant_30", true, true},
+               {"sun_twilight", true, true},
+               {"earth_grazers", true, true},
+               {"moon", false, true}};
+  ASSERT_EQ(MapOverlays().size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Overlay* overlay = FindOverlay(cases[i].name);
+    ASSERT_NE(overlay, nullptr) << cases[i].name;
+    EXPECT_EQ(MapOverlays()[i], overlay) << cases[i].name;
+    EXPECT_EQ(overlay->enabled(off), cases[i].onWhenOff) << cases[i].name;
+    EXPECT_EQ(overlay->enabled(moon), cases[i].onWithMoon) << cases[i].name;
+  }
+  EXPECT_EQ(FindOverlay("nothing"), nullptr);
+}
+
+}  // namespace
