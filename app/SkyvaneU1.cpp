@@ -10,9 +10,12 @@
 #include "clear_print.h"
 #include "form_fonts.h"
 #include "fp_guard.h"
-#include "image_canvas.h"
 #include "julian_day.h"
+#include "layered_picture.h"
+#include "layered_press.h"
+#include "map_inputs.h"
 #include "numeric.h"
+#include "overlay_controls.h"
 #include "picture.h"
 #include "show_exception.h"
 #include "shower_picker.h"
@@ -58,7 +61,8 @@ char LocaleDecimalSeparator() {
   return '.';
 }
 
-TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
+TForm1::TForm1(QWidget* owner)
+    : QWidget(owner), layers_(std::make_unique<LayeredPicture>(CleanMapPicture())) {
   setupUi(this);
   PinFontsToPixels(this);
   // uic places a top-level window at the origin; the layout's place is here.
@@ -70,8 +74,8 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
   Edit1->setText(Edit1->text().replace(QChar(','), separator));
   Edit3->setText(Edit3->text().replace(QChar(','), separator));
 
-  Image1->SetPicture(&picture_);
-  canvas_ = std::make_unique<ImageCanvas>(&picture_);
+  Image1->SetPicture(&layers_->Composed());
+  overlays_ = std::make_unique<OverlayControls>(this, Button4, LocaleDecimalSeparator());
 
   connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
@@ -103,15 +107,21 @@ void TForm1::Button1Click() {
   const char separator = LocaleDecimalSeparator();
   RefreshOnExit refresh(Image1);
   FpGuard guard;
-  Calculate(*canvas_, texts, separator);
+  MapInputs inputs = ReadCalculateInputs(texts, separator);
+  inputs.overlays = overlays_->Read(separator);
+  DrawPress(*layers_, inputs);
+  overlays_->ShowLegend(layers_->CurrentShading());
 }
+
+const QImage& TForm1::Picture() const { return layers_->Composed(); }
 
 void TForm1::Button2Click() {
   QImage fresh = LoadCleanMap();  // throws with the old picture untouched
   RefreshOnExit refresh(Image1);
-  canvas_.reset();
-  picture_ = std::move(fresh);
-  canvas_ = std::make_unique<ImageCanvas>(&picture_);
+  auto layers = std::make_unique<LayeredPicture>(std::move(fresh));
+  Image1->SetPicture(&layers->Composed());
+  layers_ = std::move(layers);
+  overlays_->ShowLegend(std::nullopt);
 }
 
 void TForm1::Button3Click() { PrintFormImage(grab().toImage()); }

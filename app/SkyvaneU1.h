@@ -10,7 +10,8 @@
 #include "image_control.h"
 #include "ui_SkyvaneU1.h"
 
-class ImageCanvas;
+class LayeredPicture;
+class OverlayControls;
 class ShowerPicker;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -24,7 +25,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   // "Calculate": reads the declination, the right ascension, the hours and the
-  // date picker's text, in this order, and draws on the map picture.
+  // date picker's text, in this order, then the overlay controls, and draws
+  // on the map picture: the press's shading, then its lines.
   void Button1Click();
   // "Clear": replaces the map picture, with all its drawings, by the clean map
   // read from Skyvane.bmp in the current working directory.
@@ -34,14 +36,18 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // "About": shows the About window, not modal, in front.
   void Button4Click();
 
-  // The map picture that Image1 shows and "Calculate" draws on.
-  const QImage& Picture() const { return picture_; }
+  // The map picture that Image1 shows and "Calculate" draws on: the world
+  // map, the latest press's shading, the lines of every press.
+  const QImage& Picture() const;
+
+  // The controls of the optional overlays under the map.
+  OverlayControls& Overlays() { return *overlays_; }
 
  private:
-  QImage picture_;
-  // The drawing surface of picture_: it keeps pen, brush and position between
-  // presses, and is replaced with the picture.
-  std::unique_ptr<ImageCanvas> canvas_;
+  // The layers of the map picture; the lines layer keeps pen, brush and
+  // position between presses. Replaced by "Clear".
+  std::unique_ptr<LayeredPicture> layers_;
+  std::unique_ptr<OverlayControls> overlays_;
   // The "Shower" drop-down's logic (ComboBox1); owned by the window.
   ShowerPicker* showerPicker_ = nullptr;
 };
