@@ -11,8 +11,11 @@
 #include "ui_SkyvaneU1.h"
 
 class LayeredPicture;
+class NightForm;
 class OverlayControls;
+class QLabel;
 class ShowerPicker;
+struct NightRequest;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
  public:
@@ -43,7 +46,30 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // The controls of the optional overlays under the map.
   OverlayControls& Overlays() { return *overlays_; }
 
+  // A click on the map picture's pixel (x, y): opens the "Night" window for
+  // the place at the pixel's centre (inverse projection), with the date
+  // picker's date, the picked shower (or the typed radiant) and the dark-sky
+  // limiting magnitude. Pixels off the projected Earth do nothing.
+  void MapClick(int x, int y);
+  // The pointer over the map picture's pixel (x, y): the status line under
+  // the map shows the place, the radiant's and the Sun's altitude and the
+  // rate at the date and hour of the inputs.
+  void MapHover(int x, int y);
+
+  // The status line under the map (Label15) and the "Night" window (null
+  // until the map is first clicked).
+  QLabel* Label15 = nullptr;
+  NightForm* Night() const { return nightWindow_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The night request of the inputs at a place; false with a message when an
+  // input does not read.
+  bool ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* request, QString* why) const;
+
+  NightForm* nightWindow_ = nullptr;
   // The layers of the map picture; the lines layer keeps pen, brush and
   // position between presses. Replaced by "Clear".
   std::unique_ptr<LayeredPicture> layers_;
