@@ -16,6 +16,8 @@
 #include "layered_picture.h"
 #include "layered_press.h"
 #include "map_inputs.h"
+#include "exceptions.h"
+#include "night_report.h"
 #include "night_window.h"
 #include "numeric.h"
 #include "observing_conditions.h"
@@ -228,6 +230,21 @@ void TForm1::MapClick(int x, int y) {
   if (nightWindow_ == nullptr) {
     std::string message;
     nightWindow_ = new NightForm(ProgramShowerCatalogue(WindowsShowerFile(), &message), this);
+    // "Save report…": the map with this window's overlays.
+    nightWindow_->WriteReport = [this](const NightSetup& night, const NightRequest& shown,
+                                       const QString& path) {
+      MapOverlayOptions overlays;
+      try {
+        overlays = overlays_->Read(LocaleDecimalSeparator());
+      } catch (const Exception& e) {
+        return QString::fromStdString(e.Message());
+      }
+      overlays.darkSkyLm = shown.darkSkyLm;
+      std::string catalogueMessage;
+      return WriteNightReport(night, shown,
+                              ProgramShowerCatalogue(WindowsShowerFile(), &catalogueMessage),
+                              overlays, PaperOfLocale(), path);
+    };
   }
   nightWindow_->ShowNight(request);
   nightWindow_->show();

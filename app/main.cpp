@@ -26,6 +26,8 @@ void PrintUsage(std::FILE* out) {
       "  night       the night at one place: rise, set and twilight times, the\n"
       "              radiant, the Moon and the rate step by step, as a chart, a\n"
       "              table or JSON (skyvane night --help)\n"
+      "  report      the night at one place on one PDF page, with the map\n"
+      "              (skyvane report --help)\n"
       "  showers     the meteor showers active at an instant, the maxima of a year,\n"
       "              an iCalendar file of them (skyvane showers --help)\n"
       "  rates       the hourly rate of a meteor shower at one place and instant,\n"
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "night") == 0) return RunNightCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return RunReportCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
     return RunShowersCommand(argc - 2, argv + 2);
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "night_report.h"
 #include "shower_source.h"
 
 namespace {
@@ -260,6 +261,106 @@ NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) 
   q.latDeg = *lat;
   q.lonEastDeg = *lon;
   return q;
+}
+
+namespace {
+void PrintReportUsage(std::FILE* out) {
+  std::fputs(
+      "Usage: skyvane report (--shower CODE | --ra HOURS --dec DEGREES) --date YYYY-MM-DD\n"
+      "                      --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
+      "                      [--lm MAG] [--step MINUTES] [--moon] [--rates] [--night-total]\n"
+      "                      [--paper a4|letter] --out FILE.pdf\n"
+      "A one-page PDF report of the night at one place: the map at the best hour with\n"
+      "its lines, shading and legend, the night chart, the inputs and the shower's data\n"
+      "source, rise, set and twilight times, the best hour, the expected total and the\n"
+      "ephemeris of the Sun, the Moon and the planets at the best hour.\n\n"
+      "Options: those of skyvane night (see skyvane night --help), and\n"
+      "  --moon           the map shows the Moon's sub-lunar point and horizon line\n"
+      "  --rates          the map is shaded with the hourly rate at the best hour\n"
+      "  --night-total    the map is shaded with the meteors of the whole night\n"
+      "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
+      "  --out FILE.pdf   the report to write\n"
+      "  --help           show this help\n\n"
+      "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n",
+      out);
+}
+
+}  // namespace
+
+int RunReportCommand(int argc, char** argv) {
+  if (options::WantsHelp(argc, argv)) {
+    PrintReportUsage(stdout);
+    return 0;
+  }
+  NightRequest request;
+  MapOverlayOptions overlays;
+  std::optional<ReportPaper> paper;
+  std::string out;
+  try {
+    std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    for (const options::OptionSpec& extra :
+         {options::OptionSpec{"--moon", false}, options::OptionSpec{"--rates", false},
+          options::OptionSpec{"--night-total", false}, options::OptionSpec{"--paper", true},
+          options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
+      specs.push_back(extra);
+    }
+    const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
+    request = NightRequestFromOptions(given);
+    for (const options::Option& o : given) {
+      if (o.name == "--moon") overlays.moon = true;
+      if (o.name == "--rates") overlays.rateNow = true;
+      if (o.name == "--night-total") overlays.nightTotal = true;
+      if (o.name == "--paper") {
+        if (o.value == "a4" || o.value == "A4") {
+          paper = ReportPaper::kA4;
+        } else if (o.value == "letter" || o.value == "Letter") {
+          paper = ReportPaper::kLetter;
+        } else {
+          throw UsageError{"invalid value for --paper: '" + o.value + "' (a4 or letter)"};
+        }
+      }
+      if (o.name == "--out") {
+        if (!out.empty()) throw UsageError{"the option --out is given twice"};
+        out = o.value;
+        const QString suffix = QString::fromStdString(out).section(QLatin1Char('.'), -1).toLower();
+        if (out.find('.') == std::string::npos || suffix != QLatin1String("pdf")) {
+          throw UsageError{"--out '" + out + "' must end in .pdf"};
+        }
+      }
+    }
+    if (out.empty()) throw UsageError{"the option --out is missing"};
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "skyvane report: %s\n", e.message.c_str());
+    return 2;
+  }
+  overlays.darkSkyLm = request.darkSkyLm;
+  // Fonts for the page, no display: the offscreen platform.
+  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
+  static char programName[] = "skyvane";
+  static char platformOption[] = "-platform";
+  static char platformName[] = "offscreen";
+  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
+  int qtArgc = 3;
+  std::optional<QGuiApplication> application;
+  if (QCoreApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
+  std::string message;
+  const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &message);
+  if (!message.empty()) std::fprintf(stderr, "skyvane report: %s\n", message.c_str());
+  NightSetup night;
+  try {
+    night = ComputeNight(request, catalogue);
+  } catch (const NightInputError& e) {
+    const std::string what = e.what();
+    std::fprintf(stderr, "skyvane report: %s\n", what.c_str());
+    return what.rfind("unknown", 0) == 0 ? 2 : 1;
+  }
+  const QString error = WriteNightReport(night, request, catalogue, overlays,
+                                         paper.value_or(PaperOfLocale()), QString::fromStdString(out));
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "skyvane report: %s\n", error.toStdString().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 int RunNightCommand(int argc, char** argv) {

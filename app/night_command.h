@@ -13,6 +13,9 @@
 // usage.
 int RunNightCommand(int argc, char** argv);
 
+// Runs "skyvane report": the night's one-page PDF report.
+int RunReportCommand(int argc, char** argv);
+
 // The options that "night" and "report" share.
 extern const std::vector<options::OptionSpec> kNightOptionSpecs;
 

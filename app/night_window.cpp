@@ -12,9 +12,6 @@
 
 #include "options.h"
 
-std::function<QString(const NightSetup&, const NightRequest&, const QString&)>
-    NightForm::WriteReport;
-
 NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(600, 360);
   setObjectName(QStringLiteral("ChartView"));

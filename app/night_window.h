@@ -57,10 +57,9 @@ class NightForm : public QWidget {
   NightChartView* ChartView;
 
   // Writes the report of the night last shown to path (.pdf); returns an
-  // empty string or the reason it failed. Set by the windows' main entry so
-  // that this window does not depend on the report's map drawing.
-  static std::function<QString(const NightSetup&, const NightRequest&, const QString& path)>
-      WriteReport;
+  // empty string or the reason it failed. Set by the main window, whose
+  // overlay controls choose what the report's map shows.
+  std::function<QString(const NightSetup&, const NightRequest&, const QString& path)> WriteReport;
 
  private:
   ShowerCatalogue catalogue_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,26 @@ class NightWindowTest : public QObject {
     QVERIFY(night->Night()->chart.title.contains(QStringLiteral("Perseids")));
     QVERIFY(!night->Night()->chart.plan.steps.empty());
     QVERIFY(night->MessageLabel->text().isEmpty());
+  }
+
+  // "Save report…" writes the one-page PDF of the night shown.
+  void saveReportWritesTheNightShown() {
+    Start();
+    QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(273, 158));
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr && night->Night() != nullptr);
+    QVERIFY(static_cast<bool>(night->WriteReport));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(night->WriteReport(*night->Night(), night->Request(), path), QString());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(page.contains(QStringLiteral("52.23° N, 6.48° E")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("Best hour")), qPrintable(page));
+    // A name that is not a PDF file is refused with a message.
+    QVERIFY(!night->WriteReport(*night->Night(), night->Request(), dir.filePath(QStringLiteral("r.txt"))).isEmpty());
   }
 
   void clickOffTheEarthOpensNothing() {

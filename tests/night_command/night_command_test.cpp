@@ -255,3 +255,103 @@ TEST(NightCommand, UnwritableChartIsAFailureWithStatusOne) {
   EXPECT_TRUE(run.err.contains(QLatin1String("/nonexistent-dir/n.png"))) << run.err.toStdString();
 }
 }  // namespace
+
+namespace {
+QString Tool(const QString& program, const QStringList& args, int* status = nullptr) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(60000);
+  if (status != nullptr) *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Result Report(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(SKYVANE_EXECUTABLE), QStringList{QStringLiteral("report")} + args);
+  Result r;
+  if (!p.waitForFinished(60000)) return r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+const QStringList kBerlinPerseids = {QStringLiteral("--shower"), QStringLiteral("PER"),
+                                     QStringLiteral("--date"),   QStringLiteral("2026-08-12"),
+                                     QStringLiteral("--lat"),    QStringLiteral("52.5"),
+                                     QStringLiteral("--lon"),    QStringLiteral("13.4"),
+                                     QStringLiteral("--tz"),     QStringLiteral("Europe/Berlin")};
+
+// One page that pdftoppm renders, with the shower, the place and the best
+// hour as text, every font embedded.
+TEST(ReportCommand, OnePageWithShowerPlaceAndBestHour) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  const Result run = Report(kBerlinPerseids + QStringList{QStringLiteral("--rates"), QStringLiteral("--moon"),
+                                                          QStringLiteral("--paper"), QStringLiteral("a4"),
+                                                          QStringLiteral("--out"), pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+
+  int status = -1;
+  Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                    pdf, dir.filePath(QStringLiteral("page"))},
+       &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("page-1.png"))));
+
+  const QString text = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("Perseids (PER)"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("52.50° N, 13.40° E"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("IMO Meteor Shower Calendar"))) << text.toStdString();
+  // The best hour as "skyvane night --json" gives it, on the local clock.
+  const Result json = Skyvane(kBerlinPerseids + QStringList{QStringLiteral("--json")});
+  ASSERT_EQ(json.status, 0);
+  const QDateTime best = QDateTime::fromString(
+                             QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("bestHour")).toString(),
+                             Qt::ISODate)
+                             .toTimeZone(QTimeZone("Europe/Berlin"));
+  EXPECT_TRUE(text.contains(QStringLiteral("Best hour: %1").arg(best.toString(QStringLiteral("HH:mm")))))
+      << text.toStdString();
+  for (const char* planet : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(planet))) << planet;
+  }
+
+  // pdffonts: a header of two lines, then one line per font ending in
+  // "emb sub uni object ID" columns; every font embedded.
+  const QStringList fonts = Tool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(fonts.size(), 2);
+  for (qsizetype i = 2; i < fonts.size(); ++i) {
+    const QStringList cols = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(cols.size(), 5);
+    EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << fonts[i].toStdString();
+  }
+}
+
+TEST(ReportCommand, LetterPaperAndBadUsage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
+  const Result run = Report(kBerlinPerseids + QStringList{QStringLiteral("--paper"), QStringLiteral("letter"),
+                                                          QStringLiteral("--out"), pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
+
+  const QStringList bad[] = {
+      kBerlinPerseids,
+      kBerlinPerseids + QStringList{QStringLiteral("--out"), dir.filePath(QStringLiteral("r.png"))},
+      kBerlinPerseids + QStringList{QStringLiteral("--paper"), QStringLiteral("a3"), QStringLiteral("--out"), pdf},
+      kBerlinPerseids + QStringList{QStringLiteral("--table"), QStringLiteral("--out"), pdf},
+  };
+  for (const QStringList& args : bad) {
+    const Result r = Report(args);
+    EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QLatin1String("skyvane report: "))) << r.err.toStdString();
+  }
+  const Result unwritable =
+      Report(kBerlinPerseids + QStringList{QStringLiteral("--out"), QStringLiteral("/nonexistent-dir/r.pdf")});
+  EXPECT_EQ(unwritable.status, 1) << unwritable.err.toStdString();
+}
+}  // namespace
