@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgRenderer>
 #include <QTimeZone>
 #include <cmath>
 
@@ -20,6 +21,7 @@
 #include "overlay.h"
 #include "picture.h"
 #include "shower_model.h"
+#include "svg_canvas.h"
 
 namespace {
 constexpr double kReportPi = 3.14159265358979323846;
@@ -46,8 +48,23 @@ QDateTime UtcOf(double jdUt) {
       static_cast<qint64>(std::llround((jdUt - 2440587.5) * 86400.0)), QTimeZone::utc());
 }
 
+// The map's layers as an SVG document: the world and the shading as its
+// picture, every line and text as vector elements.
+class SvgMapLayers : public MapLayers {
+ public:
+  SvgMapLayers() : picture_(CleanMapPicture()) {}
+  Canvas& Lines() override { return lines_; }
+  void ReplaceShading(const Shading* shading) override { picture_.ReplaceShading(shading); }
+  std::string Document() const { return lines_.Document(picture_.Background()); }
+  const std::optional<Shading>& CurrentShading() const { return picture_.CurrentShading(); }
+
+ private:
+  SvgCanvas lines_;
+  LayeredPicture picture_;
+};
+
 // The press of the map at jdUt: the radiant there, the date and hour of UT.
-QImage MapPicture(const NightSetup& night, const NightRequest& request,
+QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
                   const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
                   double jdUt, std::optional<ColourBarLegend>* legend) {
   FpGuard guard;
@@ -74,11 +91,12 @@ QImage MapPicture(const NightSetup& night, const NightRequest& request,
   MapInputs inputs = ReadCalculateInputs(texts, '.');
   inputs.overlays = overlays;
   inputs.shower = mapShower;
-  LayeredPicture layers(CleanMapPicture());
+  SvgMapLayers layers;
   DrawPress(layers, inputs);
   if (layers.CurrentShading()) *legend = layers.CurrentShading()->legend;
   static_cast<void>(night);
-  return layers.Composed().copy();
+  const std::string document = layers.Document();
+  return QByteArray(document.data(), static_cast<qsizetype>(document.size()));
 }
 
 QString ClockBoth(const NightSetup& night, const std::optional<double>& jd) {
@@ -114,7 +132,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   }
   const double jd = MapInstant(night);
   std::optional<ColourBarLegend> legend;
-  QImage map;
+  QByteArray map;
   try {
     map = MapPicture(night, request, catalogue, overlays, jd, &legend);
   } catch (const Exception& e) {
@@ -158,9 +176,18 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   const double mapWidth = width * 0.56;
   // Only the rows of the projected Earth (88 to 423) and the strip above are
   // worth the room: the picture's rows 60 to 440.
-  const QRect crop(0, 60, map.width(), std::min(380, map.height() - 60));
+  QSvgRenderer renderer(map);
+  if (!renderer.isValid()) {
+    p.end();
+    return QStringLiteral("the map could not be drawn");
+  }
+  const QRectF crop(0, 60, 550, 380);
+  renderer.setViewBox(crop);
   const double mapHeight = mapWidth * crop.height() / crop.width();
-  p.drawImage(QRectF(left, y, mapWidth, mapHeight), map, crop);
+  p.save();
+  p.setClipRect(QRectF(left, y, mapWidth, mapHeight));
+  renderer.render(&p, QRectF(left, y, mapWidth, mapHeight));
+  p.restore();
   p.setPen(QPen(Qt::black, 0.6));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(left, y, mapWidth, mapHeight));
