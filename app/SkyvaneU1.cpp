@@ -1,7 +1,8 @@
 #include "SkyvaneU1.h"
 
 #include <QDate>
-#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QString>
@@ -11,9 +12,19 @@
 #include "clear_print.h"
 #include "form_fonts.h"
 #include "fp_guard.h"
-#include "image_canvas.h"
 #include "julian_day.h"
+#include "layered_picture.h"
+#include "layered_press.h"
+#include "map_inputs.h"
+#include "exceptions.h"
+#include "night_report.h"
+#include "night_window.h"
 #include "numeric.h"
+#include "observing_conditions.h"
+#include "options.h"
+#include "projection.h"
+#include "shower_model.h"
+#include "overlay_controls.h"
 #include "picture.h"
 #include "show_exception.h"
 #include "shower_picker.h"
@@ -59,7 +70,8 @@ char LocaleDecimalSeparator() {
   return '.';
 }
 
-TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
+TForm1::TForm1(QWidget* owner)
+    : QWidget(owner), layers_(std::make_unique<LayeredPicture>(CleanMapPicture())) {
   setupUi(this);
   PinFontsToPixels(this);
   // uic places a top-level window at the origin; the layout's place is here.
@@ -71,18 +83,23 @@ TForm1::TForm1(QWidget* owner) : QWidget(owner), picture_(CleanMapPicture()) {
   Edit1->setText(Edit1->text().replace(QChar(','), separator));
   Edit3->setText(Edit3->text().replace(QChar(','), separator));
 
-  Image1->SetPicture(&picture_);
-  canvas_ = std::make_unique<ImageCanvas>(&picture_);
+  Image1->SetPicture(&layers_->Composed());
+  overlays_ = std::make_unique<OverlayControls>(this, Button4, LocaleDecimalSeparator());
+
+  // The status line in the strip under the map, left of the colour bar and
+  // below the overlay check boxes.
+  Label15 = new QLabel(this);
+  Label15->setObjectName(QStringLiteral("Label15"));
+  Label15->setGeometry(48, 467, 318, 13);
+  Label15->setTextFormat(Qt::PlainText);
+  Label15->show();
+  Image1->setMouseTracking(true);
+  Image1->installEventFilter(this);
 
   connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
-  // Enter in a number field presses "Calculate", as Enter on the focused
-  // button does.
-  for (QLineEdit* field : {Edit1, Edit2, Edit3}) {
-    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
-  }
 
   DateTimePicker1->setDate(TodayThroughJulianDay());
 
@@ -109,15 +126,21 @@ void TForm1::Button1Click() {
   const char separator = LocaleDecimalSeparator();
   RefreshOnExit refresh(Image1);
   FpGuard guard;
-  Calculate(*canvas_, texts, separator);
+  MapInputs inputs = ReadCalculateInputs(texts, separator);
+  inputs.overlays = overlays_->Read(separator);
+  DrawPress(*layers_, inputs);
+  overlays_->ShowLegend(layers_->CurrentShading());
 }
+
+const QImage& TForm1::Picture() const { return layers_->Composed(); }
 
 void TForm1::Button2Click() {
   QImage fresh = LoadCleanMap();  // throws with the old picture untouched
   RefreshOnExit refresh(Image1);
-  canvas_.reset();
-  picture_ = std::move(fresh);
-  canvas_ = std::make_unique<ImageCanvas>(&picture_);
+  auto layers = std::make_unique<LayeredPicture>(std::move(fresh));
+  Image1->SetPicture(&layers->Composed());
+  layers_ = std::move(layers);
+  overlays_->ShowLegend(std::nullopt);
 }
 
 void TForm1::Button3Click() { PrintFormImage(grab().toImage()); }
@@ -126,4 +149,153 @@ void TForm1::Button4Click() {
   Form2->show();
   Form2->raise();
   Form2->activateWindow();
+}
+
+namespace {
+// A number typed in the locale's way (point or comma).
+std::optional<double> ReadTypedNumber(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  return options::ParseDecimal(t.toStdString());
+}
+
+bool OnEarth(int x, int y) {
+  return x >= kEarthFirstColumn && x < kEarthFirstColumn + kEarthColumns && y >= kEarthFirstRow &&
+         y < kEarthFirstRow + kEarthRows;
+}
+}  // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) {
+        const QPoint p = mouse->position().toPoint();
+        RunCommand([this, p] { MapClick(p.x(), p.y()); });
+        return true;
+      }
+    } else if (event->type() == QEvent::MouseMove) {
+      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+      MapHover(p.x(), p.y());
+    } else if (event->type() == QEvent::Leave) {
+      Label15->clear();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q, QString* why) const {
+  const QDate date = DateTimePicker1->date();
+  q->date = {date.year(), date.month(), date.day()};
+  q->latDeg = latDeg;
+  q->lonEastDeg = lonEastDeg;
+  q->zoneKind = NightZoneKind::kMeanSolar;
+  const QString code = showerPicker_->PickedCode();
+  if (!code.isEmpty()) {
+    q->showerCode = code.toStdString();
+  } else {
+    const std::optional<double> ra = ReadTypedNumber(Edit1->text());
+    const std::optional<double> dec = ReadTypedNumber(Edit2->text());
+    if (!ra || *ra < 0.0 || *ra > 24.0) {
+      *why = QStringLiteral("RA h: a number from 0 to 24");
+      return false;
+    }
+    if (!dec || *dec < -90.0 || *dec > 90.0) {
+      *why = QStringLiteral("Dec deg: a number from -90 to 90");
+      return false;
+    }
+    q->showerCode.reset();
+    q->raHours = *ra;
+    q->decDeg = *dec;
+  }
+  const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
+  if (!lm || *lm < 1.0 || *lm > 7.9) {
+    *why = QStringLiteral("Dark-sky lm: a number from 1 to 7.9");
+    return false;
+  }
+  q->darkSkyLm = *lm;
+  return true;
+}
+
+void TForm1::MapClick(int x, int y) {
+  if (!OnEarth(x, y)) return;
+  const double lat = LatOfRowCentre(y);
+  const double lonEast = -LonWestOfColumnCentre(x);
+  NightRequest request;
+  QString why;
+  if (!ReadNightRequest(lat, lonEast, &request, &why)) {
+    Label15->setText(why);
+    return;
+  }
+  if (nightWindow_ == nullptr) {
+    std::string message;
+    nightWindow_ = new NightForm(ProgramShowerCatalogue(WindowsShowerFile(), &message), this);
+    // "Save report…": the map with this window's overlays.
+    nightWindow_->WriteReport = [this](const NightSetup& night, const NightRequest& shown,
+                                       const QString& path) {
+      MapOverlayOptions overlays;
+      try {
+        overlays = overlays_->Read(LocaleDecimalSeparator());
+      } catch (const Exception& e) {
+        return QString::fromStdString(e.Message());
+      }
+      overlays.darkSkyLm = shown.darkSkyLm;
+      std::string catalogueMessage;
+      return WriteNightReport(night, shown,
+                              ProgramShowerCatalogue(WindowsShowerFile(), &catalogueMessage),
+                              overlays, PaperOfLocale(), path);
+    };
+  }
+  nightWindow_->ShowNight(request);
+  nightWindow_->show();
+  nightWindow_->raise();
+  nightWindow_->activateWindow();
+}
+
+void TForm1::MapHover(int x, int y) {
+  if (!OnEarth(x, y)) {
+    Label15->clear();
+    return;
+  }
+  const double lat = LatOfRowCentre(y);
+  const double lonEast = -LonWestOfColumnCentre(x);
+  QString text = QStringLiteral("%1° %2  %3° %4")
+                     .arg(std::fabs(lat), 0, 'f', 1)
+                     .arg(QLatin1Char(lat < 0 ? 'S' : 'N'))
+                     .arg(std::fabs(lonEast), 0, 'f', 1)
+                     .arg(QLatin1Char(lonEast < 0 ? 'W' : 'E'));
+  const std::optional<double> ra = ReadTypedNumber(Edit1->text());
+  const std::optional<double> dec = ReadTypedNumber(Edit2->text());
+  const std::optional<double> hour = ReadTypedNumber(Edit3->text());
+  const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
+  if (ra && dec && hour && lm && *ra >= 0.0 && *ra <= 24.0 && *dec >= -90.0 && *dec <= 90.0 &&
+      *lm >= 1.0 && *lm < 7.93) {
+    const QDate date = DateTimePicker1->date();
+    const double jd = static_cast<double>(date.toJulianDay()) - 0.5 + *hour / 24.0;
+    ShowerRateInputs shower{*ra, *dec, 100.0, 2.5};
+    bool percent = true;
+    const QString code = showerPicker_->PickedCode();
+    if (!code.isEmpty()) {
+      std::string message;
+      static const ShowerCatalogue catalogue = ProgramShowerCatalogue(WindowsShowerFile(), &message);
+      if (const Shower* s = catalogue.Find(code.toStdString())) {
+        if (const std::optional<double> zhr = ZhrAt(*s, jd)) {
+          shower.zhr = *zhr;
+          shower.r = s->r;
+          percent = false;
+        }
+      }
+    }
+    try {
+      const ObservingConditions c = ObserveAt(jd, lat, lonEast, shower, *lm);
+      text += QStringLiteral("  radiant %1°  Sun %2°  rate %3%4")
+                  .arg(c.radiantAltitudeDeg, 0, 'f', 0)
+                  .arg(c.sunAltitudeDeg, 0, 'f', 0)
+                  .arg(c.hourlyRate, 0, 'f', 0)
+                  .arg(percent ? QStringLiteral("% ZHR") : QStringLiteral("/h"));
+    } catch (const std::invalid_argument&) {
+      // An input out of the model's range: the place alone.
+    }
+  }
+  Label15->setText(text);
 }

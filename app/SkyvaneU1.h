@@ -10,8 +10,12 @@
 #include "image_control.h"
 #include "ui_SkyvaneU1.h"
 
-class ImageCanvas;
+class LayeredPicture;
+class NightForm;
+class OverlayControls;
+class QLabel;
 class ShowerPicker;
+struct NightRequest;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
  public:
@@ -24,7 +28,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   // "Calculate": reads the declination, the right ascension, the hours and the
-  // date picker's text, in this order, and draws on the map picture.
+  // date picker's text, in this order, then the overlay controls, and draws
+  // on the map picture: the press's shading, then its lines.
   void Button1Click();
   // "Clear": replaces the map picture, with all its drawings, by the clean map
   // read from Skyvane.bmp in the current working directory.
@@ -34,14 +39,41 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // "About": shows the About window, not modal, in front.
   void Button4Click();
 
-  // The map picture that Image1 shows and "Calculate" draws on.
-  const QImage& Picture() const { return picture_; }
+  // The map picture that Image1 shows and "Calculate" draws on: the world
+  // map, the latest press's shading, the lines of every press.
+  const QImage& Picture() const;
+
+  // The controls of the optional overlays under the map.
+  OverlayControls& Overlays() { return *overlays_; }
+
+  // A click on the map picture's pixel (x, y): opens the "Night" window for
+  // the place at the pixel's centre (inverse projection), with the date
+  // picker's date, the picked shower (or the typed radiant) and the dark-sky
+  // limiting magnitude. Pixels off the projected Earth do nothing.
+  void MapClick(int x, int y);
+  // The pointer over the map picture's pixel (x, y): the status line under
+  // the map shows the place, the radiant's and the Sun's altitude and the
+  // rate at the date and hour of the inputs.
+  void MapHover(int x, int y);
+
+  // The status line under the map (Label15) and the "Night" window (null
+  // until the map is first clicked).
+  QLabel* Label15 = nullptr;
+  NightForm* Night() const { return nightWindow_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QImage picture_;
-  // The drawing surface of picture_: it keeps pen, brush and position between
-  // presses, and is replaced with the picture.
-  std::unique_ptr<ImageCanvas> canvas_;
+  // The night request of the inputs at a place; false with a message when an
+  // input does not read.
+  bool ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* request, QString* why) const;
+
+  NightForm* nightWindow_ = nullptr;
+  // The layers of the map picture; the lines layer keeps pen, brush and
+  // position between presses. Replaced by "Clear".
+  std::unique_ptr<LayeredPicture> layers_;
+  std::unique_ptr<OverlayControls> overlays_;
   // The "Shower" drop-down's logic (ComboBox1); owned by the window.
   ShowerPicker* showerPicker_ = nullptr;
 };

@@ -6,9 +6,10 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
-#include "rates_command.h"
+#include "night_command.h"
 #include "shower_picker.h"
 #include "showers_command.h"
+#include "rates_command.h"
 #include "windows_main.h"
 
 namespace {
@@ -22,14 +23,18 @@ void PrintUsage(std::FILE* out) {
       "              and observer (skyvane ephemeris --help)\n"
       "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
       "              or SVG file (skyvane map --help)\n"
+      "  night       the night at one place: rise, set and twilight times, the\n"
+      "              radiant, the Moon and the rate step by step, as a chart, a\n"
+      "              table or JSON (skyvane night --help)\n"
+      "  report      the night at one place on one PDF page, with the map\n"
+      "              (skyvane report --help)\n"
+      "  showers     the meteor showers active at an instant, the maxima of a year,\n"
+      "              an iCalendar file of them (skyvane showers --help)\n"
       "  rates       the hourly rate of a meteor shower at one place and instant,\n"
       "              with the Sun, the Moon and the limiting magnitude\n"
       "              (skyvane rates --help)\n"
-      "  showers     the meteor showers active at an instant, the maxima of a year,\n"
-      "              an iCalendar file of them (skyvane showers --help)\n"
-      "  --showers FILE\n"
-      "              open the windows with the showers of FILE replacing or\n"
-      "              extending the built-in catalogue (see skyvane showers --help)\n"
+      "  --showers FILE  (before any command) open the windows with the showers of\n"
+      "              FILE replacing or extending the built-in catalogue\n"
       "  --help      show this help\n",
       out);
 }
@@ -45,10 +50,12 @@ int main(int argc, char** argv) {
     return RunEphemerisCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "map") == 0) return RunMapCommand(argc - 2, argv + 2);
-  if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "night") == 0) return RunNightCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "report") == 0) return RunReportCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "showers") == 0) {
     return RunShowersCommand(argc - 2, argv + 2);
   }
+  if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
     if (argc != 3) {
       std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");

@@ -18,8 +18,9 @@
 #include "calculate.h"
 #include "calculate_inputs.h"
 #include "exceptions.h"
-#include "image_canvas.h"
 #include "julian_day.h"
+#include "layered_picture.h"
+#include "layered_press.h"
 #include "options.h"
 #include "picture.h"
 #include "shower_model.h"
@@ -35,7 +36,8 @@ void PrintMapUsage(std::FILE* out) {
   std::fputs(
       "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
       "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
-      "                   [--shower CODE] [--out FILE]\n"
+      "                   [--shower CODE] [--moon] [--rates] [--night-total] [--lm X]\n"
+      "                   [--out FILE]\n"
       "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
       "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
       "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
@@ -48,10 +50,22 @@ void PrintMapUsage(std::FILE* out) {
       "  --shower CODE      the radiant of that meteor shower (IAU code, e.g. PER)\n"
       "                     on the press's date and hour, from the shower catalogue\n"
       "                     (skyvane showers --help); --ra and --dec win over it.\n"
-      "                     Later presses keep the shower unless they name another.\n"
+      "                     Later presses keep the shower unless they name another\n"
       "  --then             press \"Calculate\" again on the same map: the options\n"
       "                     after it change the next press's inputs, which otherwise\n"
       "                     stay those of the press before, as in the window\n"
+      "  --moon             also the sub-lunar point with the Moon's illuminated\n"
+      "                     fraction and the Moon's horizon line (sky blue)\n"
+      "  --rates            shade the hourly rate an observer sees at the instant,\n"
+      "                     as a percentage of the ZHR (r 2.5) for the typed radiant;\n"
+      "                     hatched where the radiant is under 20 degrees\n"
+      "  --night-total      shade the meteors expected over the night of the date at\n"
+      "                     each place (instead of --rates) and print the five best\n"
+      "                     places at least 20 degrees apart: latitude, longitude\n"
+      "                     (east positive), count, best hour (local mean solar time)\n"
+      "  --lm X             the observer's dark-sky limiting magnitude, below 7.93\n"
+      "                     (default 6.5); moonlight lowers it\n"
+      "                     These four apply to every press.\n"
       "  --out FILE         the file to write, by its extension: .png or .bmp (the\n"
       "                     picture), .svg (the picture as an embedded image, every\n"
       "                     line and text as vector elements); default "
@@ -86,6 +100,7 @@ enum class OutputKind { kPng, kBmp, kSvg };
 
 struct MapOptions {
   std::vector<CalculateTexts> presses;
+  MapOverlayOptions overlays;
   std::string out = kDefaultOut;
   OutputKind kind = OutputKind::kPng;
 };
@@ -133,6 +148,19 @@ void ShowerRadiant(const ShowerCatalogue& catalogue, const std::string& code, co
   if (!press.dec) texts->declination = text(radiant.decDeg, 3);
 }
 
+// The dark-sky limiting magnitude of --lm: a decimal number below 7.93 (the
+// faintest star a dark sky shows to the eye; the moonlit sky model has no
+// meaning beyond it) and above 0.
+double ParseLimitingMagnitude(const std::string& text) {
+  const QString qtext = QString::fromStdString(text).trimmed();
+  bool ok = false;
+  const double lm = qtext.toDouble(&ok);
+  if (!ok || qtext.isEmpty() || !(lm > 0.0 && lm < 7.93)) {
+    throw UsageError{"--lm '" + text + "' is not a limiting magnitude above 0 and below 7.93"};
+  }
+  return lm;
+}
+
 // Completes a press from the one before it; the first must be complete.
 CalculateTexts Complete(const Press& press, const CalculateTexts* previous,
                         const std::optional<std::string>& shower, const ShowerCatalogue* catalogue) {
@@ -153,11 +181,15 @@ CalculateTexts Complete(const Press& press, const CalculateTexts* previous,
   return texts;
 }
 
-constexpr std::array<options::OptionSpec, 8> kOptions = {{{"--date", true},
+constexpr std::array<options::OptionSpec, 12> kOptions = {{{"--date", true},
+                                                          {"--shower", true},
+                                                          {"--moon", false},
+                                                          {"--rates", false},
+                                                          {"--night-total", false},
+                                                          {"--lm", true},
                                                           {"--hour", true},
                                                           {"--ra", true},
                                                           {"--dec", true},
-                                                          {"--shower", true},
                                                           {"--then", false},
                                                           {"--out", true},
                                                           {"--help", false}}};
@@ -176,6 +208,17 @@ MapOptions ParseMapOptions(int argc, char** argv) {
       if (outGiven) throw UsageError{"the option --out is given twice"};
       outGiven = true;
       request.out = option.value;
+      continue;
+    }
+    if (name == "--moon" || name == "--rates" || name == "--night-total") {
+      bool& flag = name == "--moon"    ? request.overlays.moon
+                   : name == "--rates" ? request.overlays.rateNow
+                                       : request.overlays.nightTotal;
+      flag = true;
+      continue;
+    }
+    if (name == "--lm") {
+      request.overlays.darkSkyLm = ParseLimitingMagnitude(option.value);
       continue;
     }
     Press& press = presses.back();
@@ -236,28 +279,62 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
   }
 }
 
-void RunPresses(const MapOptions& request, Canvas& canvas) {
+// The layers of an SVG file: the lines as vector elements, the world and
+// the shading as its embedded picture.
+class SvgLayers : public MapLayers {
+ public:
+  SvgLayers() : picture_(CleanMapPicture()) {}
+  Canvas& Lines() override { return lines_; }
+  void ReplaceShading(const Shading* shading) override { picture_.ReplaceShading(shading); }
+  std::string Document() const { return lines_.Document(picture_.Background()); }
+
+ private:
+  SvgCanvas lines_;
+  LayeredPicture picture_;
+};
+
+// Runs every press; returns the report of the last press that computed the
+// night total, if any.
+std::optional<PressReport> RunPresses(const MapOptions& request, MapLayers& layers) {
+  std::optional<PressReport> night;
   for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
-      Calculate(canvas, request.presses[i], '.');
+      PressReport report = Calculate(layers, request.presses[i], '.', request.overlays);
+      if (report.nightTotal) night = std::move(report);
     } catch (const Exception& e) {
       if (request.presses.size() == 1) throw;
       throw Exception("press " + std::to_string(i + 1) + ": " + e.Message());
     }
   }
+  return night;
 }
 
-void DrawAndWrite(const MapOptions& request) {
-  QImage picture = CleanMapPicture();
-  if (request.kind == OutputKind::kSvg) {
-    SvgCanvas canvas;
-    RunPresses(request, canvas);
-    const std::string document = canvas.Document(picture);
-    WriteFile(request.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-    return;
+// The best places of the night, one a line: latitude and longitude (east
+// positive) in degrees, the expected count, the best hour in local mean
+// solar time.
+void PrintBestPlaces(const PressReport& report) {
+  std::printf("Best places (lat deg, lon deg east, meteors in the night, best hour local mean "
+              "solar time):\n");
+  for (const BestPlace& place : report.bestPlaces) {
+    const double hour = static_cast<double>(place.bestHourLocal);
+    int minutes = 0;
+    if (hour >= 0.0 && hour < 24.0) minutes = static_cast<int>(hour * 60.0);
+    std::printf("%7.2f %8.2f %8.1f  %02d:%02d\n", place.latDeg, place.lonEastDeg,
+                static_cast<double>(place.expectedTotal), minutes / 60, minutes % 60);
   }
-  ImageCanvas canvas(&picture);
-  RunPresses(request, canvas);
+}
+
+std::optional<PressReport> DrawAndWrite(const MapOptions& request) {
+  if (request.kind == OutputKind::kSvg) {
+    SvgLayers layers;
+    std::optional<PressReport> night = RunPresses(request, layers);
+    const std::string document = layers.Document();
+    WriteFile(request.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));
+    return night;
+  }
+  LayeredPicture layers(CleanMapPicture());
+  std::optional<PressReport> night = RunPresses(request, layers);
+  const QImage& picture = layers.Composed();
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -271,6 +348,7 @@ void DrawAndWrite(const MapOptions& request) {
     }
   }
   WriteFile(request.out, bytes);
+  return night;
 }
 
 }  // namespace
@@ -305,11 +383,13 @@ int RunMapCommand(int argc, char** argv) {
     QCoreApplication::setLibraryPaths(QStringList());
   }
 
+  std::optional<PressReport> night;
   try {
-    DrawAndWrite(request);
+    night = DrawAndWrite(request);
   } catch (const Exception& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.Message().c_str());
     return 1;
   }
+  if (night) PrintBestPlaces(*night);
   return 0;
 }

@@ -27,4 +27,14 @@ struct CalculateTexts {
 // throws EInvalidOp, EZeroDivide or EOverflow at the next canvas operation or
 // at the end of the press; what was drawn before it stays. Leaves the canvas
 // with a fuchsia pen of width 10 and a green brush.
+//
+// The composition of ReadCalculateInputs (map_inputs.h) and DrawPress.
 void Calculate(Canvas& canvas, const CalculateTexts& texts, char decimalSeparator);
+
+struct MapInputs;
+
+// The drawing half of "Calculate": the instant and the Sun (PressEpochOf,
+// overlay.h), then every enabled overlay onto canvas (DrawPressLines). With
+// every optional overlay off, the operations of the first program. Runs
+// inside an FpGuard, with the same fault reporting as Calculate.
+void DrawPress(Canvas& canvas, const MapInputs& inputs);

@@ -18,3 +18,13 @@ int32_t MapY(float latDeg) {
   return TruncToInt(kRowOfEquator -
                     static_cast<long double>(latDeg) * numeric::kInv90 * kRowsPerQuarterTurn);
 }
+
+double LonWestOfColumnCentre(int32_t x) {
+  const double centre = static_cast<double>(x) + 0.5;
+  return (264.0 - centre) * (180.0 / 264.0);
+}
+
+double LatOfRowCentre(int32_t y) {
+  const double centre = static_cast<double>(y) + 0.5;
+  return (256.0 - centre) * (90.0 / 168.0);
+}

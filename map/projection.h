@@ -19,3 +19,22 @@ int32_t MapX(float lonWestDeg);
 
 // latDeg: latitude in degrees, positive north.
 int32_t MapY(float latDeg);
+
+// The inverse of MapX and MapY at pixel centres, in double precision: the
+// west longitude and the latitude of the centre of column x and of row y,
+//   lonWestDeg = (264 - (x + 0.5)) * 180/264,  latDeg = (256 - (y + 0.5)) * 90/168.
+// A centre lies half a pixel from both edges of its pixel, far beyond the
+// rounding of the float that MapX and MapY take, so for every pixel of the
+// picture MapX(float(LonWestOfColumnCentre(x))) == x and
+// MapY(float(LatOfRowCentre(y))) == y.
+double LonWestOfColumnCentre(int32_t x);
+double LatOfRowCentre(int32_t y);
+
+// The pixels of the projected Earth: columns 0 to 527 (centres from 179.66 W
+// to 179.66 E) and rows 88 to 423 (centres from 89.73 N to 89.73 S). Column
+// 528 and row 424 are the 180 E meridian and the South Pole's row, whose
+// centres lie beyond the sphere.
+inline constexpr int32_t kEarthFirstColumn = 0;
+inline constexpr int32_t kEarthColumns = 528;
+inline constexpr int32_t kEarthFirstRow = 88;
+inline constexpr int32_t kEarthRows = 336;

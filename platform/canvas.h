@@ -33,6 +33,10 @@ class Canvas {
   // canvas font, its character cells filled with the brush colour; the current
   // position becomes (x + the text's width, y).
   virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
+  // Marks that the drawings of the named overlay begin here. Changes nothing
+  // on a drawing surface; a canvas that records its calls may note where each
+  // overlay starts.
+  virtual void BeginOverlay(const std::string& name) { static_cast<void>(name); }
 };
 
 // A canvas that keeps its pen, brush and current position itself, the state

@@ -5,15 +5,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6printsupport6 qt6-svg-dev
+  liberfa-dev python3-ephem
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xdotool time
-  python3-erfa python3-numpy
-  liberfa-dev python3-ephem python3-icalendar
+  liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
 )
 
 missing=()

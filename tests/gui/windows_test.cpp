@@ -1,6 +1,7 @@
 // The two windows driven through their real widgets on an X server.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
 #include "gui_support.h"
+#include "overlay_controls.h"
 #include "picture.h"
 #include "windows_main.h"
 
@@ -31,6 +33,7 @@ namespace {
 constexpr unsigned kRed = 0xFF0000;
 constexpr unsigned kGreen = 0x008000;
 constexpr unsigned kFuchsia = 0xFF00FF;
+constexpr unsigned kMoonBlue = 0x56B4E9;
 
 // A point of the screen inside both windows at their places.
 constexpr QPoint kOverlap(500, 400);
@@ -248,11 +251,16 @@ class WindowsTest : public QObject {
     QVERIFY(SamePixels(Form1->Picture(), clean_));
   }
 
+  // The first program's controls keep their order; the overlay controls
+  // follow "About", then the focus returns to "Calculate".
   void tabOrderFollowsTheLayout() {
     QCOMPARE(FocusedControl(), Form1->Button1);
-    const QWidget* order[] = {Form1->DateTimePicker1, Form1->Edit1,  Form1->Edit2,
-                              Form1->Button2,         Form1->Edit3,  Form1->Button3,
-                              Form1->Button4,         Form1->ComboBox1, Form1->Button1};
+    const OverlayControls& overlays = Form1->Overlays();
+    const QWidget* order[] = {Form1->DateTimePicker1, Form1->Edit1,       Form1->Edit2,
+                              Form1->Button2,         Form1->Edit3,       Form1->Button3,
+                              Form1->Button4,         overlays.CheckBox1, overlays.CheckBox2,
+                              overlays.CheckBox3,     overlays.Edit4,     Form1->ComboBox1,
+                              Form1->Button1};
     for (const QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(FocusedControl(), next);
@@ -578,6 +586,121 @@ class WindowsTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(!AnyModalWidget());
     QVERIFY(!SamePixels(Form1->Picture(), drawn));
+  }
+
+  // The overlay controls in the strip under the map, off by default, inside
+  // the window and clear of the map and of each other.
+  void overlayControlsLieInTheStripUnderTheMap_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CheckBox1") << QRect(48, 448, 56, 17) << "Moon";
+    QTest::newRow("CheckBox2") << QRect(108, 448, 72, 17) << "Rate now";
+    QTest::newRow("CheckBox3") << QRect(184, 448, 80, 17) << "Night total";
+    QTest::newRow("Label14") << QRect(268, 450, 58, 13) << "Dark-sky lm";
+    QTest::newRow("Edit4") << QRect(328, 446, 33, 21) << "6,5";
+    QTest::newRow("Image2") << QRect(370, 442, 346, 36) << "";
+  }
+
+  void overlayControlsLieInTheStripUnderTheMap() {
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto* control = Form1->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), Form1);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->isVisible());
+    QVERIFY(QRect(0, 441, 724, 39).contains(geometry));
+    for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other != control && other->isVisible()) {
+        QVERIFY2(!other->geometry().intersects(geometry), qPrintable(other->objectName()));
+      }
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      QCOMPARE(box->text(), text);
+      QVERIFY(!box->isChecked());
+      const QFontMetrics metrics(box->font());
+      QVERIFY(metrics.horizontalAdvance(text) + 20 <= box->width());
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->width());
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->text(), text);
+  }
+
+  // The Moon's check box takes effect at the next "Calculate": its mark and
+  // horizon line in the Moon's colour, also its legend.
+  void moonTakesEffectAtTheNextCalculate() {
+    Form1->DateTimePicker1->setDate(QDate(2026, 8, 27));  // near full Moon
+    Form1->Overlays().CheckBox1->setChecked(true);
+    QCOMPARE(CountColour(Form1->Picture(), kMoonBlue), 0);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(CountColour(Form1->Picture(), kMoonBlue) > 100);
+    QCOMPARE(Form1->Overlays().CheckBox1->palette().color(QPalette::WindowText),
+             QColor(0x56, 0xB4, 0xE9));
+    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+  }
+
+  // A shading of the press under the lines, its colour bar shown beside; the
+  // next press without it, and "Clear", take it away.
+  void rateNowShadesTheMapAndShowsItsColourBar() {
+    ScopedWorkingFolder folder;
+    QVERIFY(QFile::copy(ShippedMapFile(), folder.Path() + "/Skyvane.bmp"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    const QImage linesOnly = Form1->Picture().copy();
+
+    Form1->Overlays().CheckBox2->setChecked(true);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(!SamePixels(Form1->Picture(), linesOnly));
+    QVERIFY(CountColour(Form1->Picture(), kFuchsia) >= CountColour(linesOnly, kFuchsia));
+    QVERIFY(Form1->Overlays().Image2->Legend().has_value());
+    QCOMPARE(QString::fromStdString(Form1->Overlays().Image2->Legend()->title),
+             QString("Rate now, % of ZHR (r 2.5)"));
+    QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
+                       Form1->Picture().copy(0, 0, 550, 401)));
+
+    // The same press again without the shading: the lines alone, as before.
+    Form1->Overlays().CheckBox2->setChecked(false);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(SamePixels(Form1->Picture(), linesOnly));
+    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+
+    Form1->Overlays().CheckBox3->setChecked(true);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(Form1->Overlays().Image2->Legend().has_value());
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+  }
+
+  // A limiting magnitude that is no number or out of range is reported after
+  // the four fields, and nothing is drawn.
+  void badLimitingMagnitudeShowsItsMessageAndDrawsNothing_data() {
+    QTest::addColumn<QString>("declination");
+    QTest::addColumn<QString>("lm");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters") << "57" << "dark" << "'dark' is not a valid floating point value";
+    QTest::newRow("too faint") << "57" << "8"
+                               << "The dark-sky limiting magnitude '8' must be above 0 and below 7.93";
+    QTest::newRow("negative") << "57" << "-1"
+                              << "The dark-sky limiting magnitude '-1' must be above 0 and below 7.93";
+    QTest::newRow("fields first") << "x" << "dark" << "'x' is not a valid floating point value";
+  }
+
+  void badLimitingMagnitudeShowsItsMessageAndDrawsNothing() {
+    QFETCH(QString, declination);
+    QFETCH(QString, lm);
+    QFETCH(QString, message);
+    Form1->Edit2->setText(declination);
+    Form1->Overlays().Edit4->setText(lm);
+    Form1->Overlays().CheckBox2->setChecked(true);
+    const MessageBoxSeen box =
+        RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, message);
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
   }
 };
 

@@ -49,7 +49,9 @@ class TeeCanvas : public Canvas {
     record_.TextOut(x, y, text);
     image_.TextOut(x, y, text);
   }
+  void BeginOverlay(const std::string& name) override { record_.BeginOverlay(name); }
   const std::vector<std::string>& Lines() const { return record_.Lines(); }
+  size_t OverlayStart(const std::string& name) const { return record_.OverlayStart(name); }
 
  private:
   RecordingCanvas record_;
@@ -184,10 +186,18 @@ TEST(CalculatePicture, TheLinesHaveTheirColoursWhereTheirPointsAre) {
   Calculate(canvas, CalculateTexts{"57", "3,0", "22,5", "2002-08-12"}, ',');
   const std::vector<std::string>& lines = canvas.Lines();
   ASSERT_EQ(lines.size(), 121u);
+  // Each curve follows its overlay's pen settings and mark: 5 operations for
+  // the red and the green, 3 for the fuchsia; then 2 halves of 18 points.
+  const size_t redCurve = canvas.OverlayStart("radiant_30") + 5;
+  const size_t greenCurve = canvas.OverlayStart("sun_twilight") + 5;
+  const size_t fuchsiaCurve = canvas.OverlayStart("earth_grazers") + 3;
   const struct {
     size_t line;
     Color color;
-  } points[] = {{23, clRed}, {81, clGreen}, {120, clFuchsia}, {85, clFuchsia}};
+  } points[] = {{redCurve + 18, clRed},
+                {greenCurve + 35, clGreen},
+                {fuchsiaCurve + 35, clFuchsia},
+                {fuchsiaCurve, clFuchsia}};
   for (const auto& p : points) {
     map_test::PenPoint point{};
     ASSERT_TRUE(map_test::ParsePoint(lines[p.line], &point)) << lines[p.line];
@@ -195,7 +205,7 @@ TEST(CalculatePicture, TheLinesHaveTheirColoursWhereTheirPointsAre) {
   }
   // The red text cell at the radiant's zenith point: its top-left pixel.
   map_test::PenPoint mark{};
-  ASSERT_TRUE(map_test::ParsePoint(lines[3], &mark));
+  ASSERT_TRUE(map_test::ParsePoint(lines[canvas.OverlayStart("radiant_30") + 3], &mark));
   EXPECT_EQ(PixelAt(picture, mark.x, mark.y), clRed);
 }
 

@@ -11,6 +11,7 @@
 #include "calculate_inputs.h"
 #include "exceptions.h"
 #include "map_geometry.h"
+#include "press_table.h"
 #include "recording_canvas.h"
 #include "str_to_float.h"
 
@@ -22,25 +23,8 @@ using map_test::LatOfRow;
 using map_test::LonWestOfColumn;
 using map_test::PenPoint;
 
-struct Press {
-  const char* name;  // also the file of its expected canvas operations
-  CalculateTexts texts;
-  char separator;
-};
-
-// Presses covering the branches: the default radiant (the Perseids at their
-// maximum); a radiant at the North Pole near the June solstice; on the
-// equator near the December solstice; a southern radiant (southern-cap flag,
-// declination moved north) at the March equinox; right ascensions just after
-// 0 h and just before 24 h.
-const Press kPresses[] = {
-    {"default_radiant", {"57", "3,0", "22,5", "2002-08-12"}, ','},
-    {"declination_90_june_solstice", {"90", "0", "12", "2002-06-21"}, '.'},
-    {"declination_0_december_solstice", {"0", "6", "0", "2002-12-22"}, '.'},
-    {"southern_radiant_march_equinox", {"-40", "12", "18", "2002-03-20"}, '.'},
-    {"right_ascension_near_0", {"20", "0.01", "3.5", "2002-10-21"}, '.'},
-    {"right_ascension_near_24", {"20", "23.99", "3.5", "2002-10-21"}, '.'},
-};
+using map_test::kPresses;
+using map_test::Press;
 
 std::vector<std::string> Record(const CalculateTexts& texts, char separator) {
   RecordingCanvas canvas;
@@ -56,14 +40,29 @@ std::vector<std::string> ExpectedLines(const std::string& name) {
   return lines;
 }
 
-// Indices of the parts of a complete press's 121 operations.
-constexpr size_t kRedMark = 3;        // MoveTo x0 y0, then its TextOut
-constexpr size_t kRedCurve = 5;       // 36 points
-constexpr size_t kGreenPen = 41;      // SetPenColor, SetPenWidth, MoveTo, SetBrushColor, TextOut
-constexpr size_t kGreenCurve = 46;    // 36 points
-constexpr size_t kFuchsiaPen = 82;    // SetPenColor, SetPenWidth, MoveTo
-constexpr size_t kFuchsiaCurve = 85;  // 36 points
+// The parts of a complete press's 121 operations, found by overlay name:
+// each overlay's pen settings, then its mark (the red and the green with a
+// text), then its curve of 36 points.
+size_t OverlayStartOfPress(const char* name) {
+  RecordingCanvas canvas;
+  Calculate(canvas, kPresses[0].texts, kPresses[0].separator);
+  return canvas.OverlayStart(name);
+}
+const size_t kRedPen = OverlayStartOfPress("radiant_30");        // colour, brush, width
+const size_t kRedMark = kRedPen + 3;                             // MoveTo x0 y0, then its TextOut
+const size_t kRedCurve = kRedMark + 2;                           // 36 points
+const size_t kGreenPen = OverlayStartOfPress("sun_twilight");    // colour, width, MoveTo, brush, TextOut
+const size_t kGreenCurve = kGreenPen + 5;                        // 36 points
+const size_t kFuchsiaPen = OverlayStartOfPress("earth_grazers"); // colour, width, MoveTo
+const size_t kFuchsiaCurve = kFuchsiaPen + 3;                    // 36 points
 constexpr size_t kPressLines = 121;
+
+TEST(Calculate, OverlaysFollowEachOtherWithoutGaps) {
+  EXPECT_EQ(kRedPen, 0u);
+  EXPECT_EQ(kGreenPen, kRedCurve + 36);
+  EXPECT_EQ(kFuchsiaPen, kGreenCurve + 36);
+  EXPECT_EQ(kFuchsiaCurve + 36, kPressLines);
+}
 
 PenPoint PointAt(const std::vector<std::string>& lines, size_t index) {
   PenPoint p{};
@@ -85,9 +84,9 @@ TEST(Calculate, DrawsRedMarkAndLineThenGreenThenFuchsia) {
     const PenPoint sun = PointAt(lines, kGreenPen + 2);
     const std::string redAt = std::to_string(red.x) + " " + std::to_string(red.y);
     const std::string sunAt = std::to_string(sun.x) + " " + std::to_string(sun.y);
-    EXPECT_EQ(lines[0], "SetPenColor ff0000") << press.name;
-    EXPECT_EQ(lines[1], "SetBrushColor ff0000") << press.name;
-    EXPECT_EQ(lines[2], "SetPenWidth 3") << press.name;
+    EXPECT_EQ(lines[kRedPen], "SetPenColor ff0000") << press.name;
+    EXPECT_EQ(lines[kRedPen + 1], "SetBrushColor ff0000") << press.name;
+    EXPECT_EQ(lines[kRedPen + 2], "SetPenWidth 3") << press.name;
     EXPECT_EQ(lines[kRedMark], "MoveTo " + redAt) << press.name;
     EXPECT_EQ(lines[kRedMark + 1], "TextOut " + redAt + " X Radiant in zenith") << press.name;
     EXPECT_EQ(lines[kGreenPen], "SetPenColor 008000") << press.name;
@@ -287,6 +286,78 @@ TEST(Calculate, TheDeclinationAdjustmentMovesTheZenithMark) {
         Record(CalculateTexts{c.declination, "3", "0", "2002-08-12"}, '.');
     EXPECT_EQ(PointAt(lines, kRedMark).y, c.row) << c.declination;
   }
+}
+
+}  // namespace
+
+#include "map_inputs.h"
+#include "moon.h"
+#include "overlay.h"
+
+namespace {
+
+// With the Moon on, a press draws the first program's operations unchanged,
+// then the Moon's overlay: pen and mark with the illuminated fraction at the
+// sub-lunar point, then its rise-and-set circle, whose points lie 90 degrees
+// less the rising altitude from the mark.
+TEST(MoonOverlay, FollowsTheUnchangedPressWithItsMarkAndHorizonLine) {
+  for (const Press& press : kPresses) {
+    MapInputs inputs = ReadCalculateInputs(press.texts, press.separator);
+    inputs.overlays.moon = true;
+    RecordingCanvas canvas;
+    DrawPress(canvas, inputs);
+    const std::vector<std::string>& lines = canvas.Lines();
+    ASSERT_EQ(canvas.OverlayStart("moon"), kPressLines) << press.name;
+    ASSERT_EQ(lines.size(), kPressLines + 5 + 36) << press.name;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kPressLines),
+              ExpectedLines(press.name))
+        << press.name;
+
+    const MoonState moon = MoonAt(PressEpochOf(inputs).jd);
+    const PenPoint mark = PointAt(lines, kPressLines + 3);
+    char text[32];
+    std::snprintf(text, sizeof text, "X Moon %d%%",
+                  static_cast<int>(std::lround(moon.illuminatedFraction * 100.0)));
+    EXPECT_EQ(lines[kPressLines], "SetPenColor 56b4e9") << press.name;
+    EXPECT_EQ(lines[kPressLines + 1], "SetPenWidth 2") << press.name;
+    EXPECT_EQ(lines[kPressLines + 4], "TextOut " + std::to_string(mark.x) + " " +
+                                          std::to_string(mark.y) + " " + text)
+        << press.name;
+    EXPECT_NEAR(ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y), -moon.subLunarLonEastDeg,
+                       moon.subLunarLatDeg),
+                0.0, map_test::kPixelToleranceDeg)
+        << press.name;
+    const double radiusDeg = 90.0 - MoonRiseSetAltitudeDeg(moon);
+    for (const PenPoint& p : CurvePoints(lines, kPressLines + 5)) {
+      const double arc =
+          ArcDeg(LonWestOfColumn(mark.x), LatOfRow(mark.y), LonWestOfColumn(p.x), LatOfRow(p.y));
+      EXPECT_NEAR(arc, radiusDeg, 2.0 * map_test::kPixelToleranceDeg)
+          << press.name << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST(Overlays, EachHasItsNameAndTheFirstProgramsAreAlwaysOn) {
+  const MapOverlayOptions off;
+  MapOverlayOptions moon;
+  moon.moon = true;
+  const struct {
+    const char* name;
+    bool onWhenOff;
+    bool onWithMoon;
+  } cases[] = {{"radiant_30", true, true},
+               {"sun_twilight", true, true},
+               {"earth_grazers", true, true},
+               {"moon", false, true}};
+  ASSERT_EQ(MapOverlays().size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Overlay* overlay = FindOverlay(cases[i].name);
+    ASSERT_NE(overlay, nullptr) << cases[i].name;
+    EXPECT_EQ(MapOverlays()[i], overlay) << cases[i].name;
+    EXPECT_EQ(overlay->enabled(off), cases[i].onWhenOff) << cases[i].name;
+    EXPECT_EQ(overlay->enabled(moon), cases[i].onWithMoon) << cases[i].name;
+  }
+  EXPECT_EQ(FindOverlay("nothing"), nullptr);
 }
 
 }  // namespace

@@ -63,3 +63,31 @@ TEST(MapY, EveryWholeDegreeOfTheMapTruncatesTheExactValueTowardZero) {
 }
 
 }  // namespace
+
+TEST(InverseProjection, EveryPixelCentreProjectsBackOntoItsPixel) {
+  for (int32_t x = 0; x < 550; ++x) {
+    EXPECT_EQ(MapX(static_cast<float>(LonWestOfColumnCentre(x))), x) << "column " << x;
+  }
+  for (int32_t y = 0; y < 500; ++y) {
+    EXPECT_EQ(MapY(static_cast<float>(LatOfRowCentre(y))), y) << "row " << y;
+  }
+}
+
+TEST(InverseProjection, CentresLieHalfAPixelFromTheGraticule) {
+  // Column 264 begins at Greenwich, so its centre lies half a column east of
+  // it (a negative west longitude); row 256 begins at the equator, so its
+  // centre lies half a row south of it.
+  const struct {
+    int32_t pixel;
+    double expectedDeg;
+    bool column;
+  } cases[] = {
+      {264, -0.5 * 180.0 / 264.0, true},  {0, 180.0 - 0.5 * 180.0 / 264.0, true},
+      {527, -180.0 + 0.5 * 180.0 / 264.0, true}, {256, -0.5 * 90.0 / 168.0, false},
+      {88, 90.0 - 0.5 * 90.0 / 168.0, false},    {423, -90.0 + 0.5 * 90.0 / 168.0, false},
+  };
+  for (const auto& c : cases) {
+    const double deg = c.column ? LonWestOfColumnCentre(c.pixel) : LatOfRowCentre(c.pixel);
+    EXPECT_NEAR(deg, c.expectedDeg, 1e-12) << c.pixel;
+  }
+}

@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -234,6 +237,105 @@ TEST(MapCommand, HelpDescribesEveryOption) {
   for (const char* option : {"--date", "--hour", "--ra", "--dec", "--then", "--out", ".svg"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapCommandOverlays, BadOverlayOptionsAreReportedWithStatus2) {
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {kPerseids + QStringList{"--lm", "dark"},
+       "skyvane map: --lm 'dark' is not a limiting magnitude above 0 and below 7.93\n"},
+      {kPerseids + QStringList{"--lm", "7.93"},
+       "skyvane map: --lm '7.93' is not a limiting magnitude above 0 and below 7.93\n"},
+      {kPerseids + QStringList{"--lm=0"},
+       "skyvane map: --lm '0' is not a limiting magnitude above 0 and below 7.93\n"},
+      {kPerseids + QStringList{"--lm"}, "skyvane map: the option --lm needs a value\n"},
+      {kPerseids + QStringList{"--moon=yes"}, "skyvane map: the option --moon takes no value\n"},
+      {kPerseids + QStringList{"--night-total=1"},
+       "skyvane map: the option --night-total takes no value\n"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome run = RunSkyvane(c.arguments, dir.path());
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.message;
+  }
+}
+
+TEST(MapCommandOverlays, TheRateShadingLiesUnderTheUnchangedLines) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run =
+      RunSkyvane(kPerseids + QStringList{"--rates", "--lm", "6.0", "--out", "map.png"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const QImage written(dir.filePath("map.png"));
+  const QImage lines = Drawn({CalculateTexts{"57", "3", "22.5", "2002-08-12"}});
+  const QImage clean = CleanMapPicture();
+  int linePixels = 0, shaded = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 550; ++x) {
+      const QRgb drawn = lines.pixel(x, y);
+      if (drawn != clean.pixel(x, y)) {
+        ++linePixels;
+        ASSERT_EQ(written.pixel(x, y), drawn) << x << "," << y;
+      } else if (y >= 88 && y < 424 && x < 528 && written.pixel(x, y) != drawn) {
+        ++shaded;
+      }
+    }
+  }
+  EXPECT_GT(linePixels, 1000);
+  EXPECT_GT(shaded, 10000);
+}
+
+double ArcBetweenDeg(double lat1, double lon1, double lat2, double lon2) {
+  const double d = 3.14159265358979323846 / 180.0;
+  const double c = std::sin(lat1 * d) * std::sin(lat2 * d) +
+                   std::cos(lat1 * d) * std::cos(lat2 * d) * std::cos((lon1 - lon2) * d);
+  return std::acos(std::min(1.0, std::max(-1.0, c))) / d;
+}
+
+TEST(MapCommandOverlays, TheNightTotalPrintsTheFiveBestPlaces) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(kPerseids + QStringList{"--night-total", "--out", "map.png"},
+                                 dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6) << run.out;
+  EXPECT_TRUE(lines[0].startsWith("Best places")) << run.out;
+  struct Place {
+    double lat, lon, count;
+  };
+  std::vector<Place> places;
+  for (int i = 1; i < 6; ++i) {
+    const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(fields.size(), 4) << lines[i].toStdString();
+    places.push_back({fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble()});
+    EXPECT_GE(places.back().lat, -90.0);
+    EXPECT_LE(places.back().lat, 90.0);
+    EXPECT_GT(places.back().count, 0.0);
+    EXPECT_TRUE(QRegularExpression("^[0-2][0-9]:[0-5][0-9]$").match(fields[3]).hasMatch())
+        << lines[i].toStdString();
+  }
+  // Highest first, at least 20 degrees apart. The Perseids' radiant at +57
+  // is best seen from the northern hemisphere.
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LE(places[i].count, places[i - 1].count);
+    }
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_GE(ArcBetweenDeg(places[i].lat, places[i].lon, places[j].lat, places[j].lon), 19.99);
+    }
+  }
+  EXPECT_GT(places[0].lat, 0.0);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 //   SetPenColor ff0000 | SetPenWidth 3 | SetBrushColor 008000 |
 //   MoveTo 418 149 | LineTo 420 151 | TextOut 418 149 X Radiant in zenith
 // Like every canvas, each call is first a floating-point fault checkpoint, so
-// a record ends where a real picture would stop changing.
+// a record ends where a real picture would stop changing. BeginOverlay is no
+// line of the record: it notes where the named overlay's lines start, so that
+// tests find an overlay's operations by its name.
 
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +27,17 @@ class RecordingCanvas : public Canvas {
     Record("TextOut " + Point(x, y) + " " + text);
   }
 
+  void BeginOverlay(const std::string& name) override { starts_[name] = lines_.size(); }
+
   const std::vector<std::string>& Lines() const { return lines_; }
+
+  // Whether the named overlay began, and the index of its first line.
+  bool HasOverlay(const std::string& name) const { return starts_.count(name) != 0; }
+  size_t OverlayStart(const std::string& name) const {
+    const auto it = starts_.find(name);
+    if (it == starts_.end()) throw std::out_of_range("no overlay " + name);
+    return it->second;
+  }
 
  private:
   void Record(const std::string& line) {
@@ -40,4 +54,5 @@ class RecordingCanvas : public Canvas {
   }
 
   std::vector<std::string> lines_;
+  std::map<std::string, size_t> starts_;
 };

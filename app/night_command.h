@@ -1,0 +1,24 @@
+#pragma once
+// "skyvane night": the night at one place as a chart file, a table or JSON.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "night_setup.h"
+#include "options.h"
+
+// Runs "skyvane night" with the arguments after the command's name. Returns
+// the exit status: 0 done, 1 the night could not be computed or written, 2 bad
+// usage.
+int RunNightCommand(int argc, char** argv);
+
+// Runs "skyvane report": the night's one-page PDF report.
+int RunReportCommand(int argc, char** argv);
+
+// The options that "night" and "report" share.
+extern const std::vector<options::OptionSpec> kNightOptionSpecs;
+
+// Reads the shared options of a parsed command line into a request; options
+// not shared are skipped. Throws options::UsageError naming the option.
+NightRequest NightRequestFromOptions(const std::vector<options::Option>& given);

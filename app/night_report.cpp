@@ -1,0 +1,338 @@
+// The one-page report of a night.
+#include "night_report.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <QTimeZone>
+#include <cmath>
+
+#include "ephemeris.h"
+#include "exceptions.h"
+#include "fp_guard.h"
+#include "layered_picture.h"
+#include "layered_press.h"
+#include "overlay.h"
+#include "picture.h"
+#include "shower_model.h"
+#include "svg_canvas.h"
+
+namespace {
+constexpr double kReportPi = 3.14159265358979323846;
+// Page layout in points (1/72 inch); the painter is scaled to them.
+constexpr double kMarginPt = 36.0;
+
+QFont ReportFont(double points, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The instant the map shows: the best hour, else the middle of the night.
+double MapInstant(const NightSetup& night) {
+  const NightPlan& plan = night.chart.plan;
+  if (plan.bestHourJdUt) return *plan.bestHourJdUt;
+  if (!plan.steps.empty()) return 0.5 * (plan.steps.front().jdUt + plan.steps.back().jdUt);
+  return 0.5 * (plan.events.window.startJdUt + plan.events.window.endJdUt);
+}
+
+QDateTime UtcOf(double jdUt) {
+  return QDateTime::fromSecsSinceEpoch(
+      static_cast<qint64>(std::llround((jdUt - 2440587.5) * 86400.0)), QTimeZone::utc());
+}
+
+// The map's layers as an SVG document: the world and the shading as its
+// picture, every line and text as vector elements.
+class SvgMapLayers : public MapLayers {
+ public:
+  SvgMapLayers() : picture_(CleanMapPicture()) {}
+  Canvas& Lines() override { return lines_; }
+  void ReplaceShading(const Shading* shading) override { picture_.ReplaceShading(shading); }
+  std::string Document() const { return lines_.Document(picture_.Background()); }
+  const std::optional<Shading>& CurrentShading() const { return picture_.CurrentShading(); }
+
+ private:
+  SvgCanvas lines_;
+  LayeredPicture picture_;
+};
+
+// The press of the map at jdUt: the radiant there, the date and hour of UT.
+QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
+                  const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
+                  double jdUt, std::optional<ColourBarLegend>* legend) {
+  FpGuard guard;
+  const QDateTime utc = UtcOf(jdUt);
+  double raHours = request.raHours, decDeg = request.decDeg;
+  std::optional<MapShower> mapShower;
+  if (request.showerCode) {
+    if (const Shower* s = catalogue.Find(*request.showerCode)) {
+      const RadiantPlace p = RadiantAt(*s, jdUt);
+      raHours = p.raHours;
+      decDeg = p.decDeg;
+      const Shower copy = *s;
+      mapShower = MapShower{copy.code, [copy](double jd) {
+                              const RadiantPlace r = RadiantAt(copy, jd);
+                              return ShowerRateInputs{r.raHours, r.decDeg,
+                                                      ZhrAt(copy, jd).value_or(100.0), copy.r};
+                            }};
+    }
+  }
+  const CalculateTexts texts{
+      QString::number(decDeg, 'f', 3).toStdString(), QString::number(raHours, 'f', 4).toStdString(),
+      QString::number(utc.time().hour() + utc.time().minute() / 60.0, 'f', 4).toStdString(),
+      utc.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString()};
+  MapInputs inputs = ReadCalculateInputs(texts, '.');
+  inputs.overlays = overlays;
+  inputs.shower = mapShower;
+  SvgMapLayers layers;
+  DrawPress(layers, inputs);
+  if (layers.CurrentShading()) *legend = layers.CurrentShading()->legend;
+  static_cast<void>(night);
+  const std::string document = layers.Document();
+  return QByteArray(document.data(), static_cast<qsizetype>(document.size()));
+}
+
+QString ClockBoth(const NightSetup& night, const std::optional<double>& jd) {
+  if (!jd) return QStringLiteral("none this night");
+  return QStringLiteral("%1  (%2 UT)")
+      .arg(LocalClockText(night.chart, *jd), LocalClockText(NightChartInput{}, *jd));
+}
+
+// Text rows of two columns, returns the height used.
+double DrawRows(QPainter& p, double x, double y, double labelWidth,
+                const std::vector<std::pair<QString, QString>>& rows, double lineHeight) {
+  for (const auto& [label, value] : rows) {
+    p.setFont(ReportFont(8.5, true));
+    p.drawText(QPointF(x, y), label);
+    p.setFont(ReportFont(8.5));
+    p.drawText(QPointF(x + labelWidth, y), value);
+    y += lineHeight;
+  }
+  return y;
+}
+}  // namespace
+
+ReportPaper PaperOfLocale() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? ReportPaper::kLetter
+                                                                           : ReportPaper::kA4;
+}
+
+QString WriteNightReport(const NightSetup& night, const NightRequest& request,
+                         const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
+                         ReportPaper paper, const QString& path) {
+  if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
+    return QStringLiteral("%1: the report is a PDF file; the name must end in .pdf").arg(path);
+  }
+  const double jd = MapInstant(night);
+  std::optional<ColourBarLegend> legend;
+  QByteArray map;
+  try {
+    map = MapPicture(night, request, catalogue, overlays, jd, &legend);
+  } catch (const Exception& e) {
+    return QStringLiteral("the map could not be drawn: %1").arg(QString::fromStdString(e.Message()));
+  }
+
+  QPdfWriter pdf(path);
+  pdf.setPageSize(QPageSize(paper == ReportPaper::kA4 ? QPageSize::A4 : QPageSize::Letter));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  // One device unit per point: text sizes in points are then what they say,
+  // and every coordinate below is in points. Lines and text stay vectors; the
+  // map picture keeps its own pixels.
+  pdf.setResolution(72);
+  pdf.setTitle(QStringLiteral("Skyvane night report: %1").arg(night.chart.title));
+  pdf.setCreator(QStringLiteral("Skyvane"));
+  QPainter p;
+  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1").arg(path);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  // Work in points.
+  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  const double scale = p.viewport().width() / pagePt.width();
+  p.scale(scale, scale);
+  const double W = pagePt.width(), H = pagePt.height();
+  const double left = kMarginPt, right = W - kMarginPt, width = right - left;
+  double y = kMarginPt;
+
+  // Heading.
+  p.setPen(Qt::black);
+  p.setFont(ReportFont(15, true));
+  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("The night at one place: %1").arg(night.showerLabel));
+  y += 22;
+  p.setFont(ReportFont(9.5));
+  p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("%1, night beginning %2; times %3")
+                 .arg(night.placeLabel, night.dateLabel, night.zoneLabel));
+  y += 20;
+
+  // Map (left) and the inputs and times (right).
+  const double mapWidth = width * 0.56;
+  // Only the rows of the projected Earth (88 to 423) and the strip above are
+  // worth the room: the picture's rows 60 to 440.
+  QSvgRenderer renderer(map);
+  if (!renderer.isValid()) {
+    p.end();
+    return QStringLiteral("the map could not be drawn");
+  }
+  const QRectF crop(0, 60, 550, 380);
+  renderer.setViewBox(crop);
+  const double mapHeight = mapWidth * crop.height() / crop.width();
+  p.save();
+  p.setClipRect(QRectF(left, y, mapWidth, mapHeight));
+  renderer.render(&p, QRectF(left, y, mapWidth, mapHeight));
+  p.restore();
+  p.setPen(QPen(Qt::black, 0.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(left, y, mapWidth, mapHeight));
+  // The map's legend: each overlay drawn, then the colour bar.
+  double ly = y + mapHeight + 12;
+  p.setFont(ReportFont(7.5));
+  double lx = left;
+  const QFontMetricsF fm(p.font());
+  for (const Overlay* o : MapOverlays()) {
+    if (!o->enabled(overlays) || o->label == nullptr || o->label[0] == '\0') continue;
+    const QColor c = QColor::fromRgb(static_cast<QRgb>(0xFF000000u | o->penColor));
+    const QString text = QString::fromUtf8(o->label);
+    const double itemWidth = 20 + fm.horizontalAdvance(text) + 10;
+    if (lx + itemWidth > left + mapWidth) {
+      lx = left;
+      ly += 11;
+    }
+    p.setPen(QPen(c, 2.0));
+    p.drawLine(QPointF(lx, ly - 3), QPointF(lx + 16, ly - 3));
+    p.setPen(Qt::black);
+    p.drawText(QPointF(lx + 20, ly), text);
+    lx += itemWidth;
+  }
+  ly += 6;
+  if (legend) {
+    p.save();
+    p.translate(left, ly);
+    const double barScale = 0.5;
+    p.scale(barScale, barScale);
+    PaintColourBar(p, 0, 0, static_cast<int>(mapWidth / barScale), 72, *legend);
+    p.restore();
+    ly += 40;
+  }
+  p.setFont(ReportFont(7.5));
+  p.drawText(QPointF(left, ly + 4),
+             QStringLiteral("Map at %1 UT (%2 local), the best hour")
+                 .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                      LocalClockText(night.chart, jd)));
+
+  // Right column: inputs, times, best hour and total.
+  const double cx = left + mapWidth + 14, cw = right - cx;
+  double ry = y + 8;
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(cx, ry), QStringLiteral("Inputs"));
+  ry += 13;
+  const NightPlan& plan = night.chart.plan;
+  const NightEvents& e = plan.events;
+  ry = DrawRows(p, cx, ry, 62,
+                {{QStringLiteral("Shower"), night.showerLabel},
+                 {QStringLiteral("Date"), night.dateLabel},
+                 {QStringLiteral("Place"), night.placeLabel},
+                 {QStringLiteral("Time zone"), night.zoneLabel},
+                 {QStringLiteral("Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
+                 {QStringLiteral("Rates"), night.chart.rateUnit}},
+                11);
+  // The data source, wrapped in the column.
+  p.setFont(ReportFont(6.5));
+  const QRectF sourceBox(cx, ry - 7, cw, 60);
+  QRectF used;
+  p.drawText(sourceBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Data: ") + night.showerSource, &used);
+  ry += used.height() + 8;
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(cx, ry), QStringLiteral("Sun, Moon and twilight"));
+  ry += 13;
+  ry = DrawRows(p, cx, ry, 92,
+                {{QStringLiteral("Sunset"), ClockBoth(night, e.sunset)},
+                 {QStringLiteral("Civil dusk"), ClockBoth(night, e.civilDusk)},
+                 {QStringLiteral("Nautical dusk"), ClockBoth(night, e.nauticalDusk)},
+                 {QStringLiteral("Astronomical dusk"), ClockBoth(night, e.astronomicalDusk)},
+                 {QStringLiteral("Astronomical dawn"), ClockBoth(night, e.astronomicalDawn)},
+                 {QStringLiteral("Nautical dawn"), ClockBoth(night, e.nauticalDawn)},
+                 {QStringLiteral("Civil dawn"), ClockBoth(night, e.civilDawn)},
+                 {QStringLiteral("Sunrise"), ClockBoth(night, e.sunrise)},
+                 {QStringLiteral("Moonrise"), ClockBoth(night, e.moonrise)},
+                 {QStringLiteral("Moonset"), ClockBoth(night, e.moonset)},
+                 {QStringLiteral("Radiant transit"), ClockBoth(night, e.radiantTransit)}},
+                11);
+  ry += 4;
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(cx, ry),
+             plan.bestHourJdUt ? QStringLiteral("Best hour: %1").arg(ClockBoth(night, plan.bestHourJdUt))
+                               : QStringLiteral("Best hour: none (no meteors expected)"));
+  ry += 14;
+  p.drawText(QPointF(cx, ry),
+             night.percentOfZhr
+                 ? QStringLiteral("Expected total: %1 (% of ZHR × hours)").arg(plan.expectedTotal, 0, 'f', 0)
+                 : QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0));
+  ry += 6;
+
+  // The chart across the page.
+  y = std::max(ly + 14, ry + 8);
+  // The chart takes what the ephemeris table (about 125 points) and the
+  // footer leave, up to the chart's own shape.
+  const double chartHeight = std::max(120.0, std::min(width * 0.6, H - kMarginPt - y - 150.0));
+  DrawNightChart(p, QRectF(left, y, width, chartHeight), night.chart);
+  y += chartHeight + 14;
+
+  // Ephemeris of the Sun, the Moon and the planets at the best hour.
+  int32_t selected[BodyCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  EphemerisResults r;
+  {
+    FpGuard guard;
+    ComputeEphemeris(jd, static_cast<float>(request.latDeg * kReportPi / 180.0),
+                     static_cast<float>(request.lonEastDeg * kReportPi / 180.0), 0.0f, selected, r);
+  }
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(left, y),
+             QStringLiteral("Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)")
+                 .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+  y += 13;
+  const char* names[] = {"Moon", "Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+  const char* heads[] = {"Body", "RA (h)", "Dec (°)", "Altitude (°)", "Azimuth (°)", "Magnitude", "Elongation (°)"};
+  const double colW = width / 7.0;
+  p.setFont(ReportFont(8, true));
+  for (int c = 0; c < 7; ++c) {
+    p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12), c == 0 ? Qt::AlignLeft : Qt::AlignRight,
+               QString::fromUtf8(heads[c]));
+  }
+  y += 4;
+  p.setPen(QPen(Qt::black, 0.5));
+  p.drawLine(QPointF(left, y), QPointF(right, y));
+  y += 10;
+  p.setFont(ReportFont(8));
+  const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / kReportPi; };
+  for (int b = 0; b < 9; ++b) {
+    const QString cells[] = {
+        QString::fromLatin1(names[b]),
+        QString::number(deg(r.rightAscension[b]) / 15.0, 'f', 2),
+        QString::number(deg(r.declination[b]), 'f', 1),
+        QString::number(deg(r.altitude[b]), 'f', 1),
+        QString::number(deg(r.azimuth[b]), 'f', 1),
+        QString::number(static_cast<double>(r.magnitude[b]), 'f', 1),
+        QString::number(static_cast<double>(r.elongation[b]), 'f', 1)};
+    for (int c = 0; c < 7; ++c) {
+      p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12), c == 0 ? Qt::AlignLeft : Qt::AlignRight,
+                 cells[c]);
+    }
+    y += 10.5;
+  }
+  p.setFont(ReportFont(6.5));
+  p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignLeft,
+             QStringLiteral("Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
+                            "moonlit sky model; altitudes without refraction")
+                 .arg(QStringLiteral("1.4")));
+  p.end();
+  return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+}

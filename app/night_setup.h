@@ -1,0 +1,64 @@
+#pragma once
+// One night at one place, from the inputs a user gives (shower or radiant,
+// date, place, time zone, limiting magnitude, step) to everything the chart,
+// the table, the JSON and the report show. Shared by "skyvane night",
+// "skyvane report" and the "Night" window.
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue.h"
+#include "night_chart.h"
+#include "options.h"
+
+// How the local clock is given.
+enum class NightZoneKind {
+  kMeanSolar,  // the place's local mean solar time: UT + east longitude / 15 h
+  kHours,      // a fixed offset from UT, hours
+  kNamed,      // an IANA time zone (daylight saving time included)
+};
+
+struct NightRequest {
+  std::optional<std::string> showerCode;  // catalogue code; else raHours and decDeg
+  double raHours = 0.0;                   // J2000, with no showerCode
+  double decDeg = 0.0;
+  options::IsoDate date{2026, 1, 1};      // the civil date on which the night begins
+  double latDeg = 0.0;                    // -90..90, north positive
+  double lonEastDeg = 0.0;                // -180..180, east positive
+  NightZoneKind zoneKind = NightZoneKind::kMeanSolar;
+  double zoneHours = 0.0;                 // kHours: -14..14
+  std::string zoneName;                   // kNamed: "Europe/Berlin"
+  double darkSkyLm = 6.5;                 // the observer's dark-sky limiting magnitude
+  double stepMinutes = 10.0;              // 1..60
+};
+
+// A request that cannot be computed: the message says which input and why.
+class NightInputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct NightSetup {
+  NightChartInput chart;       // plan, texts and the local clock
+  QString showerLabel;         // "Perseids (PER)" or "radiant 3.21 h, +58.1°"
+  QString showerSource;        // the catalogue's source lines, or "typed by hand"
+  QString placeLabel;          // "52.50° N, 13.40° E"
+  QString zoneLabel;           // "Europe/Berlin" or "UT+2" or "local mean solar time (UT+0:53.6)"
+  QString dateLabel;           // "2026-08-12"
+  bool percentOfZhr = false;   // rates as % of the ZHR (typed radiant or variable ZHR)
+  double zhrAtMiddle = 0.0;    // the ZHR used at the middle of the night
+  double r = 0.0;              // the population index used
+};
+
+// Computes the night. The catalogue serves showerCode. Throws NightInputError
+// for an unknown code (naming the nearest ones), an unknown time zone, or a
+// value the models refuse.
+NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
+
+// "2026-08-12T18:37:12Z": jdUt rounded to the second, UTC.
+QString IsoUtc(double jdUt);
+// The local clock at jdUt, "2026-08-12T20:37:12", followed by the offset
+// ("+02:00") when it is a whole number of minutes.
+QString IsoLocal(const NightChartInput& chart, double jdUt);

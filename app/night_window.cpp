@@ -1,0 +1,160 @@
+// The "Night" window.
+#include "night_window.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "options.h"
+
+NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(600, 360);
+  setObjectName(QStringLiteral("ChartView"));
+}
+
+void NightChartView::SetChart(std::shared_ptr<const NightSetup> night) {
+  night_ = std::move(night);
+  update();
+}
+
+void NightChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (night_) {
+    DrawNightChart(painter, QRectF(rect()), night_->chart);
+  }
+}
+
+namespace {
+QString DegreesText(double value) { return QString::number(value, 'f', 4); }
+
+// A decimal number typed with a point or a comma.
+std::optional<double> TypedNumber(const QString& text) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  return options::ParseDecimal(t.toStdString());
+}
+}  // namespace
+
+NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
+    : QWidget(parent, Qt::Window), catalogue_(std::move(catalogue)) {
+  setObjectName(QStringLiteral("NightWindow"));
+  setWindowTitle(QStringLiteral("Night"));
+  LatEdit = new QLineEdit(this);
+  LatEdit->setObjectName(QStringLiteral("LatEdit"));
+  LonEdit = new QLineEdit(this);
+  LonEdit->setObjectName(QStringLiteral("LonEdit"));
+  ZoneEdit = new QLineEdit(this);
+  ZoneEdit->setObjectName(QStringLiteral("ZoneEdit"));
+  ZoneEdit->setPlaceholderText(QStringLiteral("mean solar time"));
+  ShowButton = new QPushButton(QStringLiteral("Show"), this);
+  ShowButton->setObjectName(QStringLiteral("ShowButton"));
+  SaveChartButton = new QPushButton(QStringLiteral("Save chart…"), this);
+  SaveChartButton->setObjectName(QStringLiteral("SaveChartButton"));
+  SaveReportButton = new QPushButton(QStringLiteral("Save report…"), this);
+  SaveReportButton->setObjectName(QStringLiteral("SaveReportButton"));
+  MessageLabel = new QLabel(this);
+  MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+  MessageLabel->setTextFormat(Qt::PlainText);
+  MessageLabel->setStyleSheet(QStringLiteral("color: #b2182b"));
+  ChartView = new NightChartView(this);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Latitude °N"), this));
+  row->addWidget(LatEdit);
+  row->addWidget(new QLabel(QStringLiteral("Longitude °E"), this));
+  row->addWidget(LonEdit);
+  row->addWidget(new QLabel(QStringLiteral("Time zone"), this));
+  row->addWidget(ZoneEdit);
+  row->addWidget(ShowButton);
+  row->addStretch(1);
+  row->addWidget(SaveChartButton);
+  row->addWidget(SaveReportButton);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(row);
+  column->addWidget(MessageLabel);
+  column->addWidget(ChartView, 1);
+  resize(1000, 660);
+
+  connect(ShowButton, &QPushButton::clicked, this, [this] { ShowClick(); });
+  connect(LatEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
+  connect(LonEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
+  connect(ZoneEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
+  connect(SaveChartButton, &QPushButton::clicked, this, [this] { SaveChartClick(); });
+  connect(SaveReportButton, &QPushButton::clicked, this, [this] { SaveReportClick(); });
+}
+
+void NightForm::ShowNight(const NightRequest& request) {
+  LatEdit->setText(DegreesText(request.latDeg));
+  LonEdit->setText(DegreesText(request.lonEastDeg));
+  switch (request.zoneKind) {
+    case NightZoneKind::kMeanSolar: ZoneEdit->clear(); break;
+    case NightZoneKind::kHours: ZoneEdit->setText(QString::number(request.zoneHours)); break;
+    case NightZoneKind::kNamed: ZoneEdit->setText(QString::fromStdString(request.zoneName)); break;
+  }
+  try {
+    auto night = std::make_shared<const NightSetup>(ComputeNight(request, catalogue_));
+    request_ = request;
+    night_ = night;
+    ChartView->SetChart(night);
+    MessageLabel->clear();
+    setWindowTitle(QStringLiteral("Night: %1").arg(night->placeLabel));
+  } catch (const NightInputError& e) {
+    MessageLabel->setText(QString::fromUtf8(e.what()));
+  }
+}
+
+void NightForm::ShowClick() {
+  NightRequest q = request_;
+  const std::optional<double> lat = TypedNumber(LatEdit->text());
+  const std::optional<double> lon = TypedNumber(LonEdit->text());
+  if (!lat || *lat < -90.0 || *lat > 90.0) {
+    MessageLabel->setText(QStringLiteral("Latitude: a number from -90 to 90 (north positive)"));
+    return;
+  }
+  if (!lon || *lon < -180.0 || *lon > 180.0) {
+    MessageLabel->setText(QStringLiteral("Longitude: a number from -180 to 180 (east positive)"));
+    return;
+  }
+  q.latDeg = *lat;
+  q.lonEastDeg = *lon;
+  const QString zone = ZoneEdit->text().trimmed();
+  if (zone.isEmpty()) {
+    q.zoneKind = NightZoneKind::kMeanSolar;
+  } else if (const std::optional<double> hours = TypedNumber(zone)) {
+    if (*hours < -14.0 || *hours > 14.0) {
+      MessageLabel->setText(QStringLiteral("Time zone: hours from -14 to 14, or a name such as Europe/Berlin"));
+      return;
+    }
+    q.zoneKind = NightZoneKind::kHours;
+    q.zoneHours = *hours;
+  } else {
+    q.zoneKind = NightZoneKind::kNamed;
+    q.zoneName = zone.toStdString();
+  }
+  ShowNight(q);
+}
+
+void NightForm::SaveChartClick() {
+  if (!night_) return;
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Save chart"), QStringLiteral("night.png"),
+      QStringLiteral("Pictures (*.png *.svg *.pdf)"));
+  if (path.isEmpty()) return;
+  const QString error = SaveNightChart(path, night_->chart);
+  MessageLabel->setText(error);
+}
+
+void NightForm::SaveReportClick() {
+  if (!night_ || !WriteReport) return;
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Save report"), QStringLiteral("night-report.pdf"),
+      QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  MessageLabel->setText(WriteReport(*night_, request_, path));
+}

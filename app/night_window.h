@@ -1,0 +1,68 @@
+#pragma once
+// The "Night" window: the night chart for one place, opened by a click on the
+// main window's map or filled in by hand (latitude, longitude, time zone).
+
+#include <QWidget>
+#include <memory>
+
+#include "catalogue.h"
+#include "night_setup.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Shows a NightChartInput, redrawn at the widget's size.
+class NightChartView : public QWidget {
+ public:
+  explicit NightChartView(QWidget* parent = nullptr);
+  void SetChart(std::shared_ptr<const NightSetup> night);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::shared_ptr<const NightSetup> night_;
+};
+
+class NightForm : public QWidget {
+ public:
+  // catalogue: the showers that a request's code names.
+  NightForm(ShowerCatalogue catalogue, QWidget* parent = nullptr);
+
+  // Computes and shows the night of request; the place fields show its place
+  // and zone. A request that cannot be computed leaves the chart as it was
+  // and shows the reason in the message line.
+  void ShowNight(const NightRequest& request);
+
+  // "Show": the current request with the typed latitude, longitude and zone
+  // (empty: local mean solar time; a number: hours ahead of UT; else an IANA
+  // name such as Europe/Berlin).
+  void ShowClick();
+  // "Save chart…" and "Save report…": ask for a file and write it.
+  void SaveChartClick();
+  void SaveReportClick();
+
+  const NightRequest& Request() const { return request_; }
+  // The night last shown, or null.
+  std::shared_ptr<const NightSetup> Night() const { return night_; }
+
+  QLineEdit* LatEdit;
+  QLineEdit* LonEdit;
+  QLineEdit* ZoneEdit;
+  QPushButton* ShowButton;
+  QPushButton* SaveChartButton;
+  QPushButton* SaveReportButton;
+  QLabel* MessageLabel;
+  NightChartView* ChartView;
+
+  // Writes the report of the night last shown to path (.pdf); returns an
+  // empty string or the reason it failed. Set by the main window, whose
+  // overlay controls choose what the report's map shows.
+  std::function<QString(const NightSetup&, const NightRequest&, const QString& path)> WriteReport;
+
+ private:
+  ShowerCatalogue catalogue_;
+  NightRequest request_;
+  std::shared_ptr<const NightSetup> night_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The main window's controls of the optional overlays, in the free strip
+// under the map: check boxes for the Moon, the rate now and the night total,
+// the observer's dark-sky limiting magnitude, and the colour bar of the
+// latest press's shading. They come after the first program's controls in
+// the tab order and take effect at the next "Calculate".
+
+#include <QWidget>
+#include <optional>
+
+#include "map_inputs.h"
+#include "map_layers.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// Shows the colour bar of a shading with its numbers; nothing without one.
+class ColourBarView : public QWidget {
+ public:
+  explicit ColourBarView(QWidget* parent = nullptr);
+  void SetLegend(const std::optional<ColourBarLegend>& legend);
+  const std::optional<ColourBarLegend>& Legend() const { return legend_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<ColourBarLegend> legend_;
+};
+
+class OverlayControls {
+ public:
+  // Creates the controls as children of form, at their places, the limiting
+  // magnitude written "6,5" or "6.5" with decimalSeparator, and puts them in
+  // the tab order after lastInTabOrder.
+  OverlayControls(QWidget* form, QWidget* lastInTabOrder, char decimalSeparator);
+
+  // The options as the controls show them. The limiting magnitude is read
+  // with decimalSeparator: a text that is not a number throws EConvertError
+  // (StrToFloat's message); a value not above 0 and below 7.93 throws
+  // Exception naming it.
+  MapOverlayOptions Read(char decimalSeparator) const;
+
+  // Shows the colour bar of the shading, or none.
+  void ShowLegend(const std::optional<Shading>& shading);
+
+  QCheckBox* CheckBox1;  // "Moon", in the Moon's colour (its legend)
+  QCheckBox* CheckBox2;  // "Rate now"
+  QCheckBox* CheckBox3;  // "Night total"
+  QLabel* Label14;       // "Dark-sky lm"
+  QLineEdit* Edit4;      // the dark-sky limiting magnitude
+  ColourBarView* Image2; // the colour bar
+};

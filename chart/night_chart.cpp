@@ -1,0 +1,469 @@
+// The night chart, drawn with QPainter.
+#include "night_chart.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+// The chart is laid out in a frame kFrameHeight units high and as wide as the
+// target's shape asks, then scaled uniformly onto the target.
+constexpr double kFrameHeight = 600.0;
+constexpr double kAltitudeMinDeg = -20.0;
+constexpr double kAltitudeMaxDeg = 90.0;
+
+// Twilight stages by the Sun's altitude (degrees), lightest first; greys so
+// that they print alike in black and white, faintly blue on screen.
+struct Stage {
+  double aboveDeg;  // the stage holds while the Sun is above this altitude
+  QColor fill;
+  const char* name;
+};
+const std::array<Stage, 5> kStages = {{
+    {-0.833, QColor(255, 255, 255), "day"},
+    {-6.0, QColor(238, 241, 246), "civil twilight"},
+    {-12.0, QColor(221, 225, 233), "nautical twilight"},
+    {-18.0, QColor(202, 208, 219), "astronomical twilight"},
+    {-90.0, QColor(182, 189, 203), "night"},
+}};
+
+size_t StageOf(double sunAltitudeDeg) {
+  for (size_t i = 0; i < kStages.size(); ++i) {
+    if (sunAltitudeDeg > kStages[i].aboveDeg) {
+      return i;
+    }
+  }
+  return kStages.size() - 1;
+}
+
+const QColor kRadiantColour(178, 24, 43);
+const QColor kMoonColour(33, 102, 172);
+const QColor kSunColour(224, 130, 20);
+const QColor kRateColour(27, 120, 55);
+const QColor kInk(30, 30, 30);
+
+QFont ChartFont(double pixelSize, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  font.setBold(bold);
+  return font;
+}
+
+// A round step for an axis reaching `top` with about five divisions.
+double NiceStep(double top) {
+  const double raw = top / 5.0;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (raw <= m * magnitude) {
+      return m * magnitude;
+    }
+  }
+  return 10.0 * magnitude;
+}
+
+QString ClockText(double jdUt, double offsetSeconds) {
+  const double minutes = std::round(jdUt * 1440.0 + offsetSeconds / 60.0 + 720.0);
+  const double ofDay = minutes - 1440.0 * std::floor(minutes / 1440.0);
+  const int m = static_cast<int>(ofDay);
+  return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10,
+                                                                           QLatin1Char('0'));
+}
+
+class Frame {
+ public:
+  Frame(const QRectF& plot, double t0, double t1, double rateTop)
+      : plot_(plot), t0_(t0), t1_(t1), rateTop_(rateTop) {}
+  double X(double jd) const { return plot_.left() + (jd - t0_) / (t1_ - t0_) * plot_.width(); }
+  double YAlt(double deg) const {
+    return plot_.bottom() -
+           (deg - kAltitudeMinDeg) / (kAltitudeMaxDeg - kAltitudeMinDeg) * plot_.height();
+  }
+  double YRate(double rate) const { return plot_.bottom() - rate / rateTop_ * plot_.height(); }
+  const QRectF& Plot() const { return plot_; }
+
+ private:
+  QRectF plot_;
+  double t0_, t1_, rateTop_;
+};
+
+void DrawShading(QPainter& p, const Frame& f, const std::vector<NightStep>& steps) {
+  // Cut each step at the stages' altitudes (the Sun's altitude is linear
+  // within a step to well under a minute), then fill runs of one stage.
+  struct Piece {
+    double t0, t1;
+    size_t stage;
+  };
+  std::vector<Piece> runs;
+  const auto add = [&](double a, double b, size_t stage) {
+    if (!runs.empty() && runs.back().stage == stage) {
+      runs.back().t1 = b;
+    } else {
+      runs.push_back({a, b, stage});
+    }
+  };
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    const NightStep& s0 = steps[i];
+    const NightStep& s1 = steps[i + 1];
+    std::vector<double> cuts = {s0.jdUt, s1.jdUt};
+    for (const Stage& stage : kStages) {
+      const double h = stage.aboveDeg;
+      if ((s0.sunAltitudeDeg - h) * (s1.sunAltitudeDeg - h) < 0.0) {
+        const double u = (h - s0.sunAltitudeDeg) / (s1.sunAltitudeDeg - s0.sunAltitudeDeg);
+        cuts.push_back(s0.jdUt + u * (s1.jdUt - s0.jdUt));
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const double mid = 0.5 * (cuts[k] + cuts[k + 1]);
+      const double u = (mid - s0.jdUt) / (s1.jdUt - s0.jdUt);
+      add(cuts[k], cuts[k + 1],
+          StageOf(s0.sunAltitudeDeg + u * (s1.sunAltitudeDeg - s0.sunAltitudeDeg)));
+    }
+  }
+  p.setPen(Qt::NoPen);
+  for (const Piece& r : runs) {
+    p.setBrush(kStages[r.stage].fill);
+    p.drawRect(QRectF(QPointF(f.X(r.t0), f.Plot().top()), QPointF(f.X(r.t1), f.Plot().bottom())));
+  }
+}
+
+QPainterPath CurveOf(const Frame& f, const std::vector<NightStep>& steps,
+                     double (*value)(const NightStep&), bool rate) {
+  QPainterPath path;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const double v = value(steps[i]);
+    const QPointF pt(f.X(steps[i].jdUt), rate ? f.YRate(v) : f.YAlt(v));
+    if (i == 0) {
+      path.moveTo(pt);
+    } else {
+      path.lineTo(pt);
+    }
+  }
+  return path;
+}
+
+QPen LinePen(const QColor& colour, double width, Qt::PenStyle style) {
+  QPen pen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
+  return pen;
+}
+
+}  // namespace
+
+QString LocalClockText(const NightChartInput& input, double jdUt) {
+  return ClockText(jdUt, input.utcOffsetSecondsAt ? input.utcOffsetSecondsAt(jdUt) : 0.0);
+}
+
+void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  // Wide, low areas (a report's strip) take a lower frame, so that the text
+  // keeps a readable size against the area's height.
+  const double aspect = area.width() / std::max(1.0, area.height());
+  const double H = aspect <= 1.8 ? kFrameHeight : std::max(420.0, kFrameHeight * 1.8 / aspect);
+  const double scale = area.height() / H;
+  const double W = area.width() / scale;
+  p.translate(area.topLeft());
+  p.scale(scale, scale);
+  p.fillRect(QRectF(0, 0, W, H), Qt::white);
+
+  const NightPlan& plan = in.plan;
+  const std::vector<NightStep>& steps = plan.steps;
+  const auto offsetAt = [&](double jd) {
+    return in.utcOffsetSecondsAt ? in.utcOffsetSecondsAt(jd) : 0.0;
+  };
+
+  // Title, subtitle and the expected total.
+  p.setPen(kInk);
+  p.setFont(ChartFont(21, true));
+  p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter, in.title);
+  p.setFont(ChartFont(13));
+  p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
+  const QString total =
+      QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
+  p.setFont(ChartFont(17, true));
+  p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, total);
+  p.setFont(ChartFont(13));
+  const QString best =
+      plan.bestHourJdUt
+          ? QStringLiteral("Best hour around %1 (%2 UT), %3 per hour")
+                .arg(LocalClockText(in, *plan.bestHourJdUt), ClockText(*plan.bestHourJdUt, 0.0))
+                .arg(plan.bestHourlyRate, 0, 'f', 0)
+          : QStringLiteral("No meteors expected this night");
+  p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignRight | Qt::AlignVCenter, best);
+
+  const QRectF plot(QPointF(72, 104), QPointF(W - 84, H - 112));
+  if (steps.size() < 2) {
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    p.drawText(plot, Qt::AlignCenter, QStringLiteral("No steps to draw"));
+    p.restore();
+    return;
+  }
+  double rateMax = 0.0;
+  for (const NightStep& s : steps) {
+    rateMax = std::max(rateMax, s.hourlyRate);
+  }
+  const double rateStep = NiceStep(std::max(rateMax, 5.0) * 1.1);
+  const double rateTop = rateStep * std::ceil(std::max(rateMax, 5.0) * 1.1 / rateStep);
+  const double t0 = steps.front().jdUt, t1 = steps.back().jdUt;
+  const Frame f(plot, t0, t1, rateTop);
+
+  DrawShading(p, f, steps);
+
+  // Best hour: a hatched band one hour wide centred on the best row.
+  if (plan.bestHourJdUt) {
+    const double a = std::max(t0, *plan.bestHourJdUt - 1.0 / 48.0);
+    const double b = std::min(t1, *plan.bestHourJdUt + 1.0 / 48.0);
+    const QRectF band(QPointF(f.X(a), plot.top()), QPointF(f.X(b), plot.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 139, 150));
+    p.drawRect(band);
+    p.setBrush(QBrush(QColor(120, 100, 0, 90), Qt::BDiagPattern));
+    p.save();
+    p.setClipRect(band);
+    p.drawRect(band);
+    p.restore();
+    p.setPen(QPen(QColor(120, 100, 0), 1.2));
+    p.drawLine(QPointF(f.X(*plan.bestHourJdUt), plot.top()),
+               QPointF(f.X(*plan.bestHourJdUt), plot.bottom()));
+    p.setFont(ChartFont(12, true));
+    p.setPen(kInk);
+    p.drawText(QRectF(band.center().x() - 60, plot.top() + 4, 120, 16), Qt::AlignCenter,
+               QStringLiteral("best hour"));
+  }
+
+  // Altitude grid, horizon, the radiant's 20 and 30 degree marks.
+  p.setFont(ChartFont(12));
+  for (double deg = kAltitudeMinDeg; deg <= kAltitudeMaxDeg + 1e-9; deg += 10.0) {
+    const double y = f.YAlt(deg);
+    const bool horizon = deg == 0.0;
+    p.setPen(QPen(horizon ? kInk : QColor(120, 120, 120, 70), horizon ? 1.4 : 0.7));
+    p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    p.setPen(kInk);
+    p.drawText(QRectF(plot.left() - 48, y - 8, 42, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("%1°").arg(deg, 0, 'f', 0));
+  }
+  for (double deg : {20.0, 30.0}) {
+    const double y = f.YAlt(deg);
+    p.setPen(QPen(kRadiantColour, 1.0, Qt::DashLine));
+    p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    p.setFont(ChartFont(11));
+    p.drawText(QRectF(plot.right() - 266, y - 15, 260, 14), Qt::AlignRight | Qt::AlignBottom,
+               deg == 20.0 ? QStringLiteral("radiant 20°: low, few meteors")
+                           : QStringLiteral("radiant 30°: half the ZHR"));
+  }
+
+  // Curves: the rate as a filled area on its own axis, then the altitudes.
+  p.save();
+  p.setClipRect(plot);
+  QPainterPath rate = CurveOf(f, steps, [](const NightStep& s) { return s.hourlyRate; }, true);
+  QPainterPath under = rate;
+  under.lineTo(f.X(t1), plot.bottom());
+  under.lineTo(f.X(t0), plot.bottom());
+  under.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kRateColour.red(), kRateColour.green(), kRateColour.blue(), 60));
+  p.drawPath(under);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(LinePen(kRateColour, 2.6, Qt::SolidLine));
+  p.drawPath(rate);
+  p.setPen(LinePen(kSunColour, 2.2, Qt::DotLine));
+  p.drawPath(CurveOf(f, steps, [](const NightStep& s) { return s.sunAltitudeDeg; }, false));
+  p.setPen(LinePen(kMoonColour, 2.4, Qt::DashLine));
+  p.drawPath(CurveOf(f, steps, [](const NightStep& s) { return s.moonAltitudeDeg; }, false));
+  p.setPen(LinePen(kRadiantColour, 3.2, Qt::SolidLine));
+  p.drawPath(CurveOf(f, steps, [](const NightStep& s) { return s.radiantAltitudeDeg; }, false));
+  p.restore();
+
+  // Moonrise, moonset and the radiant's transit as marks on the plot's top.
+  struct Mark {
+    std::optional<double> jd;
+    const char* name;
+    QColor colour;
+  };
+  const NightEvents& e = plan.events;
+  const Mark marks[] = {{e.moonrise, "moonrise", kMoonColour},
+                        {e.moonset, "moonset", kMoonColour},
+                        {e.radiantTransit, "radiant transit", kRadiantColour}};
+  p.setFont(ChartFont(11));
+  for (const Mark& m : marks) {
+    if (m.jd && *m.jd >= t0 && *m.jd <= t1) {
+      const double x = f.X(*m.jd);
+      p.setPen(QPen(m.colour, 1.6));
+      p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() - 10));
+      p.setPen(kInk);
+      const QString text = QStringLiteral("%1 %2").arg(QLatin1String(m.name),
+                                                       LocalClockText(in, *m.jd));
+      p.save();
+      p.translate(x, plot.bottom() - 14);
+      p.rotate(-90);
+      const QRectF box(0, -7, QFontMetricsF(p.font()).horizontalAdvance(text) + 6, 14);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(255, 255, 255, 200));
+      p.drawRect(box);
+      p.setPen(kInk);
+      p.drawText(box, Qt::AlignCenter, text);
+      p.restore();
+    }
+  }
+
+  // Frame and axes.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kInk, 1.2));
+  p.drawRect(plot);
+  p.setFont(ChartFont(12));
+  for (double v = 0.0; v <= rateTop + 1e-9; v += rateStep) {
+    const double y = f.YRate(v);
+    p.setPen(QPen(kRateColour, 1.2));
+    p.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 5, y));
+    p.drawText(QRectF(plot.right() + 8, y - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::number(v, 'g', 4));
+  }
+  // Axis titles, turned along the axes.
+  p.setFont(ChartFont(13, true));
+  p.save();
+  p.translate(20, plot.center().y());
+  p.rotate(-90);
+  p.setPen(kInk);
+  p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignCenter, QStringLiteral("Altitude"));
+  p.restore();
+  p.save();
+  p.translate(W - 14, plot.center().y());
+  p.rotate(90);
+  p.setPen(kRateColour);
+  p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignCenter,
+             QStringLiteral("Hourly rate (%1)").arg(in.rateUnit));
+  p.restore();
+
+  // Time axes: local clock below, UT above, ticks at whole hours of each.
+  const double spanHours = (t1 - t0) * 24.0;
+  const double tickHours = spanHours <= 14.0 ? 1.0 : 2.0;
+  p.setFont(ChartFont(12));
+  const auto drawTicks = [&](double offsetSecondsAtStart, bool below) {
+    const double firstHour =
+        std::ceil((t0 * 24.0 + offsetSecondsAtStart / 3600.0 + 12.0) / tickHours) * tickHours;
+    for (double h = firstHour;; h += tickHours) {
+      const double jd = (h - 12.0 - offsetSecondsAtStart / 3600.0) / 24.0;
+      if (jd > t1 + 1e-9) {
+        break;
+      }
+      const double x = f.X(jd);
+      p.setPen(QPen(kInk, 1.0));
+      const double y = below ? plot.bottom() : plot.top();
+      p.drawLine(QPointF(x, y), QPointF(x, below ? y + 5 : y - 5));
+      const QString label = below ? LocalClockText(in, jd) : ClockText(jd, 0.0);
+      p.drawText(QRectF(x - 30, below ? y + 6 : y - 22, 60, 16), Qt::AlignCenter, label);
+    }
+  };
+  drawTicks(offsetAt(t0), true);
+  drawTicks(0.0, false);
+  p.setFont(ChartFont(12, true));
+  p.setPen(kInk);
+  p.drawText(QRectF(plot.left(), plot.top() - 40, plot.width(), 16), Qt::AlignCenter,
+             QStringLiteral("Universal Time (UT)"));
+  p.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignCenter,
+             QStringLiteral("Local time: %1").arg(in.zoneName));
+
+  // Legend: line samples and the twilight shades.
+  double moonFraction = 0.0;
+  moonFraction = steps[steps.size() / 2].moonIlluminatedFraction;
+  struct Item {
+    QString text;
+    QPen pen;
+  };
+  const Item items[] = {
+      {QStringLiteral("Radiant altitude"), LinePen(kRadiantColour, 3.2, Qt::SolidLine)},
+      {QStringLiteral("Moon altitude (%1% illuminated)").arg(moonFraction * 100.0, 0, 'f', 0),
+       LinePen(kMoonColour, 2.4, Qt::DashLine)},
+      {QStringLiteral("Sun altitude"), LinePen(kSunColour, 2.2, Qt::DotLine)},
+      {QStringLiteral("Hourly rate"), LinePen(kRateColour, 2.6, Qt::SolidLine)},
+  };
+  p.setFont(ChartFont(12));
+  const QFontMetricsF fm(p.font());
+  double x = plot.left();
+  double y = H - 52;
+  for (const Item& it : items) {
+    p.setPen(it.pen);
+    p.drawLine(QPointF(x, y), QPointF(x + 30, y));
+    p.setPen(kInk);
+    p.drawText(QPointF(x + 36, y + 4.5), it.text);
+    x += 36 + fm.horizontalAdvance(it.text) + 22;
+  }
+  x = plot.left();
+  y = H - 26;
+  for (size_t i = 1; i < kStages.size(); ++i) {
+    p.setPen(QPen(QColor(120, 120, 120), 0.8));
+    p.setBrush(kStages[i].fill);
+    p.drawRect(QRectF(x, y - 7, 22, 14));
+    p.setPen(kInk);
+    const QString text = QString::fromLatin1(kStages[i].name);
+    p.drawText(QPointF(x + 28, y + 4.5), text);
+    x += 28 + fm.horizontalAdvance(text) + 22;
+  }
+  p.restore();
+}
+
+QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
+                       int height) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const QRectF area(0, 0, width, height);
+  if (suffix == QLatin1String("png")) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      DrawNightChart(painter, area, input);
+    }
+    if (!image.save(path, "PNG")) {
+      return QStringLiteral("cannot write %1").arg(path);
+    }
+    return {};
+  }
+  if (suffix == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(area);
+    svg.setTitle(input.title);
+    svg.setDescription(input.subtitle);
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+      return QStringLiteral("cannot write %1").arg(path);
+    }
+    DrawNightChart(painter, area, input);
+    painter.end();
+    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+  }
+  if (suffix == QLatin1String("pdf")) {
+    QPdfWriter pdf(path);
+    // One page of the chart's shape, 254 mm wide.
+    const double widthMm = 254.0;
+    pdf.setPageSize(QPageSize(QSizeF(widthMm, widthMm * height / width), QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    pdf.setTitle(input.title);
+    pdf.setCreator(QStringLiteral("Skyvane"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+      return QStringLiteral("cannot write %1").arg(path);
+    }
+    const QRect page = painter.viewport();
+    DrawNightChart(painter, QRectF(page), input);
+    painter.end();
+    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+  }
+  return QStringLiteral("%1: the file name must end in .png, .svg or .pdf").arg(path);
+}

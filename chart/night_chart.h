@@ -1,0 +1,45 @@
+#pragma once
+// The chart of one night at one place, drawn once with QPainter for every
+// surface: the window, PNG, SVG and PDF.
+//
+// Over local time from sunset to sunrise (UT on a second axis): the twilight
+// stages shaded from light to dark, the altitudes of the radiant, the Moon
+// (with its illuminated fraction) and the Sun, the radiant's 20 and 30 degree
+// marks, the hourly rate as a second curve on its own axis, the best hour
+// marked and the expected total written. Lines differ in dash and width as
+// well as in colour, and the shades are greys, so a black-and-white print
+// reads as well as the screen.
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+#include "night_plan.h"
+
+class QPainter;
+
+struct NightChartInput {
+  NightPlan plan;
+  QString title;     // first line: shower, place and date
+  QString subtitle;  // second line: time zone, limiting magnitude, data source
+  QString rateUnit;  // the rate axis's title: "meteors per hour" or "% of ZHR"
+  QString zoneName;  // the local axis's name: "Local mean solar time", "Europe/Berlin", "UT+2"
+  // Seconds by which the local clock is ahead of UT at an instant (Julian
+  // Day UT); may change within the night (daylight saving time).
+  std::function<double(double jdUt)> utcOffsetSecondsAt;
+};
+
+// Draws the chart into `area` (the painter's logical coordinates). Text
+// sizes follow the area's height; the painter's state is restored.
+void DrawNightChart(QPainter& painter, const QRectF& area, const NightChartInput& input);
+
+// Writes the chart to `path`, by extension: .png (width x height pixels,
+// white), .svg (QSvgGenerator, width x height user units) or .pdf (QPdfWriter,
+// one page of the chart's shape, fonts embedded). Returns an empty string on
+// success, else a one-line message (unknown extension, file not written).
+QString SaveNightChart(const QString& path, const NightChartInput& input, int width = 1200,
+                       int height = 720);
+
+// Local clock time "HH:MM" of jdUt under the input's offset, rounded to the
+// minute.
+QString LocalClockText(const NightChartInput& input, double jdUt);

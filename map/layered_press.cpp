@@ -1,0 +1,104 @@
+#include "layered_press.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "exceptions.h"
+#include "fp_guard.h"
+#include "overlay.h"
+#include "projection.h"
+#include "shading.h"
+
+namespace {
+
+GridPlacement EarthPlacement() {
+  return GridPlacement{kEarthFirstRow, kEarthFirstColumn, kEarthRows, kEarthColumns, 550, 500};
+}
+
+float MaxOf(const std::vector<float>& values) {
+  float top = 0.0f;
+  for (const float v : values) {
+    if (v > top) top = v;
+  }
+  return top;
+}
+
+std::string ShowerName(const MapInputs& inputs) {
+  return inputs.shower ? inputs.shower->code : std::string();
+}
+
+std::optional<Shading> RateNowShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                      const GridAxes& axes) {
+  const ShowerRateInputs shower = ShowerAt(inputs, epoch.jd);
+  const RateLayer layer = ComputeRateLayer(axes, epoch.jd, shower, inputs.overlays.darkSkyLm);
+  if (!inputs.shower) {
+    // ZHR 100: the rate is the percentage of the ZHR, on a fixed scale.
+    return ShadeGrid(layer.hourlyRate.data(), layer.lowRadiant.data(), EarthPlacement(), 100.0,
+                     "Rate now, % of ZHR (r 2.5)");
+  }
+  char title[96];
+  std::snprintf(title, sizeof title, "%s meteors per hour now (ZHR %.0f)", ShowerName(inputs).c_str(),
+                shower.zhr);
+  return ShadeGrid(layer.hourlyRate.data(), layer.lowRadiant.data(), EarthPlacement(),
+                   NiceScaleMax(static_cast<double>(MaxOf(layer.hourlyRate))), title);
+}
+
+std::optional<Shading> NightTotalShading(const MapInputs& inputs, const GridAxes& axes,
+                                         PressReport* report) {
+  const NightTotalLayer layer = ComputeNightTotalLayer(
+      axes, inputs.year, inputs.month, inputs.day, kNightStepMinutes, inputs.overlays.darkSkyLm,
+      [&inputs](double jdUt) { return ShowerAt(inputs, jdUt); });
+  report->nightTotal = true;
+  report->bestPlaces = FindBestPlaces(axes, layer, 5, 20.0);
+  char title[96];
+  if (inputs.shower) {
+    std::snprintf(title, sizeof title, "%s meteors in the night of %04d-%02d-%02d",
+                  ShowerName(inputs).c_str(), inputs.year, inputs.month, inputs.day);
+  } else {
+    std::snprintf(title, sizeof title, "Meteors in the night of %04d-%02d-%02d at ZHR 100",
+                  inputs.year, inputs.month, inputs.day);
+  }
+  return ShadeGrid(layer.expectedTotal.data(), nullptr, EarthPlacement(),
+                   NiceScaleMax(static_cast<double>(MaxOf(layer.expectedTotal))), title);
+}
+
+}  // namespace
+
+GridAxes MapGridAxes() {
+  GridAxes axes;
+  for (int32_t r = 0; r < kEarthRows; ++r) axes.latDeg.push_back(LatOfRowCentre(kEarthFirstRow + r));
+  for (int32_t c = 0; c < kEarthColumns; ++c) {
+    axes.lonEastDeg.push_back(-LonWestOfColumnCentre(kEarthFirstColumn + c));
+  }
+  return axes;
+}
+
+PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
+  FpGuard guard;
+  const PressEpoch epoch = PressEpochOf(inputs);
+  PressReport report;
+  std::optional<Shading> shading;
+  if (inputs.overlays.nightTotal || inputs.overlays.rateNow) {
+    try {
+      const GridAxes axes = MapGridAxes();
+      shading = inputs.overlays.nightTotal ? NightTotalShading(inputs, axes, &report)
+                                           : RateNowShading(inputs, epoch, axes);
+    } catch (const std::invalid_argument& e) {
+      throw Exception(e.what());
+    }
+  }
+  layers.ReplaceShading(shading ? &*shading : nullptr);
+  DrawPressLines(layers.Lines(), inputs, epoch);
+  return report;
+}
+
+PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
+                      const MapOverlayOptions& options) {
+  FpGuard guard;
+  MapInputs inputs = ReadCalculateInputs(texts, decimalSeparator);
+  inputs.overlays = options;
+  return DrawPress(layers, inputs);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A press on the layered map: the shading of the press (the rate now or the
+// night total), then its lines.
+
+#include <vector>
+
+#include "map_inputs.h"
+#include "map_layers.h"
+#include "rate_layer.h"
+
+// The pixel-centre axes of the projected Earth (projection.h: rows 88 to 423,
+// columns 0 to 527), by the inverse projection; longitudes east positive.
+GridAxes MapGridAxes();
+
+// What a press found besides its drawings.
+struct PressReport {
+  bool nightTotal = false;           // the night total was computed
+  std::vector<BestPlace> bestPlaces; // its five best places, at least 20 degrees apart
+};
+
+// Step of the night total, minutes: the night is cut into steps of at most
+// this length.
+inline constexpr double kNightStepMinutes = 10.0;
+
+// One press: the instant and the Sun (PressEpochOf), the shading, then the
+// lines (DrawPressLines). The shading is the night total of the date when
+// inputs.overlays.nightTotal is set, else the hourly rate at the instant when
+// rateNow is set, else none; it replaces the shading of the press before.
+// Everything is computed before the layers change: a bad dark-sky limiting
+// magnitude or shower number (std::invalid_argument from the sky layer)
+// throws Exception with its message and leaves the layers as they were.
+// Runs inside an FpGuard.
+PressReport DrawPress(MapLayers& layers, const MapInputs& inputs);
+
+// "Calculate" on the layers with the optional overlays: ReadCalculateInputs,
+// then DrawPress with options.
+PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
+                      const MapOverlayOptions& options);

@@ -1,0 +1,59 @@
+#pragma once
+// The inputs of one press of "Calculate" as numbers: what the four texts say,
+// after reading and conversion, and which of the optional overlays to draw.
+// Drawing takes this record; "Calculate" reads the texts into it first.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calculate.h"
+#include "shower_rate_inputs.h"
+
+// The optional overlays of a press. All off: the press draws what the
+// first program drew, operation for operation.
+struct MapOverlayOptions {
+  bool moon = false;        // sub-lunar mark with the illuminated fraction, Moon's horizon line
+  bool rateNow = false;     // shading: hourly rate at the instant
+  bool nightTotal = false;  // shading: meteors over the night of the date (replaces rateNow)
+  double darkSkyLm = 6.5;   // observer's dark-sky limiting magnitude, below 7.93
+};
+
+// A shower picked from the catalogue: its code and its radiant, ZHR and
+// population index at any instant (radiant drift, ZHR of the solar
+// longitude).
+struct MapShower {
+  std::string code;  // "PER"
+  std::function<ShowerRateInputs(double jdUt)> at;
+};
+
+struct MapInputs {
+  float enteredDecDeg = 0.0f;  // radiant declination as entered, degrees
+  float decDeg = 0.0f;  // radiant declination, degrees, after AdjustDeclination (the curves')
+  float raDeg = 0.0f;   // radiant right ascension, degrees (hours * 15, single precision)
+  int32_t year = 0;     // calendar date of Universal Time, as scanned (fields may be 0)
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t hour = 0;     // Universal Time, truncated toward zero, may be out of 0..23
+  int32_t minute = 0;   // with the sign of the hours text
+  MapOverlayOptions overlays;
+  // The shower whose rates the shadings show. Without one, the typed radiant
+  // (entered declination, not adjusted) with ZHR 100 and r 2.5, so that the
+  // rates read as a percentage of the ZHR.
+  std::optional<MapShower> shower;
+};
+
+// The shower of the rate shadings at jdUt: the picked one, or the typed
+// radiant with ZHR 100 and r 2.5.
+ShowerRateInputs ShowerAt(const MapInputs& inputs, double jdUt);
+
+// Reads the texts as "Calculate" does, in this order: declination, right
+// ascension (hours to degrees: * 1/12 * 180 in extended precision, stored in
+// single), hours (hour and minute), date. Throws EConvertError for the first
+// of declination, right ascension and hours that is not a number
+// (StrToFloat's message); the date never fails (ScanDateText). Overlays are
+// all off. Ends with a floating-point checkpoint, so that no fault travels in
+// the record: an hours text beyond the 32-bit range (HourAndMinute) throws
+// EInvalidOp here, before anything is drawn. Run it inside an FpGuard.
+MapInputs ReadCalculateInputs(const CalculateTexts& texts, char decimalSeparator);

@@ -1,0 +1,92 @@
+#include "shading.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// matplotlib's viridis at t = 0, 1/8, 2/8, ..., 1, as 0xRRGGBB.
+constexpr std::array<Color, 9> kViridisStops = {
+    0x440154, 0x472D7B, 0x3B528B, 0x2C728E, 0x21918C, 0x28AE80, 0x5EC962, 0xADDC30, 0xFDE725,
+};
+
+constexpr int32_t kRampSteps = 64;
+constexpr int32_t kHatchPeriod = 6;
+constexpr uint32_t kHatchColour = 0xB0FFFFFFu;  // white at 69 % opacity
+
+uint32_t Channel(Color c, int shift) { return (c >> shift) & 0xFFu; }
+
+}  // namespace
+
+Color ViridisColour(double t) {
+  if (!(t > 0.0)) t = 0.0;
+  if (t > 1.0) t = 1.0;
+  const double position = t * 8.0;
+  const auto index = static_cast<size_t>(std::floor(position));
+  if (index >= 8) return kViridisStops[8];
+  const double f = position - static_cast<double>(index);
+  const Color a = kViridisStops[index];
+  const Color b = kViridisStops[index + 1];
+  Color result = 0;
+  for (const int shift : {16, 8, 0}) {
+    const double v = static_cast<double>(Channel(a, shift)) * (1.0 - f) +
+                     static_cast<double>(Channel(b, shift)) * f;
+    result |= static_cast<Color>(std::lround(v)) << shift;
+  }
+  return result;
+}
+
+double NiceScaleMax(double maxValue) {
+  if (!(maxValue > 0.0) || !std::isfinite(maxValue)) return 1.0;
+  double power = std::pow(10.0, std::floor(std::log10(maxValue)));
+  for (;;) {
+    for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+      if (m * power >= maxValue) return m * power;
+    }
+    power *= 10.0;
+  }
+}
+
+Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlacement& placement,
+                  double scaleMax, const std::string& title) {
+  if (!(scaleMax > 0.0)) throw std::invalid_argument("the shading's scale must be positive");
+  Shading shading;
+  ShadingPicture& picture = shading.picture;
+  picture.width = placement.pictureWidth;
+  picture.height = placement.pictureHeight;
+  picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
+  const double inverseScale = 1.0 / scaleMax;
+  for (int32_t r = 0; r < placement.rows; ++r) {
+    const int32_t y = placement.firstRow + r;
+    if (y < 0 || y >= picture.height) continue;
+    for (int32_t c = 0; c < placement.cols; ++c) {
+      const int32_t x = placement.firstColumn + c;
+      if (x < 0 || x >= picture.width) continue;
+      const size_t k = static_cast<size_t>(r) * static_cast<size_t>(placement.cols) +
+                       static_cast<size_t>(c);
+      const double v = static_cast<double>(values[k]);
+      if (!(v > 0.0)) continue;
+      uint32_t alpha = kShadingAlpha;
+      const bool low = lowRadiant != nullptr && lowRadiant[k] != 0;
+      uint32_t argb = 0;
+      if (low && (x + y) % kHatchPeriod == 0) {
+        argb = kHatchColour;
+      } else {
+        if (low) alpha /= 2;
+        argb = (alpha << 24) | ViridisColour(v * inverseScale);
+      }
+      picture.argb[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
+                   static_cast<size_t>(x)] = argb;
+    }
+  }
+  ColourBarLegend& legend = shading.legend;
+  legend.title = title;
+  legend.maxValue = scaleMax;
+  for (int i = 0; i <= 4; ++i) legend.ticks.push_back(scaleMax * i / 4.0);
+  for (int32_t i = 0; i < kRampSteps; ++i) {
+    legend.ramp.push_back(ViridisColour((static_cast<double>(i) + 0.5) / kRampSteps));
+  }
+  legend.hatchedLowRadiant = lowRadiant != nullptr;
+  return shading;
+}

@@ -1,0 +1,177 @@
+#include "layered_picture.h"
+
+#include <QPainter>
+#include <QString>
+#include <cstdio>
+#include <utility>
+
+#include "canvas_font.h"
+#include "fp_guard.h"
+
+namespace {
+
+// One drawing operation of the lines layer, kept for composing again.
+struct LineOp {
+  enum class Kind { kPenColor, kPenWidth, kBrushColor, kMoveTo, kLineTo, kTextOut };
+  Kind kind;
+  int32_t x = 0;  // the point, or the pen width in x
+  int32_t y = 0;
+  Color color = 0;
+  std::string text;
+};
+
+void Apply(Canvas& canvas, const LineOp& op) {
+  switch (op.kind) {
+    case LineOp::Kind::kPenColor: canvas.SetPenColor(op.color); break;
+    case LineOp::Kind::kPenWidth: canvas.SetPenWidth(op.x); break;
+    case LineOp::Kind::kBrushColor: canvas.SetBrushColor(op.color); break;
+    case LineOp::Kind::kMoveTo: canvas.MoveTo(op.x, op.y); break;
+    case LineOp::Kind::kLineTo: canvas.LineTo(op.x, op.y); break;
+    case LineOp::Kind::kTextOut: canvas.TextOut(op.x, op.y, op.text); break;
+  }
+}
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>((color >> 16) & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                static_cast<int>(color & 0xFFu));
+}
+
+// Where the colour bar stands on the picture: the blank strip under the
+// projected Earth (whose last row is 424) and its labels.
+constexpr int kBarLeft = 40;
+constexpr int kBarTop = 436;
+constexpr int kBarWidth = 330;
+constexpr int kBarHeight = 52;
+
+}  // namespace
+
+// Draws onto the composed picture and keeps what it drew. An operation that
+// throws (a pending floating-point fault) is neither drawn nor kept.
+class LayeredPicture::LineLayer : public Canvas {
+ public:
+  explicit LineLayer(QImage* target) : canvas_(std::make_unique<ImageCanvas>(target)) {}
+
+  void SetPenColor(Color color) override { Do(LineOp{LineOp::Kind::kPenColor, 0, 0, color, {}}); }
+  void SetPenWidth(int32_t width) override { Do(LineOp{LineOp::Kind::kPenWidth, width, 0, 0, {}}); }
+  void SetBrushColor(Color color) override {
+    Do(LineOp{LineOp::Kind::kBrushColor, 0, 0, color, {}});
+  }
+  void MoveTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kMoveTo, x, y, 0, {}}); }
+  void LineTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kLineTo, x, y, 0, {}}); }
+  void TextOut(int32_t x, int32_t y, const std::string& text) override {
+    Do(LineOp{LineOp::Kind::kTextOut, x, y, 0, text});
+  }
+
+  // Draws every kept operation again onto target, from a fresh canvas, which
+  // then draws the operations to come.
+  void Replay(QImage* target) {
+    canvas_ = std::make_unique<ImageCanvas>(target);
+    for (const LineOp& op : ops_) Apply(*canvas_, op);
+  }
+
+ private:
+  void Do(LineOp op) {
+    Apply(*canvas_, op);
+    ops_.push_back(std::move(op));
+  }
+
+  std::unique_ptr<ImageCanvas> canvas_;
+  std::vector<LineOp> ops_;
+};
+
+LayeredPicture::LayeredPicture(QImage world)
+    : world_(std::move(world)),
+      composed_(world_.copy()),
+      lines_(std::make_unique<LineLayer>(&composed_)) {}
+
+LayeredPicture::~LayeredPicture() = default;
+
+Canvas& LayeredPicture::Lines() { return *lines_; }
+
+void LayeredPicture::ReplaceShading(const Shading* shading) {
+  FpCheckpoint();
+  if (shading == nullptr && !shading_) return;  // nothing to compose again
+  if (shading != nullptr) {
+    shading_ = *shading;
+  } else {
+    shading_.reset();
+  }
+  QImage composed = world_.copy();
+  Compose(&composed);
+  composed_ = std::move(composed);
+  lines_->Replay(&composed_);
+  FpClear();
+}
+
+QImage LayeredPicture::Background() const {
+  QImage background = world_.copy();
+  Compose(&background);
+  return background;
+}
+
+void LayeredPicture::Compose(QImage* target) const {
+  if (!shading_) return;
+  const ShadingPicture& picture = shading_->picture;
+  if (picture.width > 0 && picture.height > 0 &&
+      picture.argb.size() == static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
+    // The vector outlives the painting: QImage only borrows its memory.
+    const QImage raster(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width,
+                        picture.height, picture.width * 4, QImage::Format_ARGB32);
+    QPainter painter(target);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(0, 0), raster);
+  }
+  if (!shading_->legend.ramp.empty()) {
+    QPainter painter(target);
+    PaintColourBar(painter, kBarLeft, kBarTop, kBarWidth, kBarHeight, shading_->legend);
+  }
+  FpClear();
+}
+
+void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
+                    const ColourBarLegend& legend) {
+  if (legend.ramp.empty() || width < 8 || height < 12) return;
+  painter.save();
+  QFont font = CanvasFont();
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
+  const int textHeight = metrics.height();
+  // Title on top, numbers at the bottom, the bar between them.
+  const int barTop = y + textHeight;
+  const int barHeight = std::max(4, height - 2 * textHeight);
+  const int margin = metrics.horizontalAdvance(QStringLiteral("0000")) / 2;
+  const int barLeft = x + margin;
+  const int barWidth = std::max(2, width - 2 * margin);
+  painter.fillRect(QRect(x, y, width, height), Qt::white);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(x, y, width, textHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(legend.title));
+  const size_t steps = legend.ramp.size();
+  for (int i = 0; i < barWidth; ++i) {
+    const size_t k = std::min(steps - 1, static_cast<size_t>(i) * steps / static_cast<size_t>(barWidth));
+    painter.fillRect(QRect(barLeft + i, barTop, 1, barHeight), ToQColor(legend.ramp[k]));
+  }
+  if (legend.hatchedLowRadiant) {
+    // The hatching of unreliable places, at the right end of the title's
+    // line where it fits beside the title.
+    const QString note = QStringLiteral("hatched: radiant under 20\u00B0");
+    const int free = width - metrics.horizontalAdvance(QString::fromStdString(legend.title));
+    if (metrics.horizontalAdvance(note) + 8 <= free) {
+      painter.drawText(QRect(x, y, width, textHeight), Qt::AlignRight | Qt::AlignVCenter, note);
+    }
+  }
+  painter.drawRect(QRect(barLeft - 1, barTop - 1, barWidth + 1, barHeight + 1));
+  if (legend.maxValue > 0.0) {
+    for (const double tick : legend.ticks) {
+      const int tx = barLeft + static_cast<int>(tick / legend.maxValue * (barWidth - 1));
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", tick);
+      const QString label = QString::fromLatin1(text);
+      const int labelWidth = metrics.horizontalAdvance(label);
+      painter.drawLine(tx, barTop + barHeight, tx, barTop + barHeight + 2);
+      painter.drawText(QPoint(tx - labelWidth / 2, barTop + barHeight + 2 + metrics.ascent()), label);
+    }
+  }
+  painter.restore();
+  FpClear();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The night at one place: the instants of sunset and sunrise, the three
+// twilights, moonrise and moonset, and the radiant's transit.
+//
+// The night that begins on a civil date runs from the place's local mean solar
+// noon on that date (12:00 UT minus east longitude / 15 hours) to the next such
+// noon, so that one evening and the following morning always fall into it
+// whatever the time zone. Every event is the first of its kind in that window,
+// or absent when it does not happen there (midnight sun, polar night, a night
+// without astronomical darkness, a day without moonrise).
+//
+// The Sun and the Moon come from liberfa (ERFA 2.0: eraEpv00 for the Earth,
+// eraMoon98 for the Moon, IAU 2000B precession-nutation eraPnm00b and
+// Greenwich apparent sidereal time eraGst00b); the observer stands on the WGS84
+// ellipsoid at height 0, so the Moon's parallax is exact. Against PyEphem the
+// events agree to 8 s. The compact 1900 ephemeris of ComputeEphemeris differs
+// from these altitudes by up to 0.15 deg near the horizon (Sun and Moon, Berlin,
+// a month in 2026), about 1.5 minutes of time there and more at high latitude,
+// where the altitude changes slowly: too coarse for these events.
+
+#include <cstdint>
+#include <optional>
+
+// Julian Days (UT) of the night's window: [startJdUt, endJdUt), one day long.
+struct NightWindow {
+  double startJdUt = 0.0;
+  double endJdUt = 0.0;
+};
+
+// The window of the night that begins on year-month-day (Gregorian) at the east
+// longitude lonEastDeg (degrees, -180..360). Throws std::invalid_argument for a
+// date that does not exist or a longitude out of range or not finite.
+NightWindow NightWindowAt(int32_t year, int32_t month, int32_t day, double lonEastDeg);
+
+// Instants of the night's events, Julian Days (UT); empty when the event does
+// not happen in the window.
+struct NightEvents {
+  NightWindow window;
+  // The Sun's centre at -0.833 deg: its upper limb (semidiameter 16') on the
+  // horizon with standard refraction (34'), the almanac convention.
+  std::optional<double> sunset, sunrise;
+  // The Sun's centre at -6, -12 and -18 deg (no refraction).
+  std::optional<double> civilDusk, civilDawn;
+  std::optional<double> nauticalDusk, nauticalDawn;
+  std::optional<double> astronomicalDusk, astronomicalDawn;
+  // The Moon's topocentric upper limb at -34' (standard refraction at the horizon).
+  std::optional<double> moonrise, moonset;
+  // The radiant on the local meridian above the pole (upper transit).
+  std::optional<double> radiantTransit;
+};
+
+// The events of the night that begins on year-month-day at latitude latDeg
+// (degrees, -90..90, north positive) and east longitude lonEastDeg (degrees,
+// -180..360). The radiant is radiantRaHours (hours, J2000), radiantDecDeg
+// (degrees, J2000). Events are found by stepping 5 minutes through the window
+// and bisecting each change of sign to below a second. Throws
+// std::invalid_argument for arguments out of range or not finite.
+NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double latDeg,
+                               double lonEastDeg, double radiantRaHours, double radiantDecDeg);
+
+// Geometric (airless) altitude of the Sun's centre, degrees, seen from the
+// place at jdUt. Topocentric, for the same observer as the events.
+double SunAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);
+
+// Altitude of the Moon's topocentric upper limb, degrees, without refraction:
+// the centre's topocentric altitude plus its topocentric semidiameter.
+double MoonUpperLimbAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);

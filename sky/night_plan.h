@@ -1,0 +1,64 @@
+#pragma once
+// The night at one place, step by step: one row of observing conditions per
+// step from sunset to sunrise, the best hour and the expected number of
+// meteors.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "night_events.h"
+#include "shower_rate_inputs.h"
+
+// The conditions at one instant, for one row of the night.
+struct NightStep {
+  double jdUt = 0.0;                     // the row's instant, Julian Day (UT)
+  double radiantAltitudeDeg = 0.0;       // -90..90
+  double radiantAzimuthDeg = 0.0;        // 0..360, from north through east
+  double sunAltitudeDeg = 0.0;           // -90..90
+  double moonAltitudeDeg = 0.0;          // -90..90, topocentric
+  double moonIlluminatedFraction = 0.0;  // 0..1
+  double limitingMagnitude = 0.0;        // at the observer's field, moonlight included
+  double hourlyRate = 0.0;               // meteors per hour the observer sees, >= 0
+};
+
+struct NightPlan {
+  NightEvents events;
+  double stepMinutes = 0.0;
+  std::vector<NightStep> steps;          // in time order, stepMinutes apart
+  std::optional<double> bestHourJdUt;    // instant of the highest rate; none when all are 0
+  double bestHourlyRate = 0.0;           // the rate there
+  double expectedTotal = 0.0;            // sum of hourlyRate * stepMinutes / 60 over the steps
+};
+
+// Conditions at an instant (Julian Day UT), every field but jdUt.
+using NightConditionsAt = std::function<NightStep(double jdUt)>;
+
+// Steps through the night of `events`. The instants lie on the grid of whole
+// multiples of stepMinutes of the local clock, which runs gridOffsetMinutes
+// ahead of UT (the zone's offset at the window's start; for local mean solar
+// time the east longitude times 4 minutes): from the last grid instant at or
+// before sunset to the first at or after sunrise, clipped to the window; the
+// whole window where the Sun does not set or does not rise. Each row's rate
+// counts for one step centred on it, so the total is the sum of rate * step;
+// rows at both ends lie in daylight (no meteors), so the total covers the
+// whole night. The best hour is the row with the highest rate (the middle of
+// the best hour); the first of equal rows.
+// stepMinutes: 1 to 60. Throws std::invalid_argument outside, or when
+// gridOffsetMinutes is not finite.
+NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOffsetMinutes,
+                    const NightConditionsAt& conditionsAt);
+
+// One row's conditions from the rate model (ObserveAt): the radiant's
+// altitude and azimuth (J2000 radiant precessed to the date, mean sidereal
+// time), the Sun's altitude, the Moon's topocentric altitude and illuminated
+// fraction, the moonlit limiting magnitude and the hourly rate, for the place
+// latDeg, lonEastDeg, the shower's numbers at jdUt and the observer's dark-sky
+// limit darkSkyLm. Throws std::invalid_argument as ObserveAt does.
+NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg,
+                      const ShowerRateInputs& shower, double darkSkyLm);
+
+// Azimuth of the J2000 direction raHours, decDeg seen from latDeg, lonEastDeg
+// at jdUt: degrees in [0, 360) from north through east; 0 at the zenith.
+double RadiantAzimuthDeg(double jdUt, double latDeg, double lonEastDeg, double raHours,
+                         double decDeg);

@@ -1,0 +1,159 @@
+// The layered map picture and its shading: the world picture, one shading
+// replaced by each press, the lines accumulated on top.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <vector>
+
+#include "calculate.h"
+#include "image_canvas.h"
+#include "layered_picture.h"
+#include "picture.h"
+#include "projection.h"
+#include "shading.h"
+
+namespace {
+
+const CalculateTexts kPerseids{"57", "3,0", "22,5", "2002-08-12"};
+const CalculateTexts kSouthern{"-40", "12", "6", "2002-12-22"};
+
+Color PixelAt(const QImage& picture, int x, int y) {
+  return static_cast<Color>(picture.pixel(x, y) & 0xFFFFFFu);
+}
+
+// A synthetic layer over the projected Earth: a ramp from 0 at the left to
+// 100 at the right, with the western half of the rows north of the equator
+// marked as low radiant.
+struct RampGrid {
+  GridPlacement placement{kEarthFirstRow, kEarthFirstColumn, kEarthRows, kEarthColumns, 550, 500};
+  std::vector<float> values;
+  std::vector<uint8_t> low;
+  RampGrid() {
+    for (int32_t r = 0; r < kEarthRows; ++r) {
+      for (int32_t c = 0; c < kEarthColumns; ++c) {
+        values.push_back(static_cast<float>(100.0 * c / (kEarthColumns - 1)));
+        low.push_back(r < kEarthRows / 2 && c < kEarthColumns / 2 ? 1 : 0);
+      }
+    }
+  }
+};
+
+TEST(LayeredPicture, WithoutShadingItIsTheWorldWithTheLinesDrawnOnIt) {
+  QImage direct = CleanMapPicture();
+  ImageCanvas canvas(&direct);
+  LayeredPicture layers(CleanMapPicture());
+  for (const CalculateTexts& texts : {kPerseids, kSouthern}) {
+    Calculate(canvas, texts, ',');
+    Calculate(layers.Lines(), texts, ',');
+  }
+  EXPECT_EQ(layers.Composed(), direct);
+  layers.ReplaceShading(nullptr);
+  EXPECT_EQ(layers.Composed(), direct);
+  EXPECT_EQ(layers.Background(), CleanMapPicture());
+}
+
+TEST(LayeredPicture, TheShadingLiesUnderTheLinesAndIsReplacedByEachPress) {
+  QImage direct = CleanMapPicture();
+  ImageCanvas canvas(&direct);
+  Calculate(canvas, kPerseids, ',');
+
+  const RampGrid grid;
+  const Shading shading =
+      ShadeGrid(grid.values.data(), grid.low.data(), grid.placement, 100.0, "% of ZHR");
+  LayeredPicture layers(CleanMapPicture());
+  Calculate(layers.Lines(), kPerseids, ',');
+  layers.ReplaceShading(&shading);
+
+  // Every pixel the lines set keeps the pen's colour over the shading; the
+  // shaded pixels elsewhere change; outside the grid nothing changes.
+  const QImage clean = CleanMapPicture();
+  int linePixels = 0, shadedPixels = 0;
+  for (int y = 0; y < 424; ++y) {
+    for (int x = 0; x < 550; ++x) {
+      const bool drawn = PixelAt(direct, x, y) != PixelAt(clean, x, y);
+      const Color composed = PixelAt(layers.Composed(), x, y);
+      if (drawn) {
+        ++linePixels;
+        EXPECT_EQ(composed, PixelAt(direct, x, y)) << x << "," << y;
+      } else if (x >= 528 || y < kEarthFirstRow) {
+        EXPECT_EQ(composed, PixelAt(clean, x, y)) << x << "," << y;
+      } else if (x > 0 && composed != PixelAt(clean, x, y)) {
+        ++shadedPixels;
+      }
+    }
+  }
+  EXPECT_GT(linePixels, 1000);
+  EXPECT_GT(shadedPixels, 100000);
+
+  // The background of an SVG: the world and the shading, no lines.
+  const QImage background = layers.Background();
+  for (int y = kEarthFirstRow; y < 424; y += 7) {
+    for (int x = 0; x < 528; x += 7) {
+      if (PixelAt(direct, x, y) == PixelAt(clean, x, y)) {
+        EXPECT_EQ(PixelAt(background, x, y), PixelAt(layers.Composed(), x, y)) << x << "," << y;
+      }
+    }
+  }
+
+  // The next press without a shading takes it away; its lines join the others.
+  Calculate(canvas, kSouthern, ',');
+  layers.ReplaceShading(nullptr);
+  Calculate(layers.Lines(), kSouthern, ',');
+  EXPECT_EQ(layers.Composed(), direct);
+}
+
+TEST(ShadeGrid, RampOpacityHatchingAndLegend) {
+  const RampGrid grid;
+  const Shading shading =
+      ShadeGrid(grid.values.data(), grid.low.data(), grid.placement, 100.0, "% of ZHR");
+  const auto at = [&](int x, int y) { return shading.picture.argb[static_cast<size_t>(y * 550 + x)]; };
+  ASSERT_EQ(shading.picture.argb.size(), 550u * 500u);
+  const int south = kEarthFirstRow + kEarthRows - 2;  // not low radiant
+  const int north = kEarthFirstRow + 3;               // low radiant in the west
+  const struct {
+    int x, y;
+    uint32_t argb;
+  } cases[] = {
+      {0, south, 0u},                                          // value 0: nothing seen
+      {527, south, (kShadingAlpha << 24) | ViridisColour(1.0)},  // the top of the scale
+      {264, 40, 0u},                                           // above the Earth
+      {540, south, 0u},                                        // right of the Earth
+      {264, 450, 0u},                                          // under the Earth
+      {100, north, ((kShadingAlpha / 2) << 24) | ViridisColour(static_cast<double>(grid.values[100]) * (1.0 / 100.0))},
+      {101, north, 0xB0FFFFFFu},                               // (x + y) % 6 == 0: hatch
+  };
+  for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.argb) << c.x << "," << c.y;
+  EXPECT_EQ(shading.legend.title, "% of ZHR");
+  EXPECT_EQ(shading.legend.ticks, (std::vector<double>{0.0, 25.0, 50.0, 75.0, 100.0}));
+  EXPECT_TRUE(shading.legend.hatchedLowRadiant);
+  EXPECT_EQ(shading.legend.ramp.front(), ViridisColour(0.5 / 64));
+}
+
+TEST(ViridisColour, RunsFromDarkPurpleToYellowGettingLighter) {
+  EXPECT_EQ(ViridisColour(0.0), 0x440154u);
+  EXPECT_EQ(ViridisColour(0.5), 0x21918Cu);
+  EXPECT_EQ(ViridisColour(1.0), 0xFDE725u);
+  EXPECT_EQ(ViridisColour(-1.0), 0x440154u);
+  EXPECT_EQ(ViridisColour(std::nan("")), 0x440154u);
+  EXPECT_EQ(ViridisColour(2.0), 0xFDE725u);
+  // Readable in grey: the luma (ITU-R BT.601) rises along the ramp.
+  double previous = -1.0;
+  for (int i = 0; i <= 100; ++i) {
+    const Color c = ViridisColour(i / 100.0);
+    const double luma =
+        0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF);
+    EXPECT_GT(luma, previous) << i;
+    previous = luma;
+  }
+}
+
+TEST(NiceScaleMax, OneTwoTwoAndAHalfOrFiveTimesAPowerOfTen) {
+  const struct {
+    double value, scale;
+  } cases[] = {{0.0, 1.0}, {-3.0, 1.0}, {1.0, 1.0},   {1.2, 2.0},   {2.1, 2.5},
+               {3.0, 5.0}, {7.0, 10.0}, {47.0, 50.0}, {100.0, 100.0}, {0.03, 0.05}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NiceScaleMax(c.value), c.scale) << c.value;
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// "skyvane night" end to end: the times against PyEphem, the table, the JSON
+// and the chart file telling the same night, and bad usage.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+struct ReferenceNight {
+  const char* place;
+  double latDeg, lonEastDeg;
+  int year, month, day;
+  double raHours, decDeg;
+  std::array<double, 11> jdUt;
+};
+const ReferenceNight kReference[] = {
+#include "night_events_cases.inc"
+};
+constexpr const char* kEventNames[] = {
+    "sunset",       "sunrise",      "civilDusk",        "civilDawn",
+    "nauticalDusk", "nauticalDawn", "astronomicalDusk", "astronomicalDawn",
+    "moonrise",     "moonset",      "radiantTransit"};
+
+struct Result {
+  int status = -1;
+  QString out, err;
+};
+
+Result Skyvane(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(SKYVANE_EXECUTABLE), QStringList{QStringLiteral("night")} + args);
+  Result r;
+  if (!p.waitForFinished(60000)) return r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+double JdOf(const QString& iso) {
+  const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+  return static_cast<double>(t.toSecsSinceEpoch()) / 86400.0 + 2440587.5;
+}
+
+QStringList PlaceArgs(const ReferenceNight& r) {
+  return {QStringLiteral("--ra"),   QString::number(r.raHours, 'f', 4),
+          QStringLiteral("--dec"),  QString::number(r.decDeg, 'f', 4),
+          QStringLiteral("--date"), QStringLiteral("%1-%2-%3")
+                                        .arg(r.year, 4, 10, QLatin1Char('0'))
+                                        .arg(r.month, 2, 10, QLatin1Char('0'))
+                                        .arg(r.day, 2, 10, QLatin1Char('0')),
+          QStringLiteral("--lat"),  QString::number(r.latDeg, 'f', 4),
+          QStringLiteral("--lon"),  QString::number(r.lonEastDeg, 'f', 4)};
+}
+
+// Every event of every reference night, through the command's JSON, within
+// two minutes of PyEphem (null where PyEphem has none).
+TEST(NightCommand, JsonTimesAgreeWithPyEphemWithinTwoMinutes) {
+  for (const ReferenceNight& r : kReference) {
+    SCOPED_TRACE(r.place);
+    const Result run = Skyvane(PlaceArgs(r) << QStringLiteral("--json"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    for (size_t i = 0; i < 11; ++i) {
+      const QJsonValue v = json.value(QLatin1String(kEventNames[i]));
+      if (std::isnan(r.jdUt[i])) {
+        EXPECT_TRUE(v.isNull()) << kEventNames[i] << " " << v.toString().toStdString();
+      } else {
+        ASSERT_TRUE(v.isString()) << kEventNames[i];
+        EXPECT_NEAR(JdOf(v.toString()), r.jdUt[i], 2.0 / 1440.0) << kEventNames[i];
+      }
+    }
+  }
+}
+
+// The case: the table's sunset, end of nautical twilight and moonrise
+// (local clock of Europe/Berlin) are PyEphem's to two minutes, and the SVG
+// written in the same run shows the JSON's total and best hour.
+TEST(NightCommand, BerlinTableJsonAndSvgTellTheSameNight) {
+  const ReferenceNight& berlin = kReference[0];
+  ASSERT_STREQ(berlin.place, "Berlin, Perseids maximum");
+  QTemporaryDir dir;
+  const QString svg = dir.filePath(QStringLiteral("night.svg"));
+  const QStringList base = {QStringLiteral("--shower"), QStringLiteral("PER"),
+                            QStringLiteral("--date"),   QStringLiteral("2026-08-12"),
+                            QStringLiteral("--lat"),    QStringLiteral("52.5"),
+                            QStringLiteral("--lon"),    QStringLiteral("13.4"),
+                            QStringLiteral("--tz"),     QStringLiteral("Europe/Berlin")};
+  const Result table = Skyvane(base + QStringList{QStringLiteral("--out"), svg, QStringLiteral("--table")});
+  ASSERT_EQ(table.status, 0) << table.err.toStdString();
+  const Result json = Skyvane(base + QStringList{QStringLiteral("--json")});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  const QJsonObject j = QJsonDocument::fromJson(json.out.toUtf8()).object();
+
+  // Table lines such as "sunset  20:38 (18:38 UT)": the UT clock against PyEphem.
+  const auto tableUt = [&](const char* label) {
+    const QRegularExpression re(QStringLiteral("%1\\s+\\d\\d:\\d\\d \\((\\d\\d):(\\d\\d) UT\\)")
+                                    .arg(QLatin1String(label)));
+    const QRegularExpressionMatch m = re.match(table.out);
+    EXPECT_TRUE(m.hasMatch()) << label;
+    return m.captured(1).toInt() * 60 + m.captured(2).toInt();
+  };
+  const auto referenceUt = [](double jd) {
+    const double minutes = std::fmod((jd - 0.5) * 1440.0, 1440.0);
+    return minutes;
+  };
+  const struct {
+    const char* label;
+    size_t index;
+  } checks[] = {{"sunset", 0}, {"nautical dusk", 4}, {"moonrise", 8}};
+  for (const auto& c : checks) {
+    double diff = tableUt(c.label) - referenceUt(berlin.jdUt[c.index]);
+    diff -= 1440.0 * std::round(diff / 1440.0);
+    EXPECT_LE(std::fabs(diff), 2.0) << c.label;
+  }
+
+  // Table rows and JSON steps: same count, same rates.
+  const QJsonArray steps = j.value(QStringLiteral("steps")).toArray();
+  const QRegularExpression row(QStringLiteral("^\\d\\d:\\d\\d  \\d\\d:\\d\\d .* ([0-9.]+)$"),
+                               QRegularExpression::MultilineOption);
+  QRegularExpressionMatchIterator it = row.globalMatch(table.out);
+  qsizetype rows = 0;
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    ASSERT_LT(rows, steps.size());
+    EXPECT_NEAR(m.captured(1).toDouble(),
+                steps[rows].toObject().value(QStringLiteral("hourlyRate")).toDouble(), 0.051)
+        << rows;
+    ++rows;
+  }
+  EXPECT_EQ(rows, steps.size());
+  EXPECT_GT(rows, 50);
+
+  // The chart: total and best hour as the JSON gives them.
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svgText = QString::fromUtf8(file.readAll());
+  const double total = j.value(QStringLiteral("expectedTotal")).toDouble();
+  EXPECT_GT(total, 50.0);
+  EXPECT_TRUE(svgText.contains(QStringLiteral("Expected total: %1 meteors").arg(total, 0, 'f', 0)));
+  const QDateTime best =
+      QDateTime::fromString(j.value(QStringLiteral("bestHour")).toString(), Qt::ISODate)
+          .toTimeZone(QTimeZone("Europe/Berlin"));
+  EXPECT_TRUE(svgText.contains(
+      QStringLiteral("Best hour around %1").arg(best.toString(QStringLiteral("HH:mm")))))
+      << best.toString().toStdString();
+  EXPECT_TRUE(table.out.contains(QStringLiteral("expected total: %1 meteors").arg(total, 0, 'f', 0)));
+}
+
+TEST(NightCommand, LocalTimesFollowTheZone) {
+  const QStringList base = {QStringLiteral("--ra"),   QStringLiteral("3.2"),
+                            QStringLiteral("--dec"),  QStringLiteral("58"),
+                            QStringLiteral("--date"), QStringLiteral("2026-08-12"),
+                            QStringLiteral("--lat"),  QStringLiteral("52.5"),
+                            QStringLiteral("--lon"),  QStringLiteral("13.4"),
+                            QStringLiteral("--json")};
+  struct Case {
+    QStringList zone;
+    double offsetSeconds;
+    const char* suffix;
+  };
+  const Case cases[] = {{{QStringLiteral("--tz"), QStringLiteral("Europe/Berlin")}, 7200.0, "+02:00"},
+                        {{QStringLiteral("--zone"), QStringLiteral("-5.5")}, -19800.0, "-05:30"},
+                        {{}, 13.4 * 240.0, ""}};
+  for (const Case& c : cases) {
+    const Result run = Skyvane(base + c.zone);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonObject first = j.value(QStringLiteral("steps")).toArray().first().toObject();
+    const QString ut = first.value(QStringLiteral("ut")).toString();
+    QString local = first.value(QStringLiteral("local")).toString();
+    EXPECT_TRUE(local.endsWith(QLatin1String(c.suffix))) << local.toStdString();
+    local.chop(static_cast<qsizetype>(std::strlen(c.suffix)));
+    const double diffSeconds =
+        (JdOf(local + QStringLiteral("Z")) - JdOf(ut)) * 86400.0 - c.offsetSeconds;
+    EXPECT_LE(std::fabs(diffSeconds), 1.0) << local.toStdString();
+    // Rows fall on whole steps of the local clock.
+    EXPECT_TRUE(local.mid(14, 5).endsWith(QLatin1String("0:00"))) << local.toStdString();
+  }
+}
+
+TEST(NightCommand, TypedRadiantRatesReadAsPercentOfZhr) {
+  const Result run = Skyvane(PlaceArgs(kReference[0]) << QStringLiteral("--json"));
+  ASSERT_EQ(run.status, 0);
+  const QJsonObject j = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  EXPECT_EQ(j.value(QStringLiteral("rateUnit")).toString(), QStringLiteral("% of ZHR"));
+  double best = 0.0;
+  for (const QJsonValue& s : j.value(QStringLiteral("steps")).toArray()) {
+    best = std::fmax(best, s.toObject().value(QStringLiteral("hourlyRate")).toDouble());
+  }
+  EXPECT_GT(best, 50.0);
+  EXPECT_LE(best, 100.0);
+}
+
+TEST(NightCommand, BadUsageIsOneLineAndStatusTwo) {
+  const QStringList ok = {QStringLiteral("--shower"), QStringLiteral("PER"),
+                          QStringLiteral("--date"),   QStringLiteral("2026-08-12"),
+                          QStringLiteral("--lat"),    QStringLiteral("52.5"),
+                          QStringLiteral("--lon"),    QStringLiteral("13.4")};
+  struct Case {
+    QStringList args;
+    const char* mentions;
+  };
+  const auto without = [&](const QString& name) {
+    QStringList a = ok;
+    const qsizetype i = a.indexOf(name);
+    a.remove(i, 2);
+    return a;
+  };
+  const Case cases[] = {
+      {without(QStringLiteral("--date")), "--date"},
+      {without(QStringLiteral("--lat")), "--lat"},
+      {without(QStringLiteral("--shower")), "--shower"},
+      {ok + QStringList{QStringLiteral("--lat"), QStringLiteral("50")}, "twice"},
+      {without(QStringLiteral("--lat")) + QStringList{QStringLiteral("--lat"), QStringLiteral("91")}, "--lat"},
+      {ok + QStringList{QStringLiteral("--ra"), QStringLiteral("3")}, "--shower"},
+      {ok + QStringList{QStringLiteral("--tz"), QStringLiteral("Mars/Olympus")}, "Mars/Olympus"},
+      {ok + QStringList{QStringLiteral("--tz"), QStringLiteral("Europe/Berlin"), QStringLiteral("--zone"), QStringLiteral("1")}, "--zone"},
+      {ok + QStringList{QStringLiteral("--zone"), QStringLiteral("15")}, "--zone"},
+      {ok + QStringList{QStringLiteral("--step"), QStringLiteral("0")}, "--step"},
+      {ok + QStringList{QStringLiteral("--lm"), QStringLiteral("8.5")}, "--lm"},
+      {ok + QStringList{QStringLiteral("--out"), QStringLiteral("night.txt")}, "night.txt"},
+      {ok + QStringList{QStringLiteral("--table"), QStringLiteral("--json")}, "--json"},
+      {without(QStringLiteral("--shower")) + QStringList{QStringLiteral("--shower"), QStringLiteral("PRX")}, "PRX"},
+      {without(QStringLiteral("--date")) + QStringList{QStringLiteral("--date"), QStringLiteral("2026-02-30")}, "--date"},
+  };
+  for (const Case& c : cases) {
+    const Result run = Skyvane(c.args);
+    SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QLatin1String("skyvane night: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.mentions))) << run.err.toStdString();
+  }
+}
+
+TEST(NightCommand, UnwritableChartIsAFailureWithStatusOne) {
+  const Result run = Skyvane(PlaceArgs(kReference[0])
+                          << QStringLiteral("--out") << QStringLiteral("/nonexistent-dir/n.png"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains(QLatin1String("/nonexistent-dir/n.png"))) << run.err.toStdString();
+}
+}  // namespace
+
+namespace {
+QString Tool(const QString& program, const QStringList& args, int* status = nullptr) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(60000);
+  if (status != nullptr) *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Result Report(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(SKYVANE_EXECUTABLE), QStringList{QStringLiteral("report")} + args);
+  Result r;
+  if (!p.waitForFinished(60000)) return r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+const QStringList kBerlinPerseids = {QStringLiteral("--shower"), QStringLiteral("PER"),
+                                     QStringLiteral("--date"),   QStringLiteral("2026-08-12"),
+                                     QStringLiteral("--lat"),    QStringLiteral("52.5"),
+                                     QStringLiteral("--lon"),    QStringLiteral("13.4"),
+                                     QStringLiteral("--tz"),     QStringLiteral("Europe/Berlin")};
+
+// One page that pdftoppm renders, with the shower, the place and the best
+// hour as text, every font embedded.
+TEST(ReportCommand, OnePageWithShowerPlaceAndBestHour) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  const Result run = Report(kBerlinPerseids + QStringList{QStringLiteral("--rates"), QStringLiteral("--moon"),
+                                                          QStringLiteral("--paper"), QStringLiteral("a4"),
+                                                          QStringLiteral("--out"), pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+
+  int status = -1;
+  Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                    pdf, dir.filePath(QStringLiteral("page"))},
+       &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("page-1.png"))));
+
+  const QString text = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("Perseids (PER)"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("52.50° N, 13.40° E"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("IMO Meteor Shower Calendar"))) << text.toStdString();
+  // The best hour as "skyvane night --json" gives it, on the local clock.
+  const Result json = Skyvane(kBerlinPerseids + QStringList{QStringLiteral("--json")});
+  ASSERT_EQ(json.status, 0);
+  const QDateTime best = QDateTime::fromString(
+                             QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("bestHour")).toString(),
+                             Qt::ISODate)
+                             .toTimeZone(QTimeZone("Europe/Berlin"));
+  EXPECT_TRUE(text.contains(QStringLiteral("Best hour: %1").arg(best.toString(QStringLiteral("HH:mm")))))
+      << text.toStdString();
+  for (const char* planet : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(planet))) << planet;
+  }
+
+  // pdffonts: a header of two lines, then one line per font ending in
+  // "emb sub uni object ID" columns; every font embedded.
+  const QStringList fonts = Tool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(fonts.size(), 2);
+  for (qsizetype i = 2; i < fonts.size(); ++i) {
+    const QStringList cols = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(cols.size(), 5);
+    EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << fonts[i].toStdString();
+  }
+}
+
+TEST(ReportCommand, LetterPaperAndBadUsage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
+  const Result run = Report(kBerlinPerseids + QStringList{QStringLiteral("--paper"), QStringLiteral("letter"),
+                                                          QStringLiteral("--out"), pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
+
+  const QStringList bad[] = {
+      kBerlinPerseids,
+      kBerlinPerseids + QStringList{QStringLiteral("--out"), dir.filePath(QStringLiteral("r.png"))},
+      kBerlinPerseids + QStringList{QStringLiteral("--paper"), QStringLiteral("a3"), QStringLiteral("--out"), pdf},
+      kBerlinPerseids + QStringList{QStringLiteral("--table"), QStringLiteral("--out"), pdf},
+  };
+  for (const QStringList& args : bad) {
+    const Result r = Report(args);
+    EXPECT_EQ(r.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QLatin1String("skyvane report: "))) << r.err.toStdString();
+  }
+  const Result unwritable =
+      Report(kBerlinPerseids + QStringList{QStringLiteral("--out"), QStringLiteral("/nonexistent-dir/r.pdf")});
+  EXPECT_EQ(unwritable.status, 1) << unwritable.err.toStdString();
+}
+}  // namespace

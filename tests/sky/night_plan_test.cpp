@@ -1,0 +1,150 @@
+// Rows, best hour and total of the night, on made-up conditions.
+#include "night_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double kStart = 2461264.9628;  // window of a night near 13.4 deg east
+
+NightEvents EventsWith(std::optional<double> sunset, std::optional<double> sunrise) {
+  NightEvents e;
+  e.window = {kStart, kStart + 1.0};
+  e.sunset = sunset;
+  e.sunrise = sunrise;
+  return e;
+}
+
+// A rate that rises and falls linearly around the middle of the window, 0 outside
+// the six hours around it.
+NightStep Triangle(double jdUt) {
+  NightStep s;
+  const double hoursFromMiddle = std::fabs(jdUt - (kStart + 0.5)) * 24.0;
+  s.hourlyRate = hoursFromMiddle < 3.0 ? 30.0 * (3.0 - hoursFromMiddle) : 0.0;
+  s.sunAltitudeDeg = -20.0;
+  return s;
+}
+
+double GridPhase(double jdUt, double offsetMinutes, double step) {
+  const double k = (jdUt * 1440.0 + offsetMinutes) / step;
+  return std::fabs(k - std::round(k));
+}
+
+TEST(NightPlan, RowsLieOnTheLocalClockGridFromSunsetToSunrise) {
+  struct Case {
+    double step, offsetMinutes;
+  };
+  const Case cases[] = {{10.0, 53.6}, {10.0, 120.0}, {15.0, -300.0}, {1.0, 0.0}, {60.0, 330.0}};
+  const double sunset = kStart + 0.31, sunrise = kStart + 0.69;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << " offset " << c.offsetMinutes);
+    const NightPlan plan = PlanNight(EventsWith(sunset, sunrise), c.step, c.offsetMinutes, Triangle);
+    ASSERT_FALSE(plan.steps.empty());
+    const double stepDays = c.step / 1440.0;
+    EXPECT_LE(plan.steps.front().jdUt, sunset);
+    EXPECT_GT(plan.steps.front().jdUt + stepDays, sunset);
+    EXPECT_GE(plan.steps.back().jdUt, sunrise);
+    EXPECT_LT(plan.steps.back().jdUt - stepDays, sunrise);
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+      EXPECT_LT(GridPhase(plan.steps[i].jdUt, c.offsetMinutes, c.step), 1e-6) << i;
+      if (i > 0) {
+        EXPECT_NEAR(plan.steps[i].jdUt - plan.steps[i - 1].jdUt, stepDays, 1e-8) << i;
+      }
+    }
+  }
+}
+
+TEST(NightPlan, TotalIsRateTimesStepAndBestIsTheHighestRow) {
+  // The triangle's integral is 30 * 3 h * 3 h = 270 meteors; the rectangle
+  // rule on a 10-minute grid comes within a meteor of it.
+  const NightPlan plan = PlanNight(EventsWith(kStart + 0.2, kStart + 0.8), 10.0, 53.6, Triangle);
+  double sum = 0.0, best = 0.0;
+  for (const NightStep& s : plan.steps) {
+    sum += s.hourlyRate / 6.0;
+    best = std::fmax(best, s.hourlyRate);
+  }
+  EXPECT_DOUBLE_EQ(plan.expectedTotal, sum);
+  EXPECT_NEAR(plan.expectedTotal, 270.0, 1.0);
+  EXPECT_DOUBLE_EQ(plan.bestHourlyRate, best);
+  ASSERT_TRUE(plan.bestHourJdUt.has_value());
+  EXPECT_NEAR(*plan.bestHourJdUt, kStart + 0.5, 5.0 / 1440.0);
+}
+
+TEST(NightPlan, WithoutSunsetOrSunriseTheWholeWindowIsStepped) {
+  struct Case {
+    const char* what;
+    std::optional<double> sunset, sunrise;
+  };
+  const Case cases[] = {{"midnight sun or polar night", std::nullopt, std::nullopt},
+                        {"no sunrise", kStart + 0.3, std::nullopt},
+                        {"no sunset", std::nullopt, kStart + 0.7}};
+  for (const Case& c : cases) {
+    const NightPlan plan = PlanNight(EventsWith(c.sunset, c.sunrise), 30.0, 0.0, Triangle);
+    ASSERT_FALSE(plan.steps.empty()) << c.what;
+    const double first = c.sunset ? *c.sunset : kStart;
+    const double last = c.sunrise ? *c.sunrise : kStart + 1.0;
+    EXPECT_GE(plan.steps.front().jdUt, kStart) << c.what;
+    EXPECT_LT(plan.steps.front().jdUt, first + 0.5 / 24.0) << c.what;
+    EXPECT_LT(plan.steps.back().jdUt, kStart + 1.0) << c.what;
+    EXPECT_GT(plan.steps.back().jdUt, last - 0.5 / 24.0 - 1e-9) << c.what;
+  }
+}
+
+TEST(NightPlan, NoMeteorsGivesNoBestHour) {
+  const NightPlan plan =
+      PlanNight(EventsWith(kStart + 0.3, kStart + 0.7), 10.0, 0.0, [](double) { return NightStep{}; });
+  EXPECT_FALSE(plan.bestHourJdUt.has_value());
+  EXPECT_EQ(plan.expectedTotal, 0.0);
+}
+
+TEST(NightPlan, RefusesStepsOutsideOneToSixtyMinutes) {
+  const double bad[] = {0.0, 0.5, 61.0, -10.0, std::nan("")};
+  for (double step : bad) {
+    EXPECT_THROW(PlanNight(EventsWith(std::nullopt, std::nullopt), step, 0.0, Triangle),
+                 std::invalid_argument)
+        << step;
+  }
+  EXPECT_THROW(PlanNight(EventsWith(std::nullopt, std::nullopt), 10.0, INFINITY, Triangle),
+               std::invalid_argument);
+}
+}  // namespace
+
+namespace {
+struct RadiantReference {
+  double latDeg, lonEastDeg, jdUt, raHours, decDeg, azimuthDeg, altitudeDeg;
+};
+const RadiantReference kRadiantReference[] = {
+#include "radiant_azimuth_cases.inc"
+};
+
+// Nutation and aberration, which PyEphem applies and the rate model leaves
+// out, move the radiant by about 0.01 degree.
+TEST(NightStepAt, RadiantAltitudeAndAzimuthAgreeWithPyEphem) {
+  const ShowerRateInputs shower{0.0, 0.0, 100.0, 2.5};
+  for (const RadiantReference& r : kRadiantReference) {
+    SCOPED_TRACE(testing::Message() << r.latDeg << " " << r.lonEastDeg << " JD " << r.jdUt);
+    ShowerRateInputs s = shower;
+    s.raHours = r.raHours;
+    s.decDeg = r.decDeg;
+    const NightStep step = NightStepAt(r.jdUt, r.latDeg, r.lonEastDeg, s, 6.5);
+    EXPECT_EQ(step.jdUt, r.jdUt);
+    EXPECT_NEAR(step.radiantAltitudeDeg, r.altitudeDeg, 0.03);
+    const double azTolerance = 0.03 / std::cos(r.altitudeDeg * 3.14159265358979 / 180.0);
+    double dAz = step.radiantAzimuthDeg - r.azimuthDeg;
+    dAz -= 360.0 * std::round(dAz / 360.0);
+    EXPECT_NEAR(dAz, 0.0, azTolerance) << "azimuth " << step.radiantAzimuthDeg;
+    EXPECT_GE(step.radiantAzimuthDeg, 0.0);
+    EXPECT_LT(step.radiantAzimuthDeg, 360.0);
+  }
+}
+
+TEST(NightStepAt, RefusesWhatTheRateModelRefuses) {
+  const ShowerRateInputs ok{3.2, 58.0, 100.0, 2.5};
+  EXPECT_THROW(NightStepAt(2461265.5, 91.0, 0.0, ok, 6.5), std::invalid_argument);
+  EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ok, 8.0), std::invalid_argument);
+  EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ShowerRateInputs{3.2, 58.0, 100.0, 1.0}, 6.5),
+               std::invalid_argument);
+}
+}  // namespace
