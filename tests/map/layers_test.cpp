@@ -157,3 +157,52 @@ TEST(NiceScaleMax, OneTwoTwoAndAHalfOrFiveTimesAPowerOfTen) {
 }
 
 }  // namespace
+
+#include "exceptions.h"
+#include "layered_press.h"
+
+namespace {
+
+// Whatever the window's fields hold, a press with a shading either draws or
+// reports an error of the program's family and leaves the map as it was.
+TEST(LayeredPress, OddInputsDrawOrFailWithTheMapUnchanged) {
+  const CalculateTexts cases[] = {
+      {"57", "3", "0", "not a date"},      // date fields 0
+      {"57", "3", "-30", "2002-08-12"},    // an hour before the date
+      {"-90", "3", "0", "2002-08-12"},     // radiant at the south pole
+      {"90", "0", "12", "2002-06-21"},     // at the north pole
+      {"57", "-5", "0", "2002-08-12"},     // right ascension below 0 h
+      {"57", "3", "0", "9999-12-31"},      // far future
+  };
+  for (const bool night : {false, true}) {
+    for (const CalculateTexts& texts : cases) {
+      MapOverlayOptions options;
+      options.rateNow = !night;
+      options.nightTotal = night;
+      options.moon = true;
+      LayeredPicture layers(CleanMapPicture());
+      try {
+        const PressReport report = Calculate(layers, texts, '.', options);
+        EXPECT_EQ(report.nightTotal, night) << texts.date;
+        EXPECT_TRUE(layers.CurrentShading().has_value()) << texts.date;
+      } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().empty());
+        EXPECT_EQ(layers.Composed(), CleanMapPicture()) << texts.declination << " " << texts.date;
+      }
+    }
+  }
+}
+
+// A press whose shading fails keeps the shading and lines of the one before.
+TEST(LayeredPress, AFailedPressKeepsTheLayersOfThePressBefore) {
+  MapOverlayOptions options;
+  options.rateNow = true;
+  LayeredPicture layers(CleanMapPicture());
+  Calculate(layers, kPerseids, ',', options);
+  const QImage before = layers.Composed().copy();
+  options.darkSkyLm = 8.0;  // beyond the faintest dark sky
+  EXPECT_THROW(Calculate(layers, kSouthern, ',', options), Exception);
+  EXPECT_EQ(layers.Composed(), before);
+}
+
+}  // namespace
