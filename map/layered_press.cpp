@@ -90,7 +90,7 @@ PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
       throw Exception(e.what());
     }
   }
-  layers.ReplaceShading(shading ? &*shading : nullptr);
+  layers.ReplaceShading(std::move(shading));
   DrawPressLines(layers.Lines(), inputs, epoch);
   return report;
 }

@@ -48,7 +48,7 @@ TEST(LayeredPicture, WithoutShadingItIsTheWorldWithTheLinesDrawnOnIt) {
     Calculate(layers.Lines(), texts, ',');
   }
   EXPECT_EQ(layers.Composed(), direct);
-  layers.ReplaceShading(nullptr);
+  layers.ReplaceShading(std::nullopt);
   EXPECT_EQ(layers.Composed(), direct);
   EXPECT_EQ(layers.Background(), CleanMapPicture());
 }
@@ -63,7 +63,7 @@ TEST(LayeredPicture, TheShadingLiesUnderTheLinesAndIsReplacedByEachPress) {
       ShadeGrid(grid.values.data(), grid.low.data(), grid.placement, 100.0, "% of ZHR");
   LayeredPicture layers(CleanMapPicture());
   Calculate(layers.Lines(), kPerseids, ',');
-  layers.ReplaceShading(&shading);
+  layers.ReplaceShading(shading);
 
   // Every pixel the lines set keeps the pen's colour over the shading; the
   // shaded pixels elsewhere change; outside the grid nothing changes.
@@ -98,7 +98,7 @@ TEST(LayeredPicture, TheShadingLiesUnderTheLinesAndIsReplacedByEachPress) {
 
   // The next press without a shading takes it away; its lines join the others.
   Calculate(canvas, kSouthern, ',');
-  layers.ReplaceShading(nullptr);
+  layers.ReplaceShading(std::nullopt);
   Calculate(layers.Lines(), kSouthern, ',');
   EXPECT_EQ(layers.Composed(), direct);
 }
@@ -120,7 +120,7 @@ TEST(ShadeGrid, RampOpacityHatchingAndLegend) {
       {264, 40, 0u},                                           // above the Earth
       {540, south, 0u},                                        // right of the Earth
       {264, 450, 0u},                                          // under the Earth
-      {100, north, ((kShadingAlpha / 2) << 24) | ViridisColour(static_cast<double>(grid.values[100]) * (1.0 / 100.0))},
+      {100, north, ((kShadingAlpha / 2) << 24) | ViridisColour(std::round(static_cast<double>(grid.values[100]) * 1023.0 / 100.0) / 1023.0)},
       {101, north, 0xB0FFFFFFu},                               // (x + y) % 6 == 0: hatch
   };
   for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.argb) << c.x << "," << c.y;
