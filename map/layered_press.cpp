@@ -96,9 +96,10 @@ PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
 }
 
 PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
-                      const MapOverlayOptions& options) {
+                      const MapOverlayOptions& options, const std::optional<MapShower>& shower) {
   FpGuard guard;
   MapInputs inputs = ReadCalculateInputs(texts, decimalSeparator);
   inputs.overlays = options;
+  inputs.shower = shower;
   return DrawPress(layers, inputs);
 }

@@ -206,3 +206,31 @@ TEST(LayeredPress, AFailedPressKeepsTheLayersOfThePressBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a shower, the rate is its own hourly rate on a scale that fits it,
+// and the shower's numbers at the instant are those the layer is asked for.
+TEST(LayeredPress, APickedShowerGivesItsOwnRatesAndTitle) {
+  MapOverlayOptions options;
+  options.rateNow = true;
+  int asked = 0;
+  const MapShower shower{"PER", [&asked](double jdUt) {
+                           ++asked;
+                           EXPECT_NEAR(jdUt, 2452499.4375, 1e-9);  // 2002-08-12 22:30 UT
+                           return ShowerRateInputs{3.2, 58.0, 40.0, 2.2};
+                         }};
+  LayeredPicture typed(CleanMapPicture());
+  Calculate(typed, kPerseids, ',', options);
+  LayeredPicture picked(CleanMapPicture());
+  Calculate(picked, kPerseids, ',', options, shower);
+  EXPECT_EQ(asked, 1);
+  ASSERT_TRUE(picked.CurrentShading().has_value());
+  EXPECT_EQ(picked.CurrentShading()->legend.title, "PER meteors per hour now (ZHR 40)");
+  // At most ZHR 40 (under a dark sky, radiant at the zenith): the scale is 50 or less.
+  EXPECT_LE(picked.CurrentShading()->legend.maxValue, 50.0);
+  EXPECT_EQ(typed.CurrentShading()->legend.title, "Rate now, % of ZHR (r 2.5)");
+  EXPECT_EQ(typed.CurrentShading()->legend.maxValue, 100.0);
+}
+
+}  // namespace
