@@ -128,7 +128,14 @@ void TForm1::Button1Click() {
   FpGuard guard;
   MapInputs inputs = ReadCalculateInputs(texts, separator);
   inputs.overlays = overlays_->Read(separator);
-  DrawPress(*layers_, inputs);
+  try {
+    DrawPress(*layers_, inputs);
+  } catch (...) {
+    // A press that ends with a fault after its shading keeps that shading:
+    // the colour bar follows it.
+    overlays_->ShowLegend(layers_->CurrentShading());
+    throw;
+  }
   overlays_->ShowLegend(layers_->CurrentShading());
 }
 

@@ -285,7 +285,9 @@ class SvgLayers : public MapLayers {
  public:
   SvgLayers() : picture_(CleanMapPicture()) {}
   Canvas& Lines() override { return lines_; }
-  void ReplaceShading(const Shading* shading) override { picture_.ReplaceShading(shading); }
+  void ReplaceShading(std::optional<Shading> shading) override {
+    picture_.ReplaceShading(std::move(shading));
+  }
   std::string Document() const { return lines_.Document(picture_.Background()); }
 
  private:

@@ -8,6 +8,8 @@
 
 #include "calculate.h"
 #include "image_canvas.h"
+#include "layered_picture.h"
+#include "layered_press.h"
 #include "picture.h"
 
 namespace {
@@ -38,6 +40,41 @@ void BM_CalculatePressOnCleanMap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculatePressOnCleanMap)->Unit(benchmark::kMicrosecond);
+
+// A whole press in the window's way with a shading: the hourly rate over the
+// projected Earth (528 x 336 places, Moon included), its shading, the
+// composition of the layers again (world, shading, every line replayed) and
+// the lines, with the Moon's overlay.
+void BM_PressWithRateShading(benchmark::State& state) {
+  MapOverlayOptions options;
+  options.moon = true;
+  options.rateNow = true;
+  const QImage clean = CleanMapPicture();
+  for (auto _ : state) {
+    // A fresh map each time, so that the lines replayed do not pile up.
+    state.PauseTiming();
+    LayeredPicture layers(clean);
+    state.ResumeTiming();
+    Calculate(layers, kPerseids, ',', options);
+    benchmark::DoNotOptimize(layers.Composed().constBits());
+  }
+}
+BENCHMARK(BM_PressWithRateShading)->Unit(benchmark::kMillisecond);
+
+// The same with the night total of the date and its best places instead.
+void BM_PressWithNightTotal(benchmark::State& state) {
+  MapOverlayOptions options;
+  options.nightTotal = true;
+  const QImage clean = CleanMapPicture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    LayeredPicture layers(clean);
+    state.ResumeTiming();
+    Calculate(layers, kPerseids, ',', options);
+    benchmark::DoNotOptimize(layers.Composed().constBits());
+  }
+}
+BENCHMARK(BM_PressWithNightTotal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

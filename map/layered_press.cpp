@@ -90,15 +90,16 @@ PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
       throw Exception(e.what());
     }
   }
-  layers.ReplaceShading(shading ? &*shading : nullptr);
+  layers.ReplaceShading(std::move(shading));
   DrawPressLines(layers.Lines(), inputs, epoch);
   return report;
 }
 
 PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
-                      const MapOverlayOptions& options) {
+                      const MapOverlayOptions& options, const std::optional<MapShower>& shower) {
   FpGuard guard;
   MapInputs inputs = ReadCalculateInputs(texts, decimalSeparator);
   inputs.overlays = options;
+  inputs.shower = shower;
   return DrawPress(layers, inputs);
 }

@@ -2,6 +2,7 @@
 // A press on the layered map: the shading of the press (the rate now or the
 // night total), then its lines.
 
+#include <optional>
 #include <vector>
 
 #include "map_inputs.h"
@@ -33,6 +34,8 @@ inline constexpr double kNightStepMinutes = 10.0;
 PressReport DrawPress(MapLayers& layers, const MapInputs& inputs);
 
 // "Calculate" on the layers with the optional overlays: ReadCalculateInputs,
-// then DrawPress with options.
+// then DrawPress with options and, for the shadings, shower (none: the typed
+// radiant at ZHR 100, r 2.5).
 PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
-                      const MapOverlayOptions& options);
+                      const MapOverlayOptions& options,
+                      const std::optional<MapShower>& shower = std::nullopt);

@@ -1,5 +1,6 @@
 #include "shading.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -12,6 +13,8 @@ constexpr std::array<Color, 9> kViridisStops = {
 };
 
 constexpr int32_t kRampSteps = 64;
+// Levels of the shading's ramp table: finer than the eye tells apart.
+constexpr int32_t kShadeLevels = 1024;
 constexpr int32_t kHatchPeriod = 6;
 constexpr uint32_t kHatchColour = 0xB0FFFFFFu;  // white at 69 % opacity
 
@@ -56,7 +59,13 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
   picture.width = placement.pictureWidth;
   picture.height = placement.pictureHeight;
   picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
-  const double inverseScale = 1.0 / scaleMax;
+  const double levelsPerValue = static_cast<double>(kShadeLevels - 1) / scaleMax;
+  std::vector<uint32_t> opaque(kShadeLevels), pale(kShadeLevels);
+  for (int32_t i = 0; i < kShadeLevels; ++i) {
+    const Color colour = ViridisColour(static_cast<double>(i) / (kShadeLevels - 1));
+    opaque[static_cast<size_t>(i)] = (kShadingAlpha << 24) | colour;
+    pale[static_cast<size_t>(i)] = ((kShadingAlpha / 2) << 24) | colour;
+  }
   for (int32_t r = 0; r < placement.rows; ++r) {
     const int32_t y = placement.firstRow + r;
     if (y < 0 || y >= picture.height) continue;
@@ -67,14 +76,14 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
                        static_cast<size_t>(c);
       const double v = static_cast<double>(values[k]);
       if (!(v > 0.0)) continue;
-      uint32_t alpha = kShadingAlpha;
       const bool low = lowRadiant != nullptr && lowRadiant[k] != 0;
       uint32_t argb = 0;
       if (low && (x + y) % kHatchPeriod == 0) {
         argb = kHatchColour;
       } else {
-        if (low) alpha /= 2;
-        argb = (alpha << 24) | ViridisColour(v * inverseScale);
+        const double level = std::min(v * levelsPerValue + 0.5, static_cast<double>(kShadeLevels - 1));
+        const auto index = static_cast<size_t>(level);
+        argb = low ? pale[index] : opaque[index];
       }
       picture.argb[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
                    static_cast<size_t>(x)] = argb;

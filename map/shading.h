@@ -35,7 +35,9 @@ struct GridPlacement {
 inline constexpr uint32_t kShadingAlpha = 150;
 
 // The shading of values (rows * cols, row-major) on the picture: a pixel of
-// value v > 0 takes ViridisColour(v / scaleMax) at kShadingAlpha; a value of
+// value v > 0 takes ViridisColour(n / 1023) at kShadingAlpha, n = v / scaleMax
+// * 1023 rounded to nearest (at most 1023, values beyond the scale take its
+// top colour); a value of
 // 0, below, or NaN (nothing seen) and every pixel outside the grid stay
 // transparent. Where lowRadiant (rows * cols, or nullptr) is 1 the colour is
 // paler (half the opacity) and hatched with a translucent white diagonal

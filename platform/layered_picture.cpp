@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "canvas_font.h"
@@ -42,6 +44,29 @@ constexpr int kBarLeft = 40;
 constexpr int kBarTop = 436;
 constexpr int kBarWidth = 330;
 constexpr int kBarHeight = 52;
+
+// Source-over blending of the shading onto a 24-bit picture, channel by
+// channel: (source * alpha + picture * (255 - alpha)) / 255, rounded to
+// nearest, in integers. Transparent pixels are skipped.
+void BlendOver(const ShadingPicture& shading, QImage* target) {
+  const int width = std::min(shading.width, target->width());
+  const int height = std::min(shading.height, target->height());
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* source = shading.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(shading.width);
+    uchar* pixel = target->scanLine(y);
+    for (int x = 0; x < width; ++x, pixel += 3) {
+      const uint32_t argb = source[x];
+      const uint32_t alpha = argb >> 24;
+      if (alpha == 0) continue;
+      const uint32_t keep = 255 - alpha;
+      for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t from = (argb >> (16 - 8 * channel)) & 0xFFu;
+        const uint32_t sum = from * alpha + static_cast<uint32_t>(pixel[channel]) * keep;
+        pixel[channel] = static_cast<uchar>((sum + 127) / 255);
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -88,17 +113,19 @@ LayeredPicture::~LayeredPicture() = default;
 
 Canvas& LayeredPicture::Lines() { return *lines_; }
 
-void LayeredPicture::ReplaceShading(const Shading* shading) {
+void LayeredPicture::ReplaceShading(std::optional<Shading> shading) {
   FpCheckpoint();
-  if (shading == nullptr && !shading_) return;  // nothing to compose again
-  if (shading != nullptr) {
-    shading_ = *shading;
+  if (!shading && !shading_) return;  // nothing to compose again
+  shading_ = std::move(shading);
+  // The world is copied into the composed picture's own memory where it has
+  // the same size and format, then the shading and the lines go over it.
+  if (composed_.size() == world_.size() && composed_.format() == world_.format() &&
+      composed_.bytesPerLine() == world_.bytesPerLine()) {
+    std::memcpy(composed_.bits(), world_.constBits(), static_cast<size_t>(world_.sizeInBytes()));
   } else {
-    shading_.reset();
+    composed_ = world_.copy();
   }
-  QImage composed = world_.copy();
-  Compose(&composed);
-  composed_ = std::move(composed);
+  Compose(&composed_);
   lines_->Replay(&composed_);
   FpClear();
 }
@@ -114,12 +141,16 @@ void LayeredPicture::Compose(QImage* target) const {
   const ShadingPicture& picture = shading_->picture;
   if (picture.width > 0 && picture.height > 0 &&
       picture.argb.size() == static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
-    // The vector outlives the painting: QImage only borrows its memory.
-    const QImage raster(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width,
-                        picture.height, picture.width * 4, QImage::Format_ARGB32);
-    QPainter painter(target);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QPoint(0, 0), raster);
+    if (target->format() == QImage::Format_RGB888) {
+      BlendOver(picture, target);
+    } else {
+      // The vector outlives the painting: QImage only borrows its memory.
+      const QImage raster(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width,
+                          picture.height, picture.width * 4, QImage::Format_ARGB32);
+      QPainter painter(target);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.drawImage(QPoint(0, 0), raster);
+    }
   }
   if (!shading_->legend.ramp.empty()) {
     QPainter painter(target);

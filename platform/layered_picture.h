@@ -30,7 +30,7 @@ class LayeredPicture : public MapLayers {
   LayeredPicture& operator=(const LayeredPicture&) = delete;
 
   Canvas& Lines() override;
-  void ReplaceShading(const Shading* shading) override;
+  void ReplaceShading(std::optional<Shading> shading) override;
 
   // World, shading and lines.
   const QImage& Composed() const { return composed_; }

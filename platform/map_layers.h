@@ -6,6 +6,7 @@
 // SVG files all show the same composition.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ class MapLayers {
   virtual ~MapLayers() = default;
   // The lines-and-texts layer, kept between presses.
   virtual Canvas& Lines() = 0;
-  // Replaces the shading layer; nullptr leaves none. A floating-point
-  // checkpoint first: a pending fault throws with nothing changed.
-  virtual void ReplaceShading(const Shading* shading) = 0;
+  // Replaces the shading layer with shading, which it takes over; none
+  // leaves none. A floating-point checkpoint first: a pending fault throws
+  // with nothing changed.
+  virtual void ReplaceShading(std::optional<Shading> shading) = 0;
 };

@@ -693,6 +693,7 @@ class WindowsTest : public QObject {
     QFETCH(QString, declination);
     QFETCH(QString, lm);
     QFETCH(QString, message);
+    QTRY_VERIFY(!AnyModalWidget());
     Form1->Edit2->setText(declination);
     Form1->Overlays().Edit4->setText(lm);
     Form1->Overlays().CheckBox2->setChecked(true);

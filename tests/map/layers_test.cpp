@@ -48,7 +48,7 @@ TEST(LayeredPicture, WithoutShadingItIsTheWorldWithTheLinesDrawnOnIt) {
     Calculate(layers.Lines(), texts, ',');
   }
   EXPECT_EQ(layers.Composed(), direct);
-  layers.ReplaceShading(nullptr);
+  layers.ReplaceShading(std::nullopt);
   EXPECT_EQ(layers.Composed(), direct);
   EXPECT_EQ(layers.Background(), CleanMapPicture());
 }
@@ -63,7 +63,7 @@ TEST(LayeredPicture, TheShadingLiesUnderTheLinesAndIsReplacedByEachPress) {
       ShadeGrid(grid.values.data(), grid.low.data(), grid.placement, 100.0, "% of ZHR");
   LayeredPicture layers(CleanMapPicture());
   Calculate(layers.Lines(), kPerseids, ',');
-  layers.ReplaceShading(&shading);
+  layers.ReplaceShading(shading);
 
   // Every pixel the lines set keeps the pen's colour over the shading; the
   // shaded pixels elsewhere change; outside the grid nothing changes.
@@ -98,7 +98,7 @@ TEST(LayeredPicture, TheShadingLiesUnderTheLinesAndIsReplacedByEachPress) {
 
   // The next press without a shading takes it away; its lines join the others.
   Calculate(canvas, kSouthern, ',');
-  layers.ReplaceShading(nullptr);
+  layers.ReplaceShading(std::nullopt);
   Calculate(layers.Lines(), kSouthern, ',');
   EXPECT_EQ(layers.Composed(), direct);
 }
@@ -120,7 +120,7 @@ TEST(ShadeGrid, RampOpacityHatchingAndLegend) {
       {264, 40, 0u},                                           // above the Earth
       {540, south, 0u},                                        // right of the Earth
       {264, 450, 0u},                                          // under the Earth
-      {100, north, ((kShadingAlpha / 2) << 24) | ViridisColour(static_cast<double>(grid.values[100]) * (1.0 / 100.0))},
+      {100, north, ((kShadingAlpha / 2) << 24) | ViridisColour(std::round(static_cast<double>(grid.values[100]) * 1023.0 / 100.0) / 1023.0)},
       {101, north, 0xB0FFFFFFu},                               // (x + y) % 6 == 0: hatch
   };
   for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.argb) << c.x << "," << c.y;
@@ -154,6 +154,83 @@ TEST(NiceScaleMax, OneTwoTwoAndAHalfOrFiveTimesAPowerOfTen) {
   } cases[] = {{0.0, 1.0}, {-3.0, 1.0}, {1.0, 1.0},   {1.2, 2.0},   {2.1, 2.5},
                {3.0, 5.0}, {7.0, 10.0}, {47.0, 50.0}, {100.0, 100.0}, {0.03, 0.05}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NiceScaleMax(c.value), c.scale) << c.value;
+}
+
+}  // namespace
+
+#include "exceptions.h"
+#include "layered_press.h"
+
+namespace {
+
+// Whatever the window's fields hold, a press with a shading either draws or
+// reports an error of the program's family and leaves the map as it was.
+TEST(LayeredPress, OddInputsDrawOrFailWithTheMapUnchanged) {
+  const CalculateTexts cases[] = {
+      {"57", "3", "0", "not a date"},      // date fields 0
+      {"57", "3", "-30", "2002-08-12"},    // an hour before the date
+      {"-90", "3", "0", "2002-08-12"},     // radiant at the south pole
+      {"90", "0", "12", "2002-06-21"},     // at the north pole
+      {"57", "-5", "0", "2002-08-12"},     // right ascension below 0 h
+      {"57", "3", "0", "9999-12-31"},      // far future
+  };
+  for (const bool night : {false, true}) {
+    for (const CalculateTexts& texts : cases) {
+      MapOverlayOptions options;
+      options.rateNow = !night;
+      options.nightTotal = night;
+      options.moon = true;
+      LayeredPicture layers(CleanMapPicture());
+      try {
+        const PressReport report = Calculate(layers, texts, '.', options);
+        EXPECT_EQ(report.nightTotal, night) << texts.date;
+        EXPECT_TRUE(layers.CurrentShading().has_value()) << texts.date;
+      } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().empty());
+        EXPECT_EQ(layers.Composed(), CleanMapPicture()) << texts.declination << " " << texts.date;
+      }
+    }
+  }
+}
+
+// A press whose shading fails keeps the shading and lines of the one before.
+TEST(LayeredPress, AFailedPressKeepsTheLayersOfThePressBefore) {
+  MapOverlayOptions options;
+  options.rateNow = true;
+  LayeredPicture layers(CleanMapPicture());
+  Calculate(layers, kPerseids, ',', options);
+  const QImage before = layers.Composed().copy();
+  options.darkSkyLm = 8.0;  // beyond the faintest dark sky
+  EXPECT_THROW(Calculate(layers, kSouthern, ',', options), Exception);
+  EXPECT_EQ(layers.Composed(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// With a shower, the rate is its own hourly rate on a scale that fits it,
+// and the shower's numbers at the instant are those the layer is asked for.
+TEST(LayeredPress, APickedShowerGivesItsOwnRatesAndTitle) {
+  MapOverlayOptions options;
+  options.rateNow = true;
+  int asked = 0;
+  const MapShower shower{"PER", [&asked](double jdUt) {
+                           ++asked;
+                           EXPECT_NEAR(jdUt, 2452499.4375, 1e-9);  // 2002-08-12 22:30 UT
+                           return ShowerRateInputs{3.2, 58.0, 40.0, 2.2};
+                         }};
+  LayeredPicture typed(CleanMapPicture());
+  Calculate(typed, kPerseids, ',', options);
+  LayeredPicture picked(CleanMapPicture());
+  Calculate(picked, kPerseids, ',', options, shower);
+  EXPECT_EQ(asked, 1);
+  ASSERT_TRUE(picked.CurrentShading().has_value());
+  EXPECT_EQ(picked.CurrentShading()->legend.title, "PER meteors per hour now (ZHR 40)");
+  // At most ZHR 40 (under a dark sky, radiant at the zenith): the scale is 50 or less.
+  EXPECT_LE(picked.CurrentShading()->legend.maxValue, 50.0);
+  EXPECT_EQ(typed.CurrentShading()->legend.title, "Rate now, % of ZHR (r 2.5)");
+  EXPECT_EQ(typed.CurrentShading()->legend.maxValue, 100.0);
 }
 
 }  // namespace

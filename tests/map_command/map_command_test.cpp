@@ -339,3 +339,65 @@ TEST(MapCommandOverlays, TheNightTotalPrintsTheFiveBestPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The SVG's embedded picture carries the shading and its colour bar; the
+// lines stay vector elements over it.
+TEST(MapCommandOverlays, AnSvgEmbedsTheShadingUnderItsLines) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run =
+      RunSkyvane(kPerseids + QStringList{"--rates", "--moon", "--out=map.svg"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  QFile file(dir.filePath("map.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  int images = 0, moonTexts = 0;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement()) continue;
+    if (reader.name() == QStringLiteral("text") &&
+        reader.readElementText().startsWith(QStringLiteral("X Moon "))) {
+      ++moonTexts;
+    }
+    if (reader.name() == QStringLiteral("image")) {
+      ++images;
+      const QString href = reader.attributes().value("xlink:href").toString();
+      QImage embedded;
+      ASSERT_TRUE(embedded.loadFromData(QByteArray::fromBase64(href.mid(22).toLatin1()), "PNG"));
+      const QImage clean = CleanMapPicture();
+      ASSERT_EQ(embedded.size(), clean.size());
+      int shaded = 0, bar = 0;
+      for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 550; ++x) {
+          const bool differs = (embedded.pixel(x, y) & 0xFFFFFFu) != (clean.pixel(x, y) & 0xFFFFFFu);
+          if (differs && y < 424) ++shaded;
+          if (differs && y >= 430) ++bar;
+        }
+      }
+      EXPECT_GT(shaded, 10000);
+      EXPECT_GT(bar, 1000);
+    }
+  }
+  ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  EXPECT_EQ(images, 1);
+  EXPECT_EQ(moonTexts, 1);
+}
+
+// A typed radiant outside the sphere has no rate: the press reports it and
+// writes nothing.
+TEST(MapCommandOverlays, ARadiantWithoutARateIsReportedAndNothingWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome run = RunSkyvane(
+      QStringList{"--date", "2002-08-12", "--hour", "1", "--ra", "3", "--dec", "95", "--rates",
+                  "--out", "map.png"},
+      dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("skyvane map: ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("dec"), std::string::npos) << run.err;
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+}  // namespace
