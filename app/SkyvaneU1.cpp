@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QString>
@@ -100,6 +101,11 @@ TForm1::TForm1(QWidget* owner)
   connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
   connect(Button4, &QPushButton::clicked, this, [this] { RunCommand([this] { Button4Click(); }); });
+  // Enter in a number field presses "Calculate", as Enter on the focused
+  // button does.
+  for (QLineEdit* field : {Edit1, Edit2, Edit3}) {
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+  }
 
   DateTimePicker1->setDate(TodayThroughJulianDay());
 

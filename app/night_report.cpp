@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTimeZone>
 #include <cmath>
+#include <utility>
 
 #include "ephemeris.h"
 #include "exceptions.h"
@@ -54,7 +55,9 @@ class SvgMapLayers : public MapLayers {
  public:
   SvgMapLayers() : picture_(CleanMapPicture()) {}
   Canvas& Lines() override { return lines_; }
-  void ReplaceShading(const Shading* shading) override { picture_.ReplaceShading(shading); }
+  void ReplaceShading(std::optional<Shading> shading) override {
+    picture_.ReplaceShading(std::move(shading));
+  }
   std::string Document() const { return lines_.Document(picture_.Background()); }
   const std::optional<Shading>& CurrentShading() const { return picture_.CurrentShading(); }
 
