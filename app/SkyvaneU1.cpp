@@ -17,6 +17,7 @@
 #include "layered_picture.h"
 #include "layered_press.h"
 #include "map_inputs.h"
+#include "map_shower.h"
 #include "exceptions.h"
 #include "night_report.h"
 #include "night_window.h"
@@ -134,6 +135,12 @@ void TForm1::Button1Click() {
   FpGuard guard;
   MapInputs inputs = ReadCalculateInputs(texts, separator);
   inputs.overlays = overlays_->Read(separator);
+  // A picked shower wrote the radiant: the shadings take its ZHR and r.
+  if (const Shower* shower = showerPicker_->Catalogue().Find(showerPicker_->PickedCode().toStdString())) {
+    double jd = 0.0;
+    JulianDay(inputs.year, inputs.month, inputs.day, inputs.hour, inputs.minute, &jd);
+    inputs.shower = MapShowerAt(*shower, jd);
+  }
   try {
     DrawPress(*layers_, inputs);
   } catch (...) {

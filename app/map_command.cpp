@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculate.h"
@@ -21,6 +22,7 @@
 #include "julian_day.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_shower.h"
 #include "options.h"
 #include "picture.h"
 #include "shower_model.h"
@@ -100,6 +102,8 @@ enum class OutputKind { kPng, kBmp, kSvg };
 
 struct MapOptions {
   std::vector<CalculateTexts> presses;
+  // Per press: the catalogue shower whose ZHR and r the shadings take.
+  std::vector<std::optional<MapShower>> showers;
   MapOverlayOptions overlays;
   std::string out = kDefaultOut;
   OutputKind kind = OutputKind::kPng;
@@ -159,6 +163,16 @@ double ParseLimitingMagnitude(const std::string& text) {
     throw UsageError{"--lm '" + text + "' is not a limiting magnitude above 0 and below 7.93"};
   }
   return lm;
+}
+
+// The instant of a completed press whose hour reads (ShowerRadiant has
+// checked it), Julian Day UT.
+double PressJd(const CalculateTexts& texts) {
+  const HourMinute time = HourAndMinute(texts.hours, '.');
+  const DateFields date = ScanDateText(texts.date);
+  double jd = 0.0;
+  JulianDay(date.year, date.month, date.day, time.hour, time.minute, &jd);
+  return jd;
 }
 
 // Completes a press from the one before it; the first must be complete.
@@ -266,6 +280,14 @@ MapOptions ParseMapOptions(int argc, char** argv) {
     }
     request.presses.push_back(Complete(press, request.presses.empty() ? nullptr : &request.presses.back(),
                                        shower, catalogue ? &*catalogue : nullptr));
+    // The shadings take the shower's ZHR and r where its radiant is the one drawn.
+    std::optional<MapShower> mapShower;
+    if (shower && catalogue && !press.ra && !press.dec) {
+      if (const Shower* s = catalogue->Find(*shower)) {
+        mapShower = MapShowerAt(*s, PressJd(request.presses.back()));
+      }
+    }
+    request.showers.push_back(std::move(mapShower));
   }
   return request;
 }
@@ -301,7 +323,8 @@ std::optional<PressReport> RunPresses(const MapOptions& request, MapLayers& laye
   std::optional<PressReport> night;
   for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
-      PressReport report = Calculate(layers, request.presses[i], '.', request.overlays);
+      PressReport report =
+          Calculate(layers, request.presses[i], '.', request.overlays, request.showers[i]);
       if (report.nightTotal) night = std::move(report);
     } catch (const Exception& e) {
       if (request.presses.size() == 1) throw;

@@ -19,6 +19,7 @@
 #include "fp_guard.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_shower.h"
 #include "overlay.h"
 #include "picture.h"
 #include "shower_model.h"
@@ -79,12 +80,7 @@ QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
       const RadiantPlace p = RadiantAt(*s, jdUt);
       raHours = p.raHours;
       decDeg = p.decDeg;
-      const Shower copy = *s;
-      mapShower = MapShower{copy.code, [copy](double jd) {
-                              const RadiantPlace r = RadiantAt(copy, jd);
-                              return ShowerRateInputs{r.raHours, r.decDeg,
-                                                      ZhrAt(copy, jd).value_or(100.0), copy.r};
-                            }};
+      mapShower = MapShowerAt(*s, jdUt);
     }
   }
   const CalculateTexts texts{

@@ -35,6 +35,9 @@ class ShowerPicker : public QObject {
   // The code of the picked shower, or empty for the hand-typed entry.
   QString PickedCode() const;
 
+  // The catalogue the list is drawn from.
+  const ShowerCatalogue& Catalogue() const { return catalogue_; }
+
  private:
   // Rebuilds the list for the date and hour, keeping the picked shower if it
   // is still active (and rewriting its radiant), else the hand-typed entry.
