@@ -2,31 +2,34 @@
 // give the same engine to scripts.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "output.h"
 #include "windows_main.h"
 
 namespace {
 
-void PrintUsage(std::FILE* out) {
-  std::fputs(
-      "Usage: skyvane [COMMAND] [OPTIONS]\n"
-      "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
-      "Commands:\n"
-      "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
-      "              and observer (skyvane ephemeris --help)\n"
-      "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
-      "              or SVG file (skyvane map --help)\n"
-      "  --help      show this help\n",
-      out);
-}
+constexpr std::string_view kUsage =
+    "Usage: skyvane [COMMAND] [OPTIONS]\n"
+    "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
+    "Commands:\n"
+    "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
+    "              and observer (skyvane ephemeris --help)\n"
+    "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
+    "              or SVG file (skyvane map --help)\n"
+    "  --help      show this help\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage(stdout);
+    if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
+      std::fprintf(stderr, "skyvane: cannot write the help: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "ephemeris") == 0) {

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,12 +11,14 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculate.h"
 #include "exceptions.h"
 #include "image_canvas.h"
 #include "options.h"
+#include "output.h"
 #include "picture.h"
 #include "svg_canvas.h"
 
@@ -26,36 +27,33 @@ namespace {
 constexpr const char* kDefaultOut = "skyvane-map.png";
 constexpr int kPngQuality = 80;
 
-void PrintMapUsage(std::FILE* out) {
-  std::fputs(
-      "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
-      "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
-      "                   [--out FILE]\n"
-      "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
-      "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
-      "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
-      "horizon line, EarthGrazers (fuchsia).\n\n"
-      "Options:\n"
-      "  --date YYYY-MM-DD  the date (Universal Time)\n"
-      "  --hour H           the hour of Universal Time, decimal (22.5 is 22:30)\n"
-      "  --ra HOURS         the radiant's right ascension in hours, decimal\n"
-      "  --dec DEGREES      the radiant's declination in degrees, decimal\n"
-      "  --then             press \"Calculate\" again on the same map: the options\n"
-      "                     after it change the next press's inputs, which otherwise\n"
-      "                     stay those of the press before, as in the window\n"
-      "  --out FILE         the file to write, by its extension: .png or .bmp (the\n"
-      "                     picture), .svg (the picture as an embedded image, every\n"
-      "                     line and text as vector elements); default "
-      "skyvane-map.png\n"
-      "  --help             show this help\n\n"
-      "Numbers are written with a decimal point. Options also take the form\n"
-      "--name=value.\n\n"
-      "Example: skyvane map --date 2002-08-12 --hour 22.5 --ra 3 --dec 57 \\\n"
-      "           --then --hour 2.5 --out perseids.png\n\n"
-      "Exit status: 0 written, 1 a press or the writing failed (nothing written),\n"
-      "2 bad usage.\n",
-      out);
-}
+constexpr std::string_view kMapUsage =
+    "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
+    "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
+    "                   [--out FILE]\n"
+    "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
+    "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
+    "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
+    "horizon line, EarthGrazers (fuchsia).\n\n"
+    "Options:\n"
+    "  --date YYYY-MM-DD  the date (Universal Time)\n"
+    "  --hour H           the hour of Universal Time, decimal (22.5 is 22:30)\n"
+    "  --ra HOURS         the radiant's right ascension in hours, decimal\n"
+    "  --dec DEGREES      the radiant's declination in degrees, decimal\n"
+    "  --then             press \"Calculate\" again on the same map: the options\n"
+    "                     after it change the next press's inputs, which otherwise\n"
+    "                     stay those of the press before, as in the window\n"
+    "  --out FILE         the file to write, by its extension: .png or .bmp (the\n"
+    "                     picture), .svg (the picture as an embedded image, every\n"
+    "                     line and text as vector elements); default "
+    "skyvane-map.png\n"
+    "  --help             show this help\n\n"
+    "Numbers are written with a decimal point. Options also take the form\n"
+    "--name=value.\n\n"
+    "Example: skyvane map --date 2002-08-12 --hour 22.5 --ra 3 --dec 57 \\\n"
+    "           --then --hour 2.5 --out perseids.png\n\n"
+    "Exit status: 0 written, 1 a press or the writing failed (nothing written),\n"
+    "2 bad usage.\n";
 
 QtMessageHandler defaultMessageHandler = nullptr;
 
@@ -171,13 +169,12 @@ MapOptions ParseMapOptions(int argc, char** argv) {
   return request;
 }
 
-// Writes bytes to path through a temporary file, so that a failed write
-// leaves no file behind. Throws Exception.
+// Writes bytes to path (see ReplaceFile). Throws Exception with the system's
+// reason.
 void WriteFile(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw Exception("cannot write '" + path + "': " + file.errorString().toStdString());
-  }
+  const std::string error =
+      ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!error.empty()) throw Exception("cannot write '" + path + "': " + error);
 }
 
 void RunPresses(const MapOptions& request, Canvas& canvas) {
@@ -221,7 +218,11 @@ void DrawAndWrite(const MapOptions& request) {
 
 int RunMapCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
-    PrintMapUsage(stdout);
+    const std::string error = WriteAndFlush(stdout, kMapUsage);
+    if (!error.empty()) {
+      std::fprintf(stderr, "skyvane map: cannot write the help: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   MapOptions request;
