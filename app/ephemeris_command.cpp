@@ -69,7 +69,7 @@ constexpr std::array<Body, 9> kBodies = {{{"sun", "Sun", Sun},
 
 using options::UsageError;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+using options::Quoted;
 
 // Exactly `count` decimal digits.
 std::optional<int32_t> Digits(std::string_view text, size_t count) {

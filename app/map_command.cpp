@@ -17,6 +17,7 @@
 #include "calculate.h"
 #include "exceptions.h"
 #include "image_canvas.h"
+#include "map_options.h"
 #include "options.h"
 #include "output.h"
 #include "picture.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kDefaultOut = "skyvane-map.png";
 constexpr int kPngQuality = 80;
 
 constexpr std::string_view kMapUsage =
@@ -63,111 +63,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
   }
 }
 
-struct Press {
-  std::optional<std::string> date;
-  std::optional<std::string> hour;
-  std::optional<std::string> ra;
-  std::optional<std::string> dec;
-};
-
-enum class OutputKind { kPng, kBmp, kSvg };
-
-struct MapOptions {
-  std::vector<CalculateTexts> presses;
-  std::string out = kDefaultOut;
-  OutputKind kind = OutputKind::kPng;
-};
-
 using options::UsageError;
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Completes a press from the one before it; the first must be complete.
-CalculateTexts Complete(const Press& press, const CalculateTexts* previous) {
-  const auto take = [&](const std::optional<std::string>& value, const char* option,
-                        std::string CalculateTexts::*field) {
-    if (value) return *value;
-    if (previous) return previous->*field;
-    throw UsageError{std::string("the option ") + option + " is missing"};
-  };
-  CalculateTexts texts;
-  texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
-  texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
-  texts.hours = take(press.hour, "--hour", &CalculateTexts::hours);
-  texts.date = take(press.date, "--date", &CalculateTexts::date);
-  return texts;
-}
-
-constexpr std::array<options::OptionSpec, 7> kOptions = {{{"--date", true},
-                                                          {"--hour", true},
-                                                          {"--ra", true},
-                                                          {"--dec", true},
-                                                          {"--then", false},
-                                                          {"--out", true},
-                                                          {"--help", false}}};
-
-MapOptions ParseMapOptions(int argc, char** argv) {
-  MapOptions request;
-  std::vector<Press> presses(1);
-  bool outGiven = false;
-  for (const options::Option& option : options::Parse("map", kOptions, argc, argv)) {
-    const std::string& name = option.name;
-    if (name == "--then") {
-      presses.emplace_back();
-      continue;
-    }
-    if (name == "--out") {
-      if (outGiven) throw UsageError{"the option --out is given twice"};
-      outGiven = true;
-      request.out = option.value;
-      continue;
-    }
-    Press& press = presses.back();
-    std::optional<std::string>* slot = nullptr;
-    if (name == "--date") {
-      slot = &press.date;
-      // The press reads the text as the date picker shows it: only dates
-      // that the calendar has, written YYYY-MM-DD, reach it.
-      options::DateValue(option);
-    } else if (name == "--hour") {
-      slot = &press.hour;
-    } else if (name == "--ra") {
-      slot = &press.ra;
-    } else {
-      slot = &press.dec;
-    }
-    if (slot->has_value()) {
-      throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
-    }
-    *slot = option.value;
-  }
-
-  const std::string extension = Lower(request.out);
-  if (EndsWith(extension, ".png")) {
-    request.kind = OutputKind::kPng;
-  } else if (EndsWith(extension, ".bmp")) {
-    request.kind = OutputKind::kBmp;
-  } else if (EndsWith(extension, ".svg")) {
-    request.kind = OutputKind::kSvg;
-  } else {
-    throw UsageError{"--out '" + request.out + "' must end in .png, .bmp or .svg"};
-  }
-
-  for (const Press& press : presses) {
-    request.presses.push_back(
-        Complete(press, request.presses.empty() ? nullptr : &request.presses.back()));
-  }
-  return request;
-}
 
 // Writes bytes to path (see ReplaceFile). Throws Exception with the system's
 // reason.
@@ -177,7 +73,7 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
   if (!error.empty()) throw Exception("cannot write '" + path + "': " + error);
 }
 
-void RunPresses(const MapOptions& request, Canvas& canvas) {
+void RunPresses(const MapRequest& request, Canvas& canvas) {
   for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
       Calculate(canvas, request.presses[i], '.');
@@ -188,7 +84,7 @@ void RunPresses(const MapOptions& request, Canvas& canvas) {
   }
 }
 
-void DrawAndWrite(const MapOptions& request) {
+void DrawAndWrite(const MapRequest& request) {
   QImage picture = CleanMapPicture();
   if (request.kind == OutputKind::kSvg) {
     SvgCanvas canvas;
@@ -225,9 +121,9 @@ int RunMapCommand(int argc, char** argv) {
     }
     return 0;
   }
-  MapOptions request;
+  MapRequest request;
   try {
-    request = ParseMapOptions(argc, argv);
+    request = ParseMapArguments(argc, argv);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;

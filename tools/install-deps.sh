@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xdotool time
+  clang libclang-rt-14-dev
 )
 
 missing=()
