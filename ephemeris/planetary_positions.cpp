@@ -5,7 +5,6 @@
 // nutation.
 #include "angles.h"
 #include "ephemeris_work.h"
-#include "kepler.h"
 
 namespace ephemeris {
 
@@ -85,11 +84,9 @@ long double GeocentricLongitude(long double s, long double c) {
   return lambda;
 }
 
-namespace {
-// PlanetEquatorialPlace from the sines, cosines and tangent it needs.
-EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double cosLambdaD,
-                                        double sinBetaD, long double cosBeta, double tanBetaD,
-                                        const EphemerisWork& work) {
+EquatorialPlace PlanetEquatorialPlace(double lambda, double sinLambdaD, double cosLambdaD,
+                                      double sinBetaD, long double cosBeta, double tanBetaD,
+                                      const EphemerisWork& work) {
   const long double sinLambda = sinLambdaD;
   const long double cosLambda = cosLambdaD;
   const long double sinBeta = sinBetaD;
@@ -105,13 +102,6 @@ EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double
   return EquatorialPlace{
       static_cast<float>(alpha),
       static_cast<float>(Asin(sinBeta * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
-}
-}  // namespace
-
-EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
-                                      const EphemerisWork& work) {
-  return EquatorialPlaceFromTrig(lambda, std::sin(lambda), std::cos(lambda), std::sin(beta),
-                                 cosBeta, std::tan(beta), work);
 }
 
 PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
@@ -226,7 +216,7 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
   }
 
   for (int32_t k = 0; k < count; ++k) {
-    const EquatorialPlace place = EquatorialPlaceFromTrig(
+    const EquatorialPlace place = PlanetEquatorialPlace(
         lambda[k], sinLambda[k], cosLambda[k], sinBeta[k], cosBeta[k], tanBeta[k], work);
     rightAscension[body[k]] = place.rightAscension;
     declination[body[k]] = place.declination;
