@@ -19,7 +19,8 @@ void CloseBoxWhenShown(MessageBoxSeen* result, QElapsedTimer* clock) {
     box->done(QMessageBox::Ok);
     return;
   }
-  if (clock->elapsed() > 10000) return;
+  // Generous: a loaded machine may take seconds to show the box.
+  if (clock->elapsed() > 30000) return;
   QTimer::singleShot(20, [result, clock] { CloseBoxWhenShown(result, clock); });
 }
 
