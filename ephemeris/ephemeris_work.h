@@ -116,7 +116,7 @@ struct EquatorialPlace {
 };
 // The same from the sine and cosine of lambda and the sine, cosine and
 // tangent of beta, each of the double argument (the library calls that
-// ComputePlanetaryPositions makes for every planet first).
+// ComputePlanetaryPositions makes).
 EquatorialPlace PlanetEquatorialPlace(double lambda, double sinLambda, double cosLambda,
                                       double sinBeta, long double cosBeta, double tanBeta,
                                       const EphemerisWork& work);
