@@ -1,4 +1,5 @@
-// Every output of ComputeEphemeris pinned to the bit over a table of
+// Every output of ComputeEphemeris, and the working values in double that its
+// phases hand on, pinned to the bit over a table of
 // instants, observers and selections: the printed examples, exact zeros,
 // the poles, longitude and zone wraps, the Sun's right ascension wrapping at
 // the equinox, both ends of the calendar range, and 60 instants of 1800 to
@@ -16,6 +17,7 @@
 #include <cstdint>
 
 #include "ephemeris.h"
+#include "ephemeris_work.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct GoldenRow {
   float latitude, longitude, zoneHours;
   uint32_t selected;  // bit i: selected[i]
   float outputs[7][BodyCount];
+  double work[4 * BodyCount + 3];  // see golden_table.inc
 };
 
 const GoldenRow kGolden[] = {
@@ -43,9 +46,30 @@ TEST(EphemerisGolden, EveryOutputEqualsTheTableToTheBit) {
     }
     int32_t selected[BodyCount];
     for (int32_t i = 0; i < BodyCount; ++i) selected[i] = (row.selected >> i) & 1;
-    ComputeEphemeris(row.jd, row.latitude, row.longitude, row.zoneHours, selected, outputs[0],
-                     outputs[1], outputs[2], outputs[3], outputs[4], outputs[5], outputs[6]);
+    // ComputeEphemeris is this call with a working record of its own.
+    ephemeris::EphemerisWork w;
+    ephemeris::ComputeEphemerisWith(w, row.jd, row.latitude, row.longitude, row.zoneHours,
+                                    selected, outputs[0], outputs[1], outputs[2], outputs[3],
+                                    outputs[4], outputs[5], outputs[6]);
     bool same = true;
+    double work[4 * BodyCount + 3];
+    for (int32_t i = 0; i < BodyCount; ++i) {
+      work[i] = w.eclipticLongitude[i];
+      work[BodyCount + i] = w.eclipticLatitude[i];
+      work[2 * BodyCount + i] = w.heliocentricDistance[i];
+      work[3 * BodyCount + i] = w.geocentricDistance[i];
+    }
+    work[4 * BodyCount] = w.t1900;
+    work[4 * BodyCount + 1] = w.obliquity;
+    work[4 * BodyCount + 2] = w.moonParallax;
+    for (int k = 0; k < 4 * BodyCount + 3; ++k) {
+      if (std::bit_cast<uint64_t>(work[k]) != std::bit_cast<uint64_t>(row.work[k])) {
+        same = false;
+        ADD_FAILURE() << row.why << " (jd " << row.jd << "): working value " << k << " is "
+                      << std::hexfloat << work[k] << ", the table has " << row.work[k]
+                      << std::defaultfloat;
+      }
+    }
     for (int a = 0; a < 7; ++a) {
       for (int32_t i = 0; i < BodyCount; ++i) {
         // Bit patterns: tells 0 from -0 and never passes by a tolerance.

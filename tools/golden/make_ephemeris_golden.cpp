@@ -1,7 +1,8 @@
 // Writes the golden table of the ephemeris: for a fixed list of instants,
 // observers and selections, every element of the seven output arrays of
-// ComputeEphemeris as a hexadecimal float literal, so that the test compares
-// each to the bit.
+// ComputeEphemeris and the working values in double that its phases hand on,
+// as hexadecimal literals, so that the test compares each to the bit (the
+// doubles show a change that the single-precision outputs round away).
 //
 // Before it writes anything the tool reviews the results against the values
 // printed for JD 2451545.0 in the ephemeris's description (Sun, Moon and
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "ephemeris.h"
+#include "ephemeris_work.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ struct Case {
 
 struct Outputs {
   float array[7][BodyCount];
+  // The working values in double that the phases hand on: the ecliptic
+  // longitudes and latitudes, heliocentric and geocentric distances (ten
+  // each), then t1900, the obliquity and the Moon's parallax.
+  double work[4 * BodyCount + 3];
 };
 
 Outputs Compute(const Case& c) {
@@ -47,8 +53,19 @@ Outputs Compute(const Case& c) {
   }
   int32_t selected[BodyCount];
   for (int32_t i = 0; i < BodyCount; ++i) selected[i] = (c.selected >> i) & 1;
-  ComputeEphemeris(c.jd, c.latitude, c.longitude, c.zoneHours, selected, o.array[0], o.array[1],
-                   o.array[2], o.array[3], o.array[4], o.array[5], o.array[6]);
+  ephemeris::EphemerisWork w;
+  ephemeris::ComputeEphemerisWith(w, c.jd, c.latitude, c.longitude, c.zoneHours, selected,
+                                  o.array[0], o.array[1], o.array[2], o.array[3], o.array[4],
+                                  o.array[5], o.array[6]);
+  for (int32_t i = 0; i < BodyCount; ++i) {
+    o.work[i] = w.eclipticLongitude[i];
+    o.work[BodyCount + i] = w.eclipticLatitude[i];
+    o.work[2 * BodyCount + i] = w.heliocentricDistance[i];
+    o.work[3 * BodyCount + i] = w.geocentricDistance[i];
+  }
+  o.work[4 * BodyCount] = w.t1900;
+  o.work[4 * BodyCount + 1] = w.obliquity;
+  o.work[4 * BodyCount + 2] = w.moonParallax;
   return o;
 }
 
@@ -184,7 +201,9 @@ int main(int argc, char** argv) {
       "// Each row: why, jd, latitude, longitude, zoneHours, the selection (bit i is\n"
       "// selected[i]), then rightAscension, declination, altitude, azimuth,\n"
       "// magnitude, apparentDiameter and elongation for slots 0 to 9, every array\n"
-      "// filled with -777 before the call.\n";
+      "// filled with -777 before the call; then the working values in double:\n"
+      "// eclipticLongitude, eclipticLatitude, heliocentricDistance and\n"
+      "// geocentricDistance (slots 0 to 9 each), t1900, obliquity, moonParallax.\n";
   for (const Case& c : cases) {
     std::feclearexcept(FE_ALL_EXCEPT);
     const Outputs o = Compute(c);
@@ -205,7 +224,10 @@ int main(int argc, char** argv) {
         }
         table += HexFloat(o.array[a][i]) + (i + 1 < BodyCount ? ", " : "");
       }
-      table += a + 1 < 7 ? "},\n" : "}}},\n";
+      table += a + 1 < 7 ? "},\n" : "}},\n {";
+    }
+    for (int k = 0; k < 4 * BodyCount + 3; ++k) {
+      table += Hex(o.work[k]) + (k + 1 < 4 * BodyCount + 3 ? ", " : "}},\n");
     }
   }
   std::FILE* out = std::fopen(argv[1], "w");
