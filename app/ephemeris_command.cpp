@@ -16,6 +16,7 @@
 #include "julian_day.h"
 #include "numeric.h"
 #include "options.h"
+#include "output.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ constexpr std::array<Body, 9> kBodies = {{{"sun", "Sun", Sun},
 
 using options::UsageError;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+using options::Quoted;
 
 // Exactly `count` decimal digits.
 std::optional<int32_t> Digits(std::string_view text, size_t count) {
@@ -363,8 +364,11 @@ int RunEphemerisCommand(int argc, char** argv, std::string& out, std::string& er
 int RunEphemerisCommand(int argc, char** argv) {
   std::string out;
   std::string err;
-  const int status = RunEphemerisCommand(argc, argv, out, err);
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fwrite(err.data(), 1, err.size(), stderr);
+  int status = RunEphemerisCommand(argc, argv, out, err);
+  if (const std::string error = WriteAndFlush(stdout, out); !error.empty()) {
+    err += "skyvane ephemeris: cannot write the output: " + error + "\n";
+    status = 1;
+  }
+  WriteAndFlush(stderr, err);
   return status;
 }

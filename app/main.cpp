@@ -3,47 +3,49 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "ephemeris_command.h"
 #include "map_command.h"
 #include "night_command.h"
+#include "output.h"
+#include "rates_command.h"
 #include "shower_picker.h"
 #include "showers_command.h"
-#include "rates_command.h"
 #include "windows_main.h"
 
 namespace {
 
-void PrintUsage(std::FILE* out) {
-  std::fputs(
-      "Usage: skyvane [COMMAND] [OPTIONS]\n"
-      "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
-      "Commands:\n"
-      "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
-      "              and observer (skyvane ephemeris --help)\n"
-      "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
-      "              or SVG file (skyvane map --help)\n"
-      "  night       the night at one place: rise, set and twilight times, the\n"
-      "              radiant, the Moon and the rate step by step, as a chart, a\n"
-      "              table or JSON (skyvane night --help)\n"
-      "  report      the night at one place on one PDF page, with the map\n"
-      "              (skyvane report --help)\n"
-      "  showers     the meteor showers active at an instant, the maxima of a year,\n"
-      "              an iCalendar file of them (skyvane showers --help)\n"
-      "  rates       the hourly rate of a meteor shower at one place and instant,\n"
-      "              with the Sun, the Moon and the limiting magnitude\n"
-      "              (skyvane rates --help)\n"
-      "  --showers FILE  (before any command) open the windows with the showers of\n"
-      "              FILE replacing or extending the built-in catalogue\n"
-      "  --help      show this help\n",
-      out);
-}
+constexpr std::string_view kUsage =
+    "Usage: skyvane [COMMAND] [OPTIONS]\n"
+    "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
+    "Commands:\n"
+    "  ephemeris   places of the Sun, the Moon and the planets for one instant\n"
+    "              and observer (skyvane ephemeris --help)\n"
+    "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
+    "              or SVG file (skyvane map --help)\n"
+    "  night       the night at one place: rise, set and twilight times, the\n"
+    "              radiant, the Moon and the rate step by step, as a chart, a\n"
+    "              table or JSON (skyvane night --help)\n"
+    "  report      the night at one place on one PDF page, with the map\n"
+    "              (skyvane report --help)\n"
+    "  showers     the meteor showers active at an instant, the maxima of a year,\n"
+    "              an iCalendar file of them (skyvane showers --help)\n"
+    "  rates       the hourly rate of a meteor shower at one place and instant,\n"
+    "              with the Sun, the Moon and the limiting magnitude\n"
+    "              (skyvane rates --help)\n"
+    "  --showers FILE  (before any command) open the windows with the showers of\n"
+    "              FILE replacing or extending the built-in catalogue\n"
+    "  --help      show this help\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage(stdout);
+    if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
+      std::fprintf(stderr, "skyvane: cannot write the help: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "ephemeris") == 0) {

@@ -7,7 +7,29 @@
 namespace options {
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// The text with its control characters written as escapes (\n, \t, \r,
+// \xHH), so that a message naming it stays on one line.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
 
 // A separate argument that stands for an option rather than a value: it
 // starts with '-', is more than the single "-", and is no negative number.
@@ -34,6 +56,8 @@ int32_t DaysInMonth(int32_t year, int32_t month) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
 
 bool WantsHelp(int argc, const char* const* argv) {
   for (int i = 0; i < argc; ++i) {
@@ -73,7 +97,7 @@ std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> 
       const std::string_view next = argv[i + 1];
       if (LooksLikeOption(next)) {
         throw UsageError{"the option " + std::string(name) + " needs a value, not " +
-                         Quoted(next) + " (write " + std::string(name) + "=" + std::string(next) +
+                         Quoted(next) + " (write " + std::string(name) + "=" + Printable(next) +
                          " if that is meant)"};
       }
       value = next;

@@ -32,6 +32,10 @@ struct Option {
   std::string value;
 };
 
+// The text in single quotes for a message, its control characters written
+// as escapes (\n, \t, \r, \xHH) so that the message stays one line.
+std::string Quoted(std::string_view text);
+
 // True when an argument is "--help" or "-h": the command then shows its help
 // whatever else it is given.
 bool WantsHelp(int argc, const char* const* argv);

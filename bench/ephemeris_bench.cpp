@@ -10,8 +10,8 @@
 // The counts come from link-time wrappers (--wrap) that count the calls while
 // a counting pass runs at start-up and otherwise only forward them; the
 // wrappers sit in front of the ephemeris' calls and the floor's bare calls
-// alike. Kepler's equation is wrapped too (SolveKepler, and SolveKeplerOrbits
-// for the Sun and the planets together) to count its solutions: square roots
+// alike. Kepler's equation is wrapped too (SolveKeplerOrbits, for the Sun
+// and the planets together) to count its solutions: square roots
 // compile to an instruction (the library is called only for a negative
 // argument), so they are counted from the solutions: each solution takes one
 // for the half-angle factor, and each planet one for its geocentric distance.
@@ -60,7 +60,6 @@ double __real_atan(double);
 double __real_sqrt(double);
 double __real_log10(double);
 double __real_fmod(double, double);
-void __real__Z11SolveKeplerdddPdS_(double, double, double, double*, double*);
 void __real__ZN9ephemeris17SolveKeplerOrbitsEiPKdS1_S1_PdS2_(int32_t, const double*,
                                                             const double*, const double*,
                                                             double*, double*);
@@ -75,12 +74,6 @@ double __wrap_atan(double x) { Count(kAtan); return __real_atan(x); }
 double __wrap_sqrt(double x) { return __real_sqrt(x); }  // negative arguments only
 double __wrap_log10(double x) { Count(kLog10); return __real_log10(x); }
 double __wrap_fmod(double x, double y) { Count(kFmod); return __real_fmod(x, y); }
-void __wrap__Z11SolveKeplerdddPdS_(double e, double m, double a, double* nu, double* r) {
-  if (counting) ++keplerCalls;
-  insideKepler = true;
-  __real__Z11SolveKeplerdddPdS_(e, m, a, nu, r);
-  insideKepler = false;
-}
 // Several orbits solved together (the planets of one call).
 void __wrap__ZN9ephemeris17SolveKeplerOrbitsEiPKdS1_S1_PdS2_(int32_t count, const double* e,
                                                             const double* m, const double* a,

@@ -97,18 +97,19 @@ void ComputeEphemeris(double jd, float latitude, float longitude, float zoneHour
 }
 
 SunMoonPlaces ComputeSunMoonPlaces(double jd) {
+  // The Moon alone selected: the Sun's place comes with every call.
   ephemeris::EphemerisWork work;
-  float rightAscension[BodyCount] = {};
-  float declination[BodyCount] = {};
-  float apparentDiameter[BodyCount] = {};
-  ephemeris::SetUpEphemeris(jd, work, apparentDiameter);
-  ephemeris::ComputeSolarPosition(work, rightAscension, declination);
-  ephemeris::ComputeLunarPosition(work, rightAscension, declination);
+  int32_t selected[BodyCount] = {};
+  selected[Moon] = 1;
+  EphemerisResults results;
+  ephemeris::ComputeEphemerisWith(work, jd, 0.0f, 0.0f, 0.0f, selected, results.rightAscension,
+                                  results.declination, results.altitude, results.azimuth,
+                                  results.magnitude, results.apparentDiameter, results.elongation);
   SunMoonPlaces places;
-  places.sunRightAscension = rightAscension[Sun];
-  places.sunDeclination = declination[Sun];
-  places.moonRightAscension = rightAscension[Moon];
-  places.moonDeclination = declination[Moon];
+  places.sunRightAscension = results.rightAscension[Sun];
+  places.sunDeclination = results.declination[Sun];
+  places.moonRightAscension = results.rightAscension[Moon];
+  places.moonDeclination = results.declination[Moon];
   places.moonParallax = work.moonParallax;
   places.sunDistanceAu = work.heliocentricDistance[Sun];
   return places;

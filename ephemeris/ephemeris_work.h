@@ -79,9 +79,6 @@ struct SolarElements {
 // Semi-major axis of the Earth's orbit, AU.
 inline constexpr double kEarthSemiMajorAxis = 1.0000002;
 SolarElements ComputeSolarElements(double t1900);
-// The elements, Kepler's equation for them with kEarthSemiMajorAxis, then
-// PlaceSun.
-void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]);
 // The Sun's place from its elements and the solution of their Kepler
 // equation (true anomaly, radius vector in AU).
 void PlaceSun(const SolarElements& elements, double trueAnomaly, double radius,
@@ -117,7 +114,11 @@ struct EquatorialPlace {
   float rightAscension;
   float declination;
 };
-EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
+// The same from the sine and cosine of lambda and the sine, cosine and
+// tangent of beta, each of the double argument (the library calls that
+// ComputePlanetaryPositions makes).
+EquatorialPlace PlanetEquatorialPlace(double lambda, double sinLambda, double cosLambda,
+                                      double sinBeta, long double cosBeta, double tanBeta,
                                       const EphemerisWork& work);
 // A planet's elements at t1900, angles in radians (by NormDegToRad).
 struct PlanetOrbit {
@@ -136,11 +137,21 @@ PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900);
 // square root is at most the tolerance; the iteration compares the square.
 inline constexpr double kKeplerTolerance = 1e-6;
 inline constexpr double kKeplerToleranceSquareBound = 0x1.19799812dea11p-40;
-// Kepler's equation for `count` orbits (at most 16) at once: each result is
-// that of SolveKepler for the same arguments. An orbit with |e| >= 1 (or a
-// NaN eccentricity), or one whose iteration has not settled after 10000
-// steps, gets NaN results and raises the invalid-operation flag, which the
-// fault policy reports as EInvalidOp; the call always returns.
+// Kepler's equation for `count` orbits (at most 16) at once, each on its own
+// as follows. For an elliptic orbit of eccentricity e (0 <= e < 1; the
+// ephemeris passes at most 0.21), mean anomaly M (radians; the ephemeris
+// passes values in [0, 2*pi]) and semi-major axis a (any length unit):
+// the eccentric anomaly E comes from the fixed-point iteration
+// E = M + e sin E, started at E = M, run at least once and until the last
+// change is at most kKeplerTolerance (each step shrinks the change by the
+// factor e at least; at most 10000 steps). Then the true anomaly
+// nu = 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)), raised by 2 * 3.1415926535
+// (the routine's own pi) if negative, in [0, 2*pi) for any finite M (tan(E/2)
+// and the arc tangent both have the period pi); the radius vector
+// r = (1 - e cos E) a. An orbit with |e| >= 1 (or a NaN eccentricity), or one
+// whose iteration has not settled after 10000 steps, gets NaN results and
+// raises the invalid-operation flag, which the fault policy reports as
+// EInvalidOp; the call always returns.
 void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
                        const double semiMajorAxis[], double trueAnomaly[], double radius[]);
 // Planets body[0..count-1] (Mercury, Venus, Mars .. Neptune; count at most

@@ -1,5 +1,3 @@
-#include "kepler.h"
-
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -29,7 +27,7 @@ void FailOrbit(double* trueAnomaly, double* radius) {
 namespace ephemeris {
 
 // Several orbits in lockstep: every orbit goes through exactly the steps of
-// SolveKepler, and stops iterating on its own test; only the order in which
+// the iteration described in ephemeris_work.h, and stops on its own test; only the order in which
 // the orbits' independent steps are interleaved differs, which lets the
 // processor overlap their library calls.
 void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double meanAnomaly[],
@@ -89,9 +87,3 @@ void SolveKeplerOrbits(int32_t count, const double eccentricity[], const double 
 }
 
 }  // namespace ephemeris
-
-void SolveKepler(double eccentricity, double meanAnomaly, double semiMajorAxis,
-                 double* trueAnomaly, double* radius) {
-  ephemeris::SolveKeplerOrbits(1, &eccentricity, &meanAnomaly, &semiMajorAxis, trueAnomaly,
-                               radius);
-}

@@ -42,117 +42,55 @@ void ComputeLunarPosition(EphemerisWork& work, float rightAscension[], float dec
   const double f = NormDegToRad(static_cast<double>(Quadratic(kArgumentOfLatitude, t)));
   const long double e = 1.0L + kEccentricityFactor1 * t + kEccentricityFactor2 * t * t;
 
-  // Twice an argument is exact in double. Every library call comes first and
-  // its double result is kept; the sums below then run in extended precision
-  // without a call between their terms (which changes no operation, only
-  // spares keeping extended partial sums across calls).
-  const double twoD = 2.0 * d;
-  const double twoMp = 2.0 * mp;
-  const double twoF = 2.0 * f;
-  // The arguments that take extended arithmetic, each rounded to double at
-  // its call; all formed before the first call.
+  // The periodic terms, each written as it reads: coefficient times the sine
+  // (or cosine) of its combination of arguments. A combination is formed in
+  // extended precision and rounded to double at the call (Sin, Cos); twice an
+  // argument is exact in double. The terms are added in this order.
   const long double mpL = mp;
   const long double mL = m;
   const long double fL = f;
-  const long double twoDL = twoD;
-  const long double twoFL = twoF;
-  enum Argument {
-    kTwoDLessMp, kTwoDLessTwoMp, kTwoDLessMLessMp, kTwoDPlusMp, kTwoDLessM, kMpLessM, kMPlusMp,
-    kTwoDLessTwoF, kTwoFPlusMp, kTwoFLessMp, kFourDLessMp, kThreeMp, kMpPlusF, kMpLessF,
-    kTwoDLessF, kTwoDPlusFLessMp, kTwoDLessFLessMp, kTwoDPlusF, kTwoMpPlusF, kArguments
-  };
-  const double argument[kArguments] = {
-      static_cast<double>(twoDL - mpL),
-      static_cast<double>(twoDL - twoMp),
-      static_cast<double>(twoDL - mL - mpL),
-      static_cast<double>(twoDL + mpL),
-      static_cast<double>(twoDL - mL),
-      static_cast<double>(mpL - mL),
-      static_cast<double>(mL + mpL),
-      static_cast<double>(twoDL - twoFL),
-      static_cast<double>(twoFL + mpL),
-      static_cast<double>(twoFL - mpL),
-      static_cast<double>(4.0L * d - mpL),
-      static_cast<double>(3.0L * mpL),
-      static_cast<double>(mpL + fL),
-      static_cast<double>(mpL - fL),
-      static_cast<double>(twoDL - fL),
-      static_cast<double>(twoDL + fL - mpL),
-      static_cast<double>(twoDL - fL - mpL),
-      static_cast<double>(twoDL + fL),
-      static_cast<double>(static_cast<long double>(twoMp) + fL),
-  };
-  const double sinMp = std::sin(mp);
-  const double cosMp = std::cos(mp);
-  const double sinTwoDLessMp = std::sin(argument[kTwoDLessMp]);
-  const double cosTwoDLessMp = std::cos(argument[kTwoDLessMp]);
-  const double sinTwoD = std::sin(twoD);
-  const double cosTwoD = std::cos(twoD);
-  const double sinTwoMp = std::sin(twoMp);
-  const double cosTwoMp = std::cos(twoMp);
-  const double sinM = std::sin(m);
-  const double sinF = std::sin(f);
-  const double sinTwoF = std::sin(twoF);
-  const double sinD = std::sin(d);
-  double sine[kArguments];
-  for (int32_t k = kTwoDLessTwoMp; k < kArguments; ++k) sine[k] = std::sin(argument[k]);
-  const double sinTwoDLessTwoMp = sine[kTwoDLessTwoMp];
-  const double sinTwoDLessMLessMp = sine[kTwoDLessMLessMp];
-  const double sinTwoDPlusMp = sine[kTwoDPlusMp];
-  const double sinTwoDLessM = sine[kTwoDLessM];
-  const double sinMpLessM = sine[kMpLessM];
-  const double sinMPlusMp = sine[kMPlusMp];
-  const double sinTwoDLessTwoF = sine[kTwoDLessTwoF];
-  const double sinTwoFPlusMp = sine[kTwoFPlusMp];
-  const double sinTwoFLessMp = sine[kTwoFLessMp];
-  const double sinFourDLessMp = sine[kFourDLessMp];
-  const double sinThreeMp = sine[kThreeMp];
-  const double sinMpPlusF = sine[kMpPlusF];
-  const double sinMpLessF = sine[kMpLessF];
-  const double sinTwoDLessF = sine[kTwoDLessF];
-  const double sinTwoDPlusFLessMp = sine[kTwoDPlusFLessMp];
-  const double sinTwoDLessFLessMp = sine[kTwoDLessFLessMp];
-  const double sinTwoDPlusF = sine[kTwoDPlusF];
-  const double sinTwoMpPlusF = sine[kTwoMpPlusF];
+  const long double dL = d;
+  const long double twoDL = 2.0 * d;
+  const long double twoMpL = 2.0 * mp;
+  const long double twoFL = 2.0 * f;
 
-  // Longitude, degrees: the mean longitude back in degrees plus eighteen terms,
-  // added in this order.
+  // Longitude, degrees: the mean longitude back in degrees plus eighteen terms.
   long double lambdaDeg = static_cast<long double>(lp) * 180.0L / kEphemerisPiL;
-  lambdaDeg += 6.28875 * static_cast<long double>(sinMp);
-  lambdaDeg += 1.274018 * static_cast<long double>(sinTwoDLessMp);
-  lambdaDeg += 0.658309 * static_cast<long double>(sinTwoD);
-  lambdaDeg += 0.213616 * static_cast<long double>(sinTwoMp);
-  lambdaDeg += -0.185596 * static_cast<long double>(sinM) * e;
-  lambdaDeg += -0.114336 * static_cast<long double>(sinTwoF);
-  lambdaDeg += 0.058793 * static_cast<long double>(sinTwoDLessTwoMp);
-  lambdaDeg += 0.057212 * static_cast<long double>(sinTwoDLessMLessMp) * e;
-  lambdaDeg += 0.05332 * static_cast<long double>(sinTwoDPlusMp);
-  lambdaDeg += 0.045874 * static_cast<long double>(sinTwoDLessM) * e;
-  lambdaDeg += 0.041024 * static_cast<long double>(sinMpLessM) * e;
-  lambdaDeg += -0.034718 * static_cast<long double>(sinD);
-  lambdaDeg += -0.030465 * static_cast<long double>(sinMPlusMp) * e;
-  lambdaDeg += 0.015326 * static_cast<long double>(sinTwoDLessTwoF);
-  lambdaDeg += -0.012528 * static_cast<long double>(sinTwoFPlusMp);
-  lambdaDeg += -0.01098 * static_cast<long double>(sinTwoFLessMp);
-  lambdaDeg += 0.010674 * static_cast<long double>(sinFourDLessMp);
-  lambdaDeg += 0.010034 * static_cast<long double>(sinThreeMp);
+  lambdaDeg += 6.28875 * Sin(mpL);
+  lambdaDeg += 1.274018 * Sin(twoDL - mpL);
+  lambdaDeg += 0.658309 * Sin(twoDL);
+  lambdaDeg += 0.213616 * Sin(twoMpL);
+  lambdaDeg += -0.185596 * Sin(mL) * e;
+  lambdaDeg += -0.114336 * Sin(twoFL);
+  lambdaDeg += 0.058793 * Sin(twoDL - twoMpL);
+  lambdaDeg += 0.057212 * Sin(twoDL - mL - mpL) * e;
+  lambdaDeg += 0.05332 * Sin(twoDL + mpL);
+  lambdaDeg += 0.045874 * Sin(twoDL - mL) * e;
+  lambdaDeg += 0.041024 * Sin(mpL - mL) * e;
+  lambdaDeg += -0.034718 * Sin(dL);
+  lambdaDeg += -0.030465 * Sin(mL + mpL) * e;
+  lambdaDeg += 0.015326 * Sin(twoDL - twoFL);
+  lambdaDeg += -0.012528 * Sin(twoFL + mpL);
+  lambdaDeg += -0.01098 * Sin(twoFL - mpL);
+  lambdaDeg += 0.010674 * Sin(4.0L * d - mpL);
+  lambdaDeg += 0.010034 * Sin(3.0L * mpL);
 
   // Latitude, degrees, rounded to single precision before the reduction: a
   // southern latitude is held as 2*pi less its size.
-  long double betaDeg = 5.128189 * static_cast<long double>(sinF);
-  betaDeg += 0.280606 * static_cast<long double>(sinMpPlusF);
-  betaDeg += 0.277693 * static_cast<long double>(sinMpLessF);
-  betaDeg += 0.173238 * static_cast<long double>(sinTwoDLessF);
-  betaDeg += 0.055413 * static_cast<long double>(sinTwoDPlusFLessMp);
-  betaDeg += 0.046272 * static_cast<long double>(sinTwoDLessFLessMp);
-  betaDeg += 0.032573 * static_cast<long double>(sinTwoDPlusF);
-  betaDeg += 0.017198 * static_cast<long double>(sinTwoMpPlusF);
+  long double betaDeg = 5.128189 * Sin(fL);
+  betaDeg += 0.280606 * Sin(mpL + fL);
+  betaDeg += 0.277693 * Sin(mpL - fL);
+  betaDeg += 0.173238 * Sin(twoDL - fL);
+  betaDeg += 0.055413 * Sin(twoDL + fL - mpL);
+  betaDeg += 0.046272 * Sin(twoDL - fL - mpL);
+  betaDeg += 0.032573 * Sin(twoDL + fL);
+  betaDeg += 0.017198 * Sin(twoMpL + fL);
 
   // Equatorial horizontal parallax, degrees.
-  const long double parallaxDeg = kParallax0 + kParallaxMeanAnomaly * static_cast<long double>(cosMp) +
-                                  kParallaxEvectionTerm * static_cast<long double>(cosTwoDLessMp) +
-                                  kParallaxVariationTerm * static_cast<long double>(cosTwoD) +
-                                  kParallaxDoubleMeanAnomaly * static_cast<long double>(cosTwoMp);
+  const long double parallaxDeg = kParallax0 + kParallaxMeanAnomaly * Cos(mpL) +
+                                  kParallaxEvectionTerm * Cos(twoDL - mpL) +
+                                  kParallaxVariationTerm * Cos(twoDL) +
+                                  kParallaxDoubleMeanAnomaly * Cos(twoMpL);
   work.moonParallax = NormDegToRad(static_cast<double>(parallaxDeg));
 
   const double lambda = NormDegToRad(static_cast<double>(lambdaDeg));

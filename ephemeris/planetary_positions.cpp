@@ -5,7 +5,6 @@
 // nutation.
 #include "angles.h"
 #include "ephemeris_work.h"
-#include "kepler.h"
 
 namespace ephemeris {
 
@@ -85,11 +84,9 @@ long double GeocentricLongitude(long double s, long double c) {
   return lambda;
 }
 
-namespace {
-// PlanetEquatorialPlace from the sines, cosines and tangent it needs.
-EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double cosLambdaD,
-                                        double sinBetaD, long double cosBeta, double tanBetaD,
-                                        const EphemerisWork& work) {
+EquatorialPlace PlanetEquatorialPlace(double lambda, double sinLambdaD, double cosLambdaD,
+                                      double sinBetaD, long double cosBeta, double tanBetaD,
+                                      const EphemerisWork& work) {
   const long double sinLambda = sinLambdaD;
   const long double cosLambda = cosLambdaD;
   const long double sinBeta = sinBetaD;
@@ -105,13 +102,6 @@ EquatorialPlace EquatorialPlaceFromTrig(double lambda, double sinLambdaD, double
   return EquatorialPlace{
       static_cast<float>(alpha),
       static_cast<float>(Asin(sinBeta * work.cosObliquity + cosBeta * work.sinObliquity * sinLambda))};
-}
-}  // namespace
-
-EquatorialPlace PlanetEquatorialPlace(double lambda, double beta, long double cosBeta,
-                                      const EphemerisWork& work) {
-  return EquatorialPlaceFromTrig(lambda, std::sin(lambda), std::cos(lambda), std::sin(beta),
-                                 cosBeta, std::tan(beta), work);
 }
 
 PlanetOrbit ComputePlanetOrbit(int32_t body, double t1900) {
@@ -139,97 +129,57 @@ void ComputePlanetaryPositions(int32_t count, const int32_t body[], const Planet
   const long double twoPi = 2.0L * pi;
   const long double halfPi = pi * 0.5L;
   const long double threeHalfPi = 3.0L * pi * 0.5L;
-  // The planets' formulas run stage by stage, each stage over every planet,
-  // so that the library calls of one stage are independent of one another.
-  // Values handed from stage to stage keep the width they have in the
-  // formulas: a library result or a value rounded at a call is a double, an
-  // extended intermediate stays long double.
-  constexpr int32_t kMax = BodyCount;
-  double sinU[kMax], cosU[kMax], sinI[kMax], cosI[kMax];
-  long double turnAddend[kMax];
+  // One planet after the other. A library result or a value rounded at a
+  // call is a double; an extended intermediate stays long double.
   for (int32_t k = 0; k < count; ++k) {
-    work.heliocentricDistance[body[k]] = radius[k];
+    const int32_t planet = body[k];
+    const double r = radius[k];
+    work.heliocentricDistance[planet] = r;
+
     // Argument of latitude, wrapped once each way into [0, 2*pi].
     long double u = static_cast<long double>(orbit[k].meanLongitude) + trueAnomaly[k] -
                     orbit[k].meanAnomaly - orbit[k].node;
     if (u < 0.0L) u += twoPi;
     if (u > twoPi) u -= twoPi;
-    turnAddend[k] = (u >= threeHalfPi) ? 2.0L * pi : (u >= halfPi) ? pi : 0.0L;
-    sinU[k] = std::sin(static_cast<double>(u));
-    cosU[k] = std::cos(static_cast<double>(u));
-    sinI[k] = std::sin(orbit[k].inclination);
-    cosI[k] = std::cos(orbit[k].inclination);
-  }
+    const long double turnAddend = (u >= threeHalfPi) ? 2.0L * pi : (u >= halfPi) ? pi : 0.0L;
+    const double sinU = std::sin(static_cast<double>(u));
+    const double cosU = std::cos(static_cast<double>(u));
+    const double sinI = std::sin(orbit[k].inclination);
+    const double cosI = std::cos(orbit[k].inclination);
 
-  // Heliocentric longitude and latitude; l enters only through its sine and
-  // cosine and is not reduced. cos u of a double is never 0.
-  double l[kMax], b[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    long double lk = orbit[k].node + Atan(static_cast<long double>(sinU[k]) * cosI[k] / cosU[k]);
-    if (turnAddend[k] != 0.0L) lk += turnAddend[k];
-    l[k] = static_cast<double>(lk);
-    b[k] = static_cast<double>(Asin(static_cast<long double>(sinI[k]) * sinU[k]));
-  }
+    // Heliocentric longitude and latitude; l enters only through its sine and
+    // cosine and is not reduced. cos u of a double is never 0.
+    long double lExtended = orbit[k].node + Atan(static_cast<long double>(sinU) * cosI / cosU);
+    if (turnAddend != 0.0L) lExtended += turnAddend;
+    const double l = static_cast<double>(lExtended);
+    const double b = static_cast<double>(Asin(static_cast<long double>(sinI) * sinU));
 
-  // Heliocentric rectangular ecliptic coordinates of the planet, then
-  // geocentric ones, the distance and the sine of the geocentric latitude.
-  // The geocentric x and y are formed again where they are needed rather
-  // than kept in extended precision across the calls between.
-  double sinB[kMax], cosB[kMax], sinL[kMax], cosL[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    sinB[k] = std::sin(b[k]);
-    cosB[k] = std::cos(b[k]);
-    sinL[k] = std::sin(l[k]);
-    cosL[k] = std::cos(l[k]);
-  }
-  auto geocentricX = [&](int32_t k) {
-    return static_cast<long double>(radius[k]) * cosB[k] * cosL[k] - earth.x;
-  };
-  auto geocentricY = [&](int32_t k) {
-    return static_cast<long double>(radius[k]) * cosB[k] * sinL[k] - earth.y;
-  };
-  double delta[kMax], sinLatitude[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    const long double dx = geocentricX(k);
-    const long double dy = geocentricY(k);
-    const long double dz = static_cast<long double>(radius[k]) * sinB[k] - earth.z;
-    delta[k] = static_cast<double>(Sqrt(dx * dx + dy * dy + dz * dz));
-    sinLatitude[k] = static_cast<double>(dz / delta[k]);
-  }
+    // Heliocentric rectangular ecliptic coordinates of the planet, then
+    // geocentric ones, the distance and the geocentric latitude.
+    const double sinB = std::sin(b);
+    const double cosB = std::cos(b);
+    const double sinL = std::sin(l);
+    const double cosL = std::cos(l);
+    const long double dx = static_cast<long double>(r) * cosB * cosL - earth.x;
+    const long double dy = static_cast<long double>(r) * cosB * sinL - earth.y;
+    const long double dz = static_cast<long double>(r) * sinB - earth.z;
+    const double delta = static_cast<double>(Sqrt(dx * dx + dy * dy + dz * dz));
+    work.geocentricDistance[planet] = delta;
+    const double beta = std::asin(static_cast<double>(dz / delta));
+    work.eclipticLatitude[planet] = beta;
 
-  double beta[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    work.geocentricDistance[body[k]] = delta[k];
-    beta[k] = std::asin(sinLatitude[k]);
-    work.eclipticLatitude[body[k]] = beta[k];
-  }
+    // Geocentric longitude from its sine and cosine.
+    const double sinBeta = std::sin(beta);
+    const double cosBeta = std::cos(beta);
+    const double tanBeta = std::tan(beta);
+    const long double c = cosBeta;
+    const double lambda = static_cast<double>(GeocentricLongitude(dy / delta / c, dx / delta / c));
+    work.eclipticLongitude[planet] = lambda;
 
-  double sinBeta[kMax], cosBeta[kMax], tanBeta[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    sinBeta[k] = std::sin(beta[k]);
-    cosBeta[k] = std::cos(beta[k]);
-    tanBeta[k] = std::tan(beta[k]);
-  }
-
-  double lambda[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    const long double c = cosBeta[k];
-    lambda[k] = static_cast<double>(
-        GeocentricLongitude(geocentricY(k) / delta[k] / c, geocentricX(k) / delta[k] / c));
-    work.eclipticLongitude[body[k]] = lambda[k];
-  }
-
-  double sinLambda[kMax], cosLambda[kMax];
-  for (int32_t k = 0; k < count; ++k) {
-    sinLambda[k] = std::sin(lambda[k]);
-    cosLambda[k] = std::cos(lambda[k]);
-  }
-
-  for (int32_t k = 0; k < count; ++k) {
-    const EquatorialPlace place = EquatorialPlaceFromTrig(
-        lambda[k], sinLambda[k], cosLambda[k], sinBeta[k], cosBeta[k], tanBeta[k], work);
-    rightAscension[body[k]] = place.rightAscension;
-    declination[body[k]] = place.declination;
+    const EquatorialPlace place = PlanetEquatorialPlace(lambda, std::sin(lambda), std::cos(lambda),
+                                                        sinBeta, cosBeta, tanBeta, work);
+    rightAscension[planet] = place.rightAscension;
+    declination[planet] = place.declination;
   }
 }
 

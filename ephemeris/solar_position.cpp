@@ -5,7 +5,6 @@
 // aberration.
 #include "angles.h"
 #include "ephemeris_work.h"
-#include "kepler.h"
 
 namespace ephemeris {
 
@@ -39,15 +38,6 @@ SolarElements ComputeSolarElements(double t1900) {
   return SolarElements{NormDegToRad(static_cast<double>(meanLongitudeDeg)),
                        NormDegToRad(static_cast<double>(meanAnomalyDeg)),
                        static_cast<double>(eccentricity)};
-}
-
-void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]) {
-  const SolarElements elements = ComputeSolarElements(work.t1900);
-  double trueAnomaly = 0.0;
-  double radius = 0.0;
-  SolveKepler(elements.eccentricity, elements.meanAnomaly, kEarthSemiMajorAxis, &trueAnomaly,
-              &radius);
-  PlaceSun(elements, trueAnomaly, radius, work, rightAscension, declination);
 }
 
 void PlaceSun(const SolarElements& elements, double trueAnomaly, double radius,

@@ -29,3 +29,5 @@ run_config build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_config build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSKYVANE_SANITIZE=ON -DSKYVANE_BENCHMARKS=OFF
+echo "== fuzz targets, 30 s each"
+bash tools/fuzz.sh

@@ -243,6 +243,8 @@ TEST(EphemerisCommand, BadArgumentsGiveOneLineAndStatus2) {
       {{"--date", "0000-01-01"}, "--date"},
       {{"--lat", "--json"}, "--lat"},
       {{"--json=yes"}, "--json"},
+      {{"--lat", "1\n5"}, "--lat"},
+      {{"--bodies", "sun,\nmoon"}, "--bodies"},
   };
   for (const Case& c : cases) {
     const CommandRun r = RunCommand(c.args);

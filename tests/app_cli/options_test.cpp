@@ -63,6 +63,11 @@ TEST(Options, RefusesWhatItCannotTakeNamingTheArgument) {
        "the option --dec needs a value, not '-1,5' (write --dec=-1,5 if that is meant)"},
       {{"--then=yes"}, "the option --then takes no value"},
       {{"--then="}, "the option --then takes no value"},
+      // Control characters are written as escapes: the message stays one line.
+      {{"--de\nc", "1"}, "unknown argument '--de\\nc' (see skyvane map --help)"},
+      {{"\t\x01\x7f\r"}, "unknown argument '\\t\\x01\\x7f\\r' (see skyvane map --help)"},
+      {{"--dec", "-\n"},
+       "the option --dec needs a value, not '-\\n' (write --dec=-\\n if that is meant)"},
   };
   for (const auto& c : cases) EXPECT_EQ(UsageMessage(c.args), c.message);
 }

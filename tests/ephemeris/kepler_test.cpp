@@ -1,5 +1,3 @@
-#include "kepler.h"
-
 #include "ephemeris_work.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +8,11 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// One orbit through the routine the ephemeris runs.
+void SolveKepler(double e, double m, double a, double* nu, double* r) {
+  ephemeris::SolveKeplerOrbits(1, &e, &m, &a, nu, r);
+}
 
 struct KeplerCase {
   double e, m, a;

@@ -71,18 +71,25 @@ TEST(PlanetaryPositions, GeocentricLongitudeQuadrants) {
   }
 }
 
+// A planet's equatorial place through the routine the ephemeris runs, from
+// the library's sines, cosines and tangent of the double arguments.
+ephemeris::EquatorialPlace PlaceOf(double lambda, double beta, const ephemeris::EphemerisWork& w) {
+  return ephemeris::PlanetEquatorialPlace(lambda, std::sin(lambda), std::cos(lambda),
+                                          std::sin(beta), std::cos(beta), std::tan(beta), w);
+}
+
 TEST(PlanetaryPositions, RightAscensionIsNotReducedNearTheEquinox) {
   EphemerisCall c;
   c.ComputeKeepingWork(2451545.0);  // obliquity of the date
   const double beta = 0.05;
   // Just past the equinox and north of the ecliptic: slightly negative.
   const ephemeris::EquatorialPlace past =
-      ephemeris::PlanetEquatorialPlace(0.01, beta, std::cos(beta), c.work);
+      PlaceOf(0.01, beta, c.work);
   EXPECT_LT(past.rightAscension, 0.0f);
   EXPECT_GT(past.rightAscension, -0.02f);
   // Just short of it and south of the ecliptic: slightly above 2 pi.
   const ephemeris::EquatorialPlace shortOf =
-      ephemeris::PlanetEquatorialPlace(2.0 * kPi - 0.01, -beta, std::cos(beta), c.work);
+      PlaceOf(2.0 * kPi - 0.01, -beta, c.work);
   EXPECT_GT(shortOf.rightAscension, static_cast<float>(2.0 * kPi));
   EXPECT_LT(shortOf.rightAscension, static_cast<float>(2.0 * kPi + 0.02));
   // Both are the true places, one turn off the usual range.

@@ -16,6 +16,18 @@ struct ValueCase {
   double tolerance;
 };
 
+// The Sun's place as ComputeEphemeris forms it: the elements, Kepler's
+// equation for them, then PlaceSun.
+void ComputeSolarPosition(EphemerisWork& work, float rightAscension[], float declination[]) {
+  const ephemeris::SolarElements elements = ephemeris::ComputeSolarElements(work.t1900);
+  const double a = ephemeris::kEarthSemiMajorAxis;
+  double trueAnomaly = 0.0;
+  double radius = 0.0;
+  ephemeris::SolveKeplerOrbits(1, &elements.eccentricity, &elements.meanAnomaly, &a, &trueAnomaly,
+                               &radius);
+  ephemeris::PlaceSun(elements, trueAnomaly, radius, work, rightAscension, declination);
+}
+
 void ExpectAll(const ValueCase* begin, const ValueCase* end) {
   for (const ValueCase* c = begin; c != end; ++c) {
     EXPECT_NEAR(c->actual, c->expected, c->tolerance) << c->name;
@@ -30,7 +42,7 @@ TEST(SolarPosition, AtJ2000) {
 
   float ra[BodyCount] = {};
   float dec[BodyCount] = {};
-  ephemeris::ComputeSolarPosition(work, ra, dec);
+  ComputeSolarPosition(work, ra, dec);
   const ephemeris::SolarElements el = ephemeris::ComputeSolarElements(work.t1900);
 
   const ValueCase cases[] = {
@@ -58,7 +70,7 @@ TEST(SolarPosition, AtTheEpochOf1900) {
   EXPECT_EQ(work.t1900, 0.0);
   float ra[BodyCount] = {};
   float dec[BodyCount] = {};
-  ephemeris::ComputeSolarPosition(work, ra, dec);
+  ComputeSolarPosition(work, ra, dec);
   EXPECT_EQ(work.obliquity, NormDegToRad(23.452294));
   EXPECT_NEAR(work.eclipticLongitude[Sun] * kDeg, 279.64453, 5e-6);
 }
@@ -74,7 +86,7 @@ TEST(SolarPosition, RightAscensionIsContinuousThroughTheQuarters) {
     ephemeris::SetUpEphemeris(jd, work, diameter);
     float ra[BodyCount] = {};
     float dec[BodyCount] = {};
-    ephemeris::ComputeSolarPosition(work, ra, dec);
+    ComputeSolarPosition(work, ra, dec);
     const double lambda = work.eclipticLongitude[Sun];
     ASSERT_GE(lambda, 0.0);
     ASSERT_LE(lambda, 2.0 * kPi);

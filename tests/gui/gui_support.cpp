@@ -4,34 +4,49 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
+// The state of one RunExpectingMessageBox call, shared with its polling
+// timers; a poll of an earlier call that is still pending finds its call
+// over and stops, so it can neither close this call's box nor write into a
+// finished call's result.
+struct BoxWatch {
+  int call = 0;
+  MessageBoxSeen result;
+  QElapsedTimer clock;
+};
+int currentCall = 0;
+
 // Polls the event loop for the modal box; the action runs the box's own
 // event loop, in which these timers fire.
-void CloseBoxWhenShown(MessageBoxSeen* result, QElapsedTimer* clock) {
+void CloseBoxWhenShown(const std::shared_ptr<BoxWatch>& watch) {
+  if (watch->call != currentCall) return;
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box != nullptr && box->isVisible()) {
-    result->seen = true;
-    result->title = box->windowTitle();
-    result->text = box->text();
-    result->width = box->frameGeometry().width();
+    watch->result.seen = true;
+    watch->result.title = box->windowTitle();
+    watch->result.text = box->text();
+    watch->result.width = box->frameGeometry().width();
     box->done(QMessageBox::Ok);
     return;
   }
-  if (clock->elapsed() > 10000) return;
-  QTimer::singleShot(20, [result, clock] { CloseBoxWhenShown(result, clock); });
+  // Generous: a loaded machine may take seconds to show the box.
+  if (watch->clock.elapsed() > 30000) return;
+  QTimer::singleShot(20, [watch] { CloseBoxWhenShown(watch); });
 }
 
 }  // namespace
 
 MessageBoxSeen RunExpectingMessageBox(const std::function<void()>& action) {
-  MessageBoxSeen result;
-  QElapsedTimer clock;
-  clock.start();
-  QTimer::singleShot(0, [&result, &clock] { CloseBoxWhenShown(&result, &clock); });
+  auto watch = std::make_shared<BoxWatch>();
+  watch->call = ++currentCall;
+  watch->clock.start();
+  QTimer::singleShot(0, [watch] { CloseBoxWhenShown(watch); });
   action();
-  return result;
+  ++currentCall;  // this call's polls end here
+  return watch->result;
 }
 
 bool AnyModalWidget() { return QApplication::activeModalWidget() != nullptr; }

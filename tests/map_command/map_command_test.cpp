@@ -218,6 +218,45 @@ TEST(MapCommand, AFileThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+TEST(MapCommand, AFailedWriteGivesTheSystemsReasonAndLeavesNothing) {
+  // A file size limit of 1 KB: the picture cannot be written whole.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcess process;
+  process.setProgram("/bin/sh");
+  process.setArguments(QStringList{"-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$@\"",
+                                   QStringLiteral(SKYVANE_EXECUTABLE), "map"} +
+                       kPerseids + QStringList{"--out", "map.png"});
+  process.setWorkingDirectory(dir.path());
+  process.start();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError().toStdString(),
+            "skyvane map: cannot write 'map.png': File too large\n");
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(MapCommand, AReplacedFileKeepsItsPermissions) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("map.png");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  const QFileDevice::Permissions readOnly =
+      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+  const QFileDevice::Permissions before = QFile::permissions(path);
+  const Outcome run = RunSkyvane(kPerseids + QStringList{"--out", "map.png"}, dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QFile::permissions(path), before);
+  EXPECT_FALSE(QFile::permissions(path) & QFileDevice::WriteOwner);
+  EXPECT_FALSE(QImage(path).isNull());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
 TEST(MapCommand, NeedsNoDisplay) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

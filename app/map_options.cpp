@@ -1,0 +1,148 @@
+#include "map_options.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "options.h"
+
+namespace {
+
+using options::UsageError;
+
+struct Press {
+  std::optional<std::string> date;
+  std::optional<std::string> hour;
+  std::optional<std::string> ra;
+  std::optional<std::string> dec;
+  std::optional<std::string> shower;
+};
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Completes a press from the one before it; the first must be complete,
+// except for the radiant that a shower in effect gives.
+MapPressArguments Complete(const Press& press, const MapPressArguments* previous,
+                           const std::optional<std::string>& shower) {
+  const auto take = [&](const std::optional<std::string>& value, const char* option,
+                        std::string CalculateTexts::*field) {
+    if (value) return *value;
+    if (previous) return previous->texts.*field;
+    throw UsageError{std::string("the option ") + option + " is missing"};
+  };
+  MapPressArguments arguments;
+  CalculateTexts& texts = arguments.texts;
+  if (!shower || press.dec) texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
+  if (!shower || press.ra) {
+    texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
+  }
+  texts.hours = take(press.hour, "--hour", &CalculateTexts::hours);
+  texts.date = take(press.date, "--date", &CalculateTexts::date);
+  arguments.shower = shower;
+  arguments.raGiven = press.ra.has_value();
+  arguments.decGiven = press.dec.has_value();
+  return arguments;
+}
+
+constexpr std::array<options::OptionSpec, 12> kOptions = {{{"--date", true},
+                                                          {"--shower", true},
+                                                          {"--moon", false},
+                                                          {"--rates", false},
+                                                          {"--night-total", false},
+                                                          {"--lm", true},
+                                                          {"--hour", true},
+                                                          {"--ra", true},
+                                                          {"--dec", true},
+                                                          {"--then", false},
+                                                          {"--out", true},
+                                                          {"--help", false}}};
+
+// The dark-sky limiting magnitude: the sky model has no meaning at or beyond
+// 7.93, the faintest star a sky of no brightness shows to the eye.
+constexpr double kFaintestLm = 7.93;
+
+}  // namespace
+
+MapRequest ParseMapArguments(int argc, char** argv) {
+  MapRequest request;
+  std::vector<Press> presses(1);
+  bool outGiven = false;
+  for (const options::Option& option : options::Parse("map", kOptions, argc, argv)) {
+    const std::string& name = option.name;
+    if (name == "--then") {
+      presses.emplace_back();
+      continue;
+    }
+    if (name == "--out") {
+      if (outGiven) throw UsageError{"the option --out is given twice"};
+      outGiven = true;
+      request.out = option.value;
+      continue;
+    }
+    if (name == "--moon" || name == "--rates" || name == "--night-total") {
+      bool& flag = name == "--moon"    ? request.overlays.moon
+                   : name == "--rates" ? request.overlays.rateNow
+                                       : request.overlays.nightTotal;
+      flag = true;
+      continue;
+    }
+    if (name == "--lm") {
+      const std::optional<double> lm = options::ParseDecimal(option.value);
+      if (!lm || !(*lm > 0.0 && *lm < kFaintestLm)) {
+        throw UsageError{"--lm " + options::Quoted(option.value) +
+                         " is not a limiting magnitude above 0 and below 7.93"};
+      }
+      request.overlays.darkSkyLm = *lm;
+      continue;
+    }
+    Press& press = presses.back();
+    std::optional<std::string>* slot = nullptr;
+    if (name == "--date") {
+      slot = &press.date;
+      // The press reads the text as the date picker shows it: only dates
+      // that the calendar has, written YYYY-MM-DD, reach it.
+      options::DateValue(option);
+    } else if (name == "--hour") {
+      slot = &press.hour;
+    } else if (name == "--ra") {
+      slot = &press.ra;
+    } else if (name == "--dec") {
+      slot = &press.dec;
+    } else {
+      slot = &press.shower;
+    }
+    if (slot->has_value()) {
+      throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
+    }
+    *slot = option.value;
+  }
+
+  const std::string extension = Lower(request.out);
+  if (EndsWith(extension, ".png")) {
+    request.kind = OutputKind::kPng;
+  } else if (EndsWith(extension, ".bmp")) {
+    request.kind = OutputKind::kBmp;
+  } else if (EndsWith(extension, ".svg")) {
+    request.kind = OutputKind::kSvg;
+  } else {
+    throw UsageError{"--out " + options::Quoted(request.out) + " must end in .png, .bmp or .svg"};
+  }
+
+  std::optional<std::string> shower;
+  for (const Press& press : presses) {
+    if (press.shower) shower = press.shower;
+    request.presses.push_back(
+        Complete(press, request.presses.empty() ? nullptr : &request.presses.back(), shower));
+  }
+  return request;
+}

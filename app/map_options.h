@@ -1,0 +1,40 @@
+#pragma once
+// The arguments of "skyvane map": the presses, the overlays and the output
+// file. No Qt.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculate.h"
+#include "map_inputs.h"
+
+enum class OutputKind { kPng, kBmp, kSvg };
+
+// One press as the arguments give it.
+struct MapPressArguments {
+  // Complete, except the right ascension and declination that a shower in
+  // effect gives (those stay empty until the catalogue fills them).
+  CalculateTexts texts;
+  // The shower code in effect: named by this press or by one before it.
+  std::optional<std::string> shower;
+  bool raGiven = false;   // --ra given for this press: it wins over the shower
+  bool decGiven = false;  // --dec given for this press: it wins over the shower
+};
+
+struct MapRequest {
+  std::vector<MapPressArguments> presses;  // at least one
+  MapOverlayOptions overlays;              // for every press
+  std::string out = "skyvane-map.png";
+  OutputKind kind = OutputKind::kPng;      // by the extension of out
+};
+
+// Reads the arguments that follow "map" (see skyvane map --help): --date,
+// --hour, --ra, --dec, --shower for each press, --then between presses (a
+// press takes what it does not give from the press before; a shower stays in
+// effect until another is named), --moon, --rates, --night-total and --lm
+// (0 < lm < 7.93) for every press, --out once. The numbers of the presses
+// stay texts, read by the press as the window's fields are; the date must be
+// a valid date (options::ParseIsoDate). Throws options::UsageError naming the
+// argument.
+MapRequest ParseMapArguments(int argc, char** argv);

@@ -1,0 +1,20 @@
+#pragma once
+// Checked output of the commands: every write to stdout and to an output
+// file is tested, so that a full disk or a closed pipe is a failure with the
+// system's reason, never a success with nothing written. No Qt.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Writes text to stream and flushes it. Returns an empty string on success,
+// otherwise the system's reason (strerror), such as "No space left on device".
+std::string WriteAndFlush(std::FILE* stream, std::string_view text);
+
+// Writes bytes to the file at path: into a new file beside it, which then
+// replaces path in one step, so that a failed write leaves any earlier file
+// as it was and no partial file behind. A file that is replaced keeps its
+// permission bits; a new one gets 0666 less the process's umask. A path that
+// is a symbolic link replaces the file it points to. Returns an empty string
+// on success, otherwise the system's reason (strerror).
+std::string ReplaceFile(const std::string& path, std::string_view bytes);
