@@ -5,6 +5,7 @@
 
 #include "ephemeris_command.h"
 #include "map_command.h"
+#include "skyvane_version.h"
 #include "windows_main.h"
 
 namespace {
@@ -18,7 +19,8 @@ void PrintUsage(std::FILE* out) {
       "              and observer (skyvane ephemeris --help)\n"
       "  map         the visibility map of a Calculate press, drawn to a PNG, BMP\n"
       "              or SVG file (skyvane map --help)\n"
-      "  --help      show this help\n",
+      "  --help      show this help\n"
+      "  --version   show the version\n",
       out);
 }
 
@@ -27,6 +29,10 @@ void PrintUsage(std::FILE* out) {
 int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("skyvane " SKYVANE_VERSION "\n", stdout);
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "ephemeris") == 0) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Skyvane needs.
+# Installs every Debian package that building, running, testing and packaging
+# Skyvane needs.
 # Idempotent: packages already present are skipped, so a second run is quick.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ packages=(
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xdotool time
+  clang
+  desktop-file-utils appstream help2man librsvg2-bin dpkg-dev file
 )
 
 missing=()
