@@ -6,14 +6,17 @@
 # truncated pixel positions would differ, so such targets are refused here
 # rather than built with results of their own. amd64 (x86-64) is supported.
 include(CheckCXXSourceCompiles)
+# Compiled only, not linked: the answer is the compiler's.
+block()
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 check_cxx_source_compiles([[
-#include <limits>
-static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended long double");
-static_assert(std::numeric_limits<long double>::max_exponent == 16384, "x87 extended long double");
-__extension__ typedef __int128 Int128;
-static_assert(sizeof(Int128) == 16, "__int128");
+static_assert(__LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384, "x87 extended long double");
+#ifndef __SIZEOF_INT128__
+#error "no __int128"
+#endif
 int main() { return 0; }
 ]] SKYVANE_HAS_X87_LONG_DOUBLE_AND_INT128)
+endblock()
 if(NOT SKYVANE_HAS_X87_LONG_DOUBLE_AND_INT128)
   message(FATAL_ERROR
     "Skyvane needs a 64-bit target whose long double is the x87 80-bit extended "
