@@ -3,11 +3,14 @@
 #include "SkyvaneU1.h"
 #include "form_fonts.h"
 #include "show_exception.h"
+#include "skyvane_version.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* owner) : QWidget(owner) {
   setupUi(this);
+  // The version line comes from the build, as for "skyvane --version".
+  Label2->setText(QStringLiteral("ver " SKYVANE_VERSION));
   PinFontsToPixels(this);
   // uic places a top-level window at the origin; the layout's place is here.
   move(333, 257);

@@ -228,7 +228,13 @@ std::string PadLeft(std::string s, size_t width) {
   return s;
 }
 
-std::string TwoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int64_t v) {
+  // Built by appending: GCC 12 at -O2 and above reports a false -Wrestrict
+  // for the inlined copy of "0" + std::to_string(v).
+  std::string digits = v < 10 ? "0" : "";
+  digits += std::to_string(v);
+  return digits;
+}
 
 // Right ascension in hours, minutes and seconds (hundredths), reduced into
 // 0 to 24 h for display: a planet's value may lie slightly outside one turn.

@@ -12,6 +12,7 @@
 #include "rates_command.h"
 #include "shower_picker.h"
 #include "showers_command.h"
+#include "skyvane_version.h"
 #include "windows_main.h"
 
 namespace {
@@ -36,7 +37,8 @@ constexpr std::string_view kUsage =
     "              (skyvane rates --help)\n"
     "  --showers FILE  (before any command) open the windows with the showers of\n"
     "              FILE replacing or extending the built-in catalogue\n"
-    "  --help      show this help\n";
+    "  --help      show this help\n"
+    "  --version   show the version\n";
 
 }  // namespace
 
@@ -44,6 +46,13 @@ int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
       std::fprintf(stderr, "skyvane: cannot write the help: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (const std::string error = WriteAndFlush(stdout, "skyvane " SKYVANE_VERSION "\n"); !error.empty()) {
+      std::fprintf(stderr, "skyvane: cannot write the version: %s\n", error.c_str());
       return 1;
     }
     return 0;

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYVANE_BENCHMARKS=ON >/dev/null
 cmake --build build -j2 --target skyvane minimal_window
 
 source tools/gui-services.sh

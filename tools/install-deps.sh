@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Skyvane needs.
+# Installs every Debian package that building, running, testing and packaging
+# Skyvane needs.
 # Idempotent: packages already present are skipped, so a second run is quick.
 set -euo pipefail
 
@@ -15,6 +16,7 @@ packages=(
   xdotool time
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   clang libclang-rt-14-dev
+  desktop-file-utils appstream help2man librsvg2-bin dpkg-dev file
 )
 
 missing=()

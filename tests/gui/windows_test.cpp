@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +25,11 @@
 
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
+#include "clear_print.h"
 #include "gui_support.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "skyvane_version.h"
 #include "windows_main.h"
 
 namespace {
@@ -125,7 +129,7 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixelSize");
     QTest::newRow("Label1") << QRect(112, 40, 123, 29) << "Skyvane" << 24;
-    QTest::newRow("Label2") << QRect(136, 80, 56, 24) << "ver 1.4" << 18;
+    QTest::newRow("Label2") << QRect(136, 80, 56, 24) << "ver " SKYVANE_VERSION << 18;
     QTest::newRow("Label3") << QRect(136, 120, 76, 13) << QString::fromUtf8("© the authors") << 11;
     QTest::newRow("Label4") << QRect(128, 160, 96, 13) << "the Skyvane team" << 11;
     QTest::newRow("Button1") << QRect(144, 200, 75, 25) << "OK" << 11;
@@ -498,6 +502,11 @@ class WindowsTest : public QObject {
     QFETCH(QString, fileKind);
     ScopedWorkingFolder folder;
     const QString path = folder.Path() + "/Skyvane.bmp";
+    if (fileKind == "missing") {
+      // With no local file "Clear" reads an installed copy where there is one.
+      const QString installed = FirstInstalledMap();
+      if (!installed.isEmpty()) QSKIP(qPrintable("an installed map exists: " + installed));
+    }
     if (fileKind == "text") {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -702,6 +711,52 @@ class WindowsTest : public QObject {
     QVERIFY(box.seen);
     QCOMPARE(box.text, message);
     QVERIFY(SamePixels(Form1->Picture(), clean_));
+  }
+
+  // An installation moved to another prefix: the map in the data folder
+  // beside the program's folder, none in the working folder.
+  void clearWithoutALocalFileReadsTheInstalledCopy() {
+    const std::string besideProgram =
+        InstalledCleanMapFiles(QCoreApplication::applicationDirPath().toStdString()).front();
+    const QString installed = QDir::cleanPath(QString::fromStdString(besideProgram));
+    QFile::remove(installed);  // left by an interrupted run
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    struct Remove {
+      QString file;
+      ~Remove() { QFile::remove(file); }
+    } remove{installed};
+    QVERIFY(QFile::copy(ShippedMapFile(), installed));
+
+    ScopedWorkingFolder folder;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!SamePixels(Form1->Picture(), clean_));
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(SamePixels(Form1->Picture(), clean_));
+
+    // A bad file in the working folder is still reported, the copy unused.
+    {
+      QFile file(folder.Path() + "/Skyvane.bmp");
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("this is no picture\n");
+    }
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    const QImage drawn = Form1->Picture().copy();
+    const MessageBoxSeen box =
+        RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button2, Qt::LeftButton); });
+    QVERIFY(box.seen);
+    QVERIFY2(box.text.contains("Skyvane.bmp"), qPrintable(box.text));
+    QVERIFY(SamePixels(Form1->Picture(), drawn));
+  }
+
+ private:
+  // The first installed copy of the map that "Clear" would read, or empty.
+  static QString FirstInstalledMap() {
+    for (const std::string& file :
+         InstalledCleanMapFiles(QCoreApplication::applicationDirPath().toStdString())) {
+      if (QFileInfo(QString::fromStdString(file)).isFile()) return QString::fromStdString(file);
+    }
+    return {};
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "exceptions.h"
@@ -68,6 +69,66 @@ TEST(FpGuard, UnderflowAndInexactAreSilentAndStaleFlagsAreCleared) {
   effects.clear();
   RunCommand(effects, [] { return 2.0; });
   EXPECT_EQ(effects, (std::vector<double>{1.0, 2.0}));
+}
+
+// Operands the compiler cannot know, read from volatile storage before the
+// guard starts; the operations on them are ordinary, so the compiler is free
+// to optimise them as far as the fault policy lets it.
+struct Operands {
+  double one, zero, minusOne, huge;
+};
+
+Operands ReadOperands() { return {1.0, zero, minusOne, huge}; }
+
+// Runs compute inside a guard with its result held past a checkpoint and
+// recorded only after it; the fault must be reported by that checkpoint,
+// where the operation is written, and nothing recorded. Returns the message,
+// or "no fault".
+template <typename Compute>
+std::string FaultWhereWritten(Compute compute) {
+  const Operands in = ReadOperands();
+  std::vector<double> effects;
+  try {
+    FpGuard guard;
+    const double value = compute(in);
+    FpCheckpoint();
+    effects.push_back(value);
+  } catch (const EMathError& e) {
+    EXPECT_TRUE(effects.empty());
+    return e.Message();
+  }
+  return "no fault";
+}
+
+// The same with the result never used.
+template <typename Compute>
+std::string FaultOfAnUnusedResult(Compute compute) {
+  const Operands in = ReadOperands();
+  try {
+    FpGuard guard;
+    static_cast<void>(compute(in));
+    FpCheckpoint();
+  } catch (const EMathError& e) {
+    return e.Message();
+  }
+  return "no fault";
+}
+
+// Without the compiler settings of the fault policy, clang at -O2 moves the
+// operation past the checkpoint or before the guard, and GCC and clang both
+// delete an operation whose result is unused, and the fault with it.
+TEST(FpGuard, FaultIsReportedWhereTheOperationIsWrittenAtAnyOptimisation) {
+  const auto divide = [](const Operands& in) { return in.one / in.zero; };
+  const auto root = [](const Operands& in) { return std::sqrt(in.minusOne); };
+  const auto overflow = [](const Operands& in) { return in.huge * in.huge; };
+  const auto invalid = [](const Operands& in) { return in.zero / in.zero; };
+  EXPECT_EQ(FaultWhereWritten(divide), "Floating point division by zero");
+  EXPECT_EQ(FaultWhereWritten(root), "Invalid floating point operation");
+  EXPECT_EQ(FaultWhereWritten(overflow), "Floating point overflow");
+  EXPECT_EQ(FaultWhereWritten(invalid), "Invalid floating point operation");
+  EXPECT_EQ(FaultOfAnUnusedResult(divide), "Floating point division by zero");
+  EXPECT_EQ(FaultOfAnUnusedResult(overflow), "Floating point overflow");
+  EXPECT_EQ(FaultOfAnUnusedResult(invalid), "Invalid floating point operation");
 }
 
 }  // namespace
