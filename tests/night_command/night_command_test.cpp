@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -267,6 +268,16 @@ QString Tool(const QString& program, const QStringList& args, int* status = null
 
 Result Report(const QStringList& args) {
   QProcess p;
+  // In the sanitizer build, LeakSanitizer's exit-time scan of this process
+  // crashes inside the sanitizer runtime (GCC 12's, reading a dynamic TLS
+  // block of a library Qt loads for the PDF and SVG work: "Tracer caught
+  // signal 11"), which would turn a finished report into exit status 1.
+  // Address and undefined-behaviour checks stay on; only that scan is off.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+  p.setProcessEnvironment(environment);
   p.start(QStringLiteral(SKYVANE_EXECUTABLE), QStringList{QStringLiteral("report")} + args);
   Result r;
   if (!p.waitForFinished(60000)) return r;
