@@ -71,33 +71,6 @@ using options::UsageError;
 
 using options::Quoted;
 
-// Exactly `count` decimal digits.
-std::optional<int32_t> Digits(std::string_view text, size_t count) {
-  if (text.size() != count) return std::nullopt;
-  int32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-struct ClockTime {
-  int32_t hour, minute;
-};
-
-ClockTime ParseTime(std::string_view text) {
-  const auto bad = [&text]() {
-    return UsageError{"invalid value for --time: " + Quoted(text) +
-                      " (expected HH:MM, 00:00 to 23:59)"};
-  };
-  if (text.size() != 5 || text[2] != ':') throw bad();
-  const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
-  const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
-  if (!hour || !minute || *hour > 23 || *minute > 59) throw bad();
-  return ClockTime{*hour, *minute};
-}
-
 std::string Lower(std::string_view text) {
   std::string s(text);
   for (char& c : s) {
@@ -134,7 +107,7 @@ std::vector<Body> ParseBodies(std::string_view text) {
 
 struct Request {
   std::optional<options::IsoDate> date;
-  std::optional<ClockTime> time;
+  std::optional<options::ClockTime> time;
   std::optional<double> jd;
   std::optional<double> zoneHours;
   double latitudeDeg = 0.0;
@@ -167,7 +140,7 @@ Request ParseArguments(int argc, char** argv) {
     } else if (name == "--date") {
       r.date = options::DateValue(option);
     } else if (name == "--time") {
-      r.time = ParseTime(option.value);
+      r.time = options::TimeValue(option);
     } else if (name == "--zone") {
       r.zoneHours = options::DecimalInRange(option, -24.0, 24.0, "-24 to 24 hours");
     } else if (name == "--jd") {
@@ -337,7 +310,7 @@ int RunEphemerisCommand(int argc, char** argv, std::string& out, std::string& er
     r.jd = *request.jd;
     r.instant = "JD " + Fixed(r.jd, 6) + " UT";
   } else if (request.date) {
-    const ClockTime t = request.time.value_or(ClockTime{0, 0});
+    const options::ClockTime t = request.time.value_or(options::ClockTime{0, 0});
     double local = 0.0;
     JulianDay(request.date->year, request.date->month, request.date->day, t.hour, t.minute, &local);
     const std::string when = std::to_string(request.date->year) + "-" +

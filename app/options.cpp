@@ -161,4 +161,21 @@ IsoDate DateValue(const Option& option) {
   return *date;
 }
 
+std::optional<ClockTime> ParseClockTime(std::string_view text) {
+  if (text.size() != 5 || text[2] != ':') return std::nullopt;
+  const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
+  const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
+  if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
+  return ClockTime{*hour, *minute};
+}
+
+ClockTime TimeValue(const Option& option) {
+  const std::optional<ClockTime> time = ParseClockTime(option.value);
+  if (!time) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(option.value) +
+                     " (expected HH:MM, 00:00 to 23:59)"};
+  }
+  return *time;
+}
+
 }  // namespace options

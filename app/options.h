@@ -77,4 +77,17 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text);
 // The value of `option` as a date. Throws UsageError naming the option.
 IsoDate DateValue(const Option& option);
 
+// A clock time of day, to the minute.
+struct ClockTime {
+  int32_t hour;    // 0 to 23
+  int32_t minute;  // 0 to 59
+};
+
+// A clock time on the command line: exactly HH:MM with two digits each,
+// 00:00 to 23:59 (no seconds, no 24:00).
+std::optional<ClockTime> ParseClockTime(std::string_view text);
+
+// The value of `option` as a clock time. Throws UsageError naming the option.
+ClockTime TimeValue(const Option& option);
+
 }  // namespace options

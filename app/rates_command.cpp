@@ -2,15 +2,17 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
+#include <string>
+#include <string_view>
 
 #include "hourly_rate.h"
 #include "julian_day.h"
 #include "observing_conditions.h"
+#include "options.h"
 
 namespace {
 
@@ -47,96 +49,14 @@ constexpr std::string_view kUsage =
     "Altitudes are geometric (no refraction), in degrees; the Moon's is topocentric.\n"
     "Numbers are written and read with a decimal point whatever the locale.\n";
 
-struct UsageError {
-  std::string message;
-};
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-std::optional<double> ParseNumber(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  if (digits.empty() || digits.front() == '+') return std::nullopt;
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                         std::chars_format::general);
-  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-// A number within [low, high]; `what` says the range when it is not.
-double Number(std::string_view option, std::string_view text, double low, double high,
-              std::string_view what, bool highOpen = false) {
-  const std::optional<double> value = ParseNumber(text);
-  if (!value) {
-    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) +
-                     " is not a number"};
-  }
-  const bool inside = *value >= low && (highOpen ? *value < high : *value <= high);
-  if (!inside) {
-    throw UsageError{"invalid value for " + std::string(option) + ": " + Quoted(text) + " (" +
-                     std::string(what) + ")"};
-  }
-  return *value;
-}
-
-std::optional<int32_t> Digits(std::string_view text, size_t count) {
-  if (text.size() != count) return std::nullopt;
-  int32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int32_t DaysInMonth(int32_t year, int32_t month) {
-  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return (month == 2 && IsLeapYear(year)) ? 29 : kDays[month - 1];
-}
-
-struct Date {
-  int32_t year, month, day;
-};
-struct ClockTime {
-  int32_t hour, minute;
-};
-
-Date ParseDate(std::string_view text) {
-  const auto bad = [&text](std::string_view why) {
-    return UsageError{"invalid value for --date: " + Quoted(text) + " (" + std::string(why) + ")"};
-  };
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("expected YYYY-MM-DD");
-  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
-  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
-  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
-  if (!year || !month || !day) throw bad("expected YYYY-MM-DD");
-  if (*year < 1 || *month < 1 || *month > 12) throw bad("no such date");
-  if (*day < 1 || *day > DaysInMonth(*year, *month)) throw bad("no such date");
-  return Date{*year, *month, *day};
-}
-
-ClockTime ParseTime(std::string_view text) {
-  const auto bad = [&text]() {
-    return UsageError{"invalid value for --time: " + Quoted(text) +
-                      " (expected HH:MM, 00:00 to 23:59)"};
-  };
-  if (text.size() != 5 || text[2] != ':') throw bad();
-  const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
-  const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
-  if (!hour || !minute || *hour > 23 || *minute > 59) throw bad();
-  return ClockTime{*hour, *minute};
-}
+using options::Quoted;
+using options::UsageError;
 
 struct Request {
   std::optional<std::string> shower;
   std::optional<double> raHours, decDeg, zhr, r;
-  std::optional<Date> date;
-  std::optional<ClockTime> time;
+  std::optional<options::IsoDate> date;
+  std::optional<options::ClockTime> time;
   std::optional<double> zoneHours;
   double latDeg = 0.0;
   double lonEastDeg = 0.0;
@@ -145,64 +65,67 @@ struct Request {
   bool help = false;
 };
 
+constexpr std::array<options::OptionSpec, 13> kOptions = {{{"--shower", true},
+                                                           {"--ra", true},
+                                                           {"--dec", true},
+                                                           {"--zhr", true},
+                                                           {"--r", true},
+                                                           {"--date", true},
+                                                           {"--time", true},
+                                                           {"--zone", true},
+                                                           {"--lat", true},
+                                                           {"--lon", true},
+                                                           {"--lm", true},
+                                                           {"--json", false},
+                                                           {"--help", false}}};
+
 Request ParseArguments(int argc, char** argv) {
   Request q;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      q.help = true;
-      continue;
-    }
-    if (arg == "--json") {
+  if (options::WantsHelp(argc, argv)) {
+    q.help = true;
+    return q;
+  }
+  for (const options::Option& option : options::Parse("rates", kOptions, argc, argv)) {
+    const std::string& name = option.name;
+    if (name == "--json") {
       q.json = true;
-      continue;
-    }
-    std::string_view option = arg;
-    std::optional<std::string_view> value;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      option = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    constexpr std::array<std::string_view, 11> kValued = {"--shower", "--ra",   "--dec",  "--zhr",
-                                                          "--r",      "--date", "--time", "--zone",
-                                                          "--lat",    "--lon",  "--lm"};
-    bool known = false;
-    for (std::string_view k : kValued) known = known || option == k;
-    if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane rates --help)"};
-    if (!value) {
-      if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(option)};
-      value = argv[++i];
-    }
-    if (option == "--shower") {
-      if (value->empty()) throw UsageError{"invalid value for --shower: '' (expected a code)"};
-      q.shower = std::string(*value);
-    } else if (option == "--ra") {
-      q.raHours = Number(option, *value, 0.0, 24.0, "hours must lie within 0 to 24");
-    } else if (option == "--dec") {
-      q.decDeg = Number(option, *value, -90.0, 90.0, "declination must lie within -90 to 90");
-    } else if (option == "--zhr") {
-      q.zhr = Number(option, *value, 0.0, 1e6, "ZHR must lie within 0 to 1000000");
-    } else if (option == "--r") {
-      q.r = Number(option, *value, 1.0, 10.0, "population index must lie above 1, at most 10");
+    } else if (name == "--shower") {
+      if (option.value.empty()) {
+        throw UsageError{"invalid value for --shower: '' (expected a code)"};
+      }
+      q.shower = option.value;
+    } else if (name == "--ra") {
+      q.raHours = options::DecimalInRange(option, 0.0, 24.0, "0 to 24 hours");
+    } else if (name == "--dec") {
+      q.decDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+    } else if (name == "--zhr") {
+      q.zhr = options::DecimalInRange(option, 0.0, 1e6, "0 to 1000000");
+    } else if (name == "--r") {
+      q.r = options::DecimalInRange(option, 1.0, 10.0, "above 1, at most 10");
       if (!(*q.r > 1.0)) {
-        throw UsageError{"invalid value for --r: " + Quoted(*value) +
+        throw UsageError{"invalid value for --r: " + Quoted(option.value) +
                          " (population index must lie above 1, at most 10)"};
       }
-    } else if (option == "--date") {
-      q.date = ParseDate(*value);
-    } else if (option == "--time") {
-      q.time = ParseTime(*value);
-    } else if (option == "--zone") {
-      q.zoneHours = Number(option, *value, -24.0, 24.0, "hours must lie within -24 to 24");
-    } else if (option == "--lat") {
-      q.latDeg = Number(option, *value, -90.0, 90.0, "latitude must lie within -90 to 90");
-    } else if (option == "--lon") {
-      q.lonEastDeg = Number(option, *value, -360.0, 360.0, "longitude must lie within -360 to 360");
-    } else {
-      q.lm = Number(option, *value, -30.0, 7.93, "limiting magnitude must lie below 7.93", true);
+    } else if (name == "--date") {
+      q.date = options::DateValue(option);
+    } else if (name == "--time") {
+      q.time = options::TimeValue(option);
+    } else if (name == "--zone") {
+      q.zoneHours = options::DecimalInRange(option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--lat") {
+      q.latDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+    } else if (name == "--lon") {
+      q.lonEastDeg = options::DecimalInRange(option, -360.0, 360.0, "-360 to 360 degrees");
+    } else if (name == "--lm") {
+      // 7.93 is the limit of a sky without light (Schaefer 1990), which no
+      // sky reaches: the range is open at the top.
+      q.lm = options::DecimalInRange(option, -30.0, 7.93, "-30 up to, not including, 7.93");
+      if (!(q.lm < 7.93)) {
+        throw UsageError{"invalid value for --lm: " + Quoted(option.value) +
+                         " (limiting magnitude must lie below 7.93)"};
+      }
     }
   }
-  if (q.help) return q;
   if (q.shower && (q.raHours || q.decDeg)) {
     throw UsageError{"--shower cannot be combined with --ra or --dec"};
   }
@@ -248,7 +171,7 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
     return 0;
   }
 
-  const ClockTime t = q.time.value_or(ClockTime{0, 0});
+  const options::ClockTime t = q.time.value_or(options::ClockTime{0, 0});
   double jd = 0.0;
   JulianDay(q.date->year, q.date->month, q.date->day, t.hour, t.minute, &jd);
   std::string when = std::to_string(q.date->year) + "-" + TwoDigits(q.date->month) + "-" +

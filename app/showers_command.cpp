@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "catalogue.h"
 #include "julian_day.h"
+#include "options.h"
 #include "shower_model.h"
 #include "shower_source.h"
 #include "solar_longitude.h"
@@ -60,83 +60,28 @@ constexpr std::string_view kUsage =
 constexpr double kMeanRate = kSolarLongitudeDegPerDay;
 constexpr double kJdUnixEpoch = 2440587.5;
 
-struct UsageError {
-  std::string message;
-};
+using options::Quoted;
+using options::UsageError;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-std::optional<int32_t> Digits(std::string_view text, size_t count) {
-  if (text.size() != count) return std::nullopt;
-  int32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+// The year of the maxima: exactly four digits, 1000 to 9999.
+int32_t YearValue(const options::Option& option) {
+  const std::string& text = option.value;
+  int32_t year = 0;
+  bool digits = text.size() == 4;
+  for (const char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) year = year * 10 + (c - '0');
   }
-  return value;
-}
-
-int32_t DaysInMonth(int32_t year, int32_t month) {
-  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return (month == 2 && leap) ? 29 : kDays[month - 1];
-}
-
-struct Date {
-  int32_t year, month, day;
-};
-struct ClockTime {
-  int32_t hour, minute;
-};
-
-Date ParseDate(std::string_view text) {
-  const auto bad = [&text](std::string_view why) {
-    return UsageError{"invalid value for --date: " + Quoted(text) + " (" + std::string(why) + ")"};
-  };
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') throw bad("expected YYYY-MM-DD");
-  const std::optional<int32_t> year = Digits(text.substr(0, 4), 4);
-  const std::optional<int32_t> month = Digits(text.substr(5, 2), 2);
-  const std::optional<int32_t> day = Digits(text.substr(8, 2), 2);
-  if (!year || !month || !day) throw bad("expected YYYY-MM-DD");
-  if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month)) {
-    throw bad("no such date");
+  if (!digits || year < 1000) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(text) +
+                     " (expected YYYY, 1000 to 9999)"};
   }
-  return Date{*year, *month, *day};
-}
-
-ClockTime ParseTime(std::string_view text) {
-  if (text.size() == 5 && text[2] == ':') {
-    const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);
-    const std::optional<int32_t> minute = Digits(text.substr(3, 2), 2);
-    if (hour && minute && *hour <= 23 && *minute <= 59) return ClockTime{*hour, *minute};
-  }
-  throw UsageError{"invalid value for --time: " + Quoted(text) + " (expected HH:MM, 00:00 to 23:59)"};
-}
-
-double ParseZone(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                         std::chars_format::fixed);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
-      !(value >= -24.0 && value <= 24.0)) {
-    throw UsageError{"invalid value for --zone: " + Quoted(text) + " (hours from -24 to 24)"};
-  }
-  return value;
-}
-
-int32_t ParseYear(std::string_view text) {
-  const std::optional<int32_t> year = Digits(text, 4);
-  if (!year || *year < 1000) {
-    throw UsageError{"invalid value for --year: " + Quoted(text) + " (expected YYYY, 1000 to 9999)"};
-  }
-  return *year;
+  return year;
 }
 
 struct Request {
-  std::optional<Date> date;
-  std::optional<ClockTime> time;
+  std::optional<options::IsoDate> date;
+  std::optional<options::ClockTime> time;
   std::optional<double> zoneHours;
   std::optional<int32_t> year;
   std::optional<std::string> code;
@@ -147,58 +92,52 @@ struct Request {
   bool help = false;
 };
 
+constexpr std::array<options::OptionSpec, 10> kOptions = {{{"--date", true},
+                                                           {"--time", true},
+                                                           {"--zone", true},
+                                                           {"--year", true},
+                                                           {"--shower", true},
+                                                           {"--showers", true},
+                                                           {"--all", false},
+                                                           {"--json", false},
+                                                           {"--ics", false},
+                                                           {"--help", false}}};
+
 Request ParseArguments(int argc, char** argv) {
   Request r;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      r.help = true;
-      continue;
+  if (options::WantsHelp(argc, argv)) {
+    r.help = true;
+    return r;
+  }
+  const std::vector<options::Option> given = options::Parse("showers", kOptions, argc, argv);
+  for (auto option = given.begin(); option != given.end(); ++option) {
+    const std::string& name = option->name;
+    // Every option of this command is given at most once.
+    for (auto earlier = given.begin(); earlier != option; ++earlier) {
+      if (earlier->name == name) throw UsageError{"the option " + name + " is given twice"};
     }
-    if (arg == "--json" || arg == "--ics" || arg == "--all") {
-      bool& flag = arg == "--json" ? r.json : arg == "--ics" ? r.ics : r.all;
-      if (flag) throw UsageError{"the option " + std::string(arg) + " is given twice"};
-      flag = true;
-      continue;
-    }
-    std::string_view option = arg;
-    std::optional<std::string_view> value;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      option = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    constexpr std::array<std::string_view, 6> kValued = {"--date", "--time",  "--zone",
-                                                         "--year", "--shower", "--showers"};
-    bool known = false;
-    for (std::string_view k : kValued) known = known || option == k;
-    if (!known) throw UsageError{"unknown option " + Quoted(arg) + " (see skyvane showers --help)"};
-    if (!value) {
-      if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(option)};
-      value = argv[++i];
-    }
-    const auto once = [&](bool given) {
-      if (given) throw UsageError{"the option " + std::string(option) + " is given twice"};
-    };
-    if (option == "--date") {
-      once(r.date.has_value());
-      r.date = ParseDate(*value);
-    } else if (option == "--time") {
-      once(r.time.has_value());
-      r.time = ParseTime(*value);
-    } else if (option == "--zone") {
-      once(r.zoneHours.has_value());
-      r.zoneHours = ParseZone(*value);
-    } else if (option == "--year") {
-      once(r.year.has_value());
-      r.year = ParseYear(*value);
-    } else if (option == "--shower") {
-      once(r.code.has_value());
-      if (value->empty()) throw UsageError{"invalid value for --shower: the code is empty"};
-      r.code = std::string(*value);
-    } else {
-      once(r.showersFile.has_value());
-      if (value->empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
-      r.showersFile = std::string(*value);
+    if (name == "--all") {
+      r.all = true;
+    } else if (name == "--json") {
+      r.json = true;
+    } else if (name == "--ics") {
+      r.ics = true;
+    } else if (name == "--date") {
+      r.date = options::DateValue(*option);
+    } else if (name == "--time") {
+      r.time = options::TimeValue(*option);
+    } else if (name == "--zone") {
+      r.zoneHours = options::DecimalInRange(*option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--year") {
+      r.year = YearValue(*option);
+    } else if (name == "--shower") {
+      if (option->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
+      r.code = option->value;
+    } else if (name == "--showers") {
+      if (option->value.empty()) {
+        throw UsageError{"invalid value for --showers: the file name is empty"};
+      }
+      r.showersFile = option->value;
     }
   }
   if (r.time && !r.date) throw UsageError{"--time needs --date"};
@@ -542,7 +481,7 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   double jd = now;
   std::string when;
   if (request.date) {
-    const ClockTime t = request.time.value_or(ClockTime{0, 0});
+    const options::ClockTime t = request.time.value_or(options::ClockTime{0, 0});
     JulianDay(request.date->year, request.date->month, request.date->day, t.hour, t.minute, &jd);
     when = IsoDate(std::chrono::year_month_day{std::chrono::year{request.date->year},
                                                std::chrono::month{static_cast<unsigned>(request.date->month)},

@@ -6,6 +6,8 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,35 @@ TEST(Options, OneDefinitionOfADate) {
     EXPECT_EQ(e.message,
               "invalid value for --date: '0000-01-01' (not a calendar date written YYYY-MM-DD, "
               "years 0001 to 9999)");
+  }
+}
+
+TEST(Options, OneDefinitionOfAClockTime) {
+  const struct {
+    const char* text;
+    bool valid;
+    int32_t hour;
+    int32_t minute;
+  } cases[] = {
+      {"00:00", true, 0, 0},    {"23:59", true, 23, 59},  {"09:05", true, 9, 5},
+      {"24:00", false, 0, 0},   {"12:60", false, 0, 0},   {"9:05", false, 0, 0},
+      {"09:5", false, 0, 0},    {"0905", false, 0, 0},    {"09.05", false, 0, 0},
+      {"09:05:00", false, 0, 0}, {"-1:00", false, 0, 0},  {"+9:05", false, 0, 0},
+      {" 9:05", false, 0, 0},   {"", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<options::ClockTime> time = options::ParseClockTime(c.text);
+    ASSERT_EQ(time.has_value(), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(time->hour, c.hour) << c.text;
+      EXPECT_EQ(time->minute, c.minute) << c.text;
+    }
+  }
+  try {
+    options::TimeValue(options::Option{"--time", "24:00"});
+    ADD_FAILURE() << "24:00 accepted";
+  } catch (const options::UsageError& e) {
+    EXPECT_EQ(e.message, "invalid value for --time: '24:00' (expected HH:MM, 00:00 to 23:59)");
   }
 }
 

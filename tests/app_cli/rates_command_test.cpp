@@ -130,12 +130,19 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
       {with({"--date", "2026-08-12", "--lm", "7.93"}),
        "invalid value for --lm: '7.93' (limiting magnitude must lie below 7.93)"},
       {with({"--date", "2026-08-12", "--lm", "6,5"}),
-       "invalid value for --lm: '6,5' is not a number"},
+       "invalid value for --lm: '6,5' is not a number written with a decimal point"},
+      {with({"--date", "2026-08-12", "--lm", "-31"}),
+       "invalid value for --lm: '-31' (it must lie within -30 up to, not including, 7.93)"},
       {with({"--date", "2026-08-12", "--r", "1"}),
        "invalid value for --r: '1' (population index must lie above 1, at most 10)"},
       {with({"--date", "2026-08-12", "--lat", "91"}),
-       "invalid value for --lat: '91' (latitude must lie within -90 to 90)"},
-      {with({"--date", "2026-02-30"}), "invalid value for --date: '2026-02-30' (no such date)"},
+       "invalid value for --lat: '91' (it must lie within -90 to 90 degrees)"},
+      {with({"--date", "2026-02-30"}),
+       "invalid value for --date: '2026-02-30' (not a calendar date written YYYY-MM-DD, years "
+       "0001 to 9999)"},
+      {with({"--date", "0000-08-12"}),
+       "invalid value for --date: '0000-08-12' (not a calendar date written YYYY-MM-DD, years "
+       "0001 to 9999)"},
       {with({"--date", "2026-08-12", "--time", "24:00"}),
        "invalid value for --time: '24:00' (expected HH:MM, 00:00 to 23:59)"},
       {with({"--date", "2026-08-12", "--shower", "PER"}),
@@ -143,10 +150,14 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
       {{"--shower", "PER", "--zhr", "50", "--date", "2026-08-12"},
        "--zhr and --r apply to a radiant typed with --ra and --dec"},
       {with({"--date", "2026-08-12", "--bodies", "moon"}),
-       "unknown option '--bodies' (see skyvane rates --help)"},
-      {with({"--date"}), "missing value for --date"},
+       "unknown argument '--bodies' (see skyvane rates --help)"},
+      {with({"--date"}), "the option --date needs a value"},
+      // A value that looks like an option is refused, not taken.
+      {{"--shower", "--date", "2026-08-12"},
+       "the option --shower needs a value, not '--date' (write --shower=--date if that is meant)"},
+      {with({"--date", "2026-08-12", "--json=yes"}), "the option --json takes no value"},
       {{"--ra", "25", "--dec", "58", "--date", "2026-08-12"},
-       "invalid value for --ra: '25' (hours must lie within 0 to 24)"},
+       "invalid value for --ra: '25' (it must lie within 0 to 24 hours)"},
   };
   for (const Case& c : cases) {
     const CommandRun r = Rates(c.args);
@@ -154,9 +165,14 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
     EXPECT_EQ(r.err, "skyvane rates: " + c.err + "\n");
     EXPECT_EQ(r.out, "");
   }
-  const CommandRun help = Rates({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: skyvane rates"), std::string::npos);
+  // --help shows the help whatever else is given.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"--lat", "91", "-h"}}) {
+    const CommandRun help = Rates(args);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_NE(help.out.find("Usage: skyvane rates"), std::string::npos);
+  }
 }
 
 // Through the executable: the sub-command is dispatched, exit statuses kept.

@@ -160,16 +160,22 @@ TEST_F(ShowersCommandTest, BadUsageNamesTheOption) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--date", "2026-02-30"}, "invalid value for --date: '2026-02-30' (no such date)"},
+      {{"--date", "2026-02-30"},
+       "invalid value for --date: '2026-02-30' (not a calendar date written YYYY-MM-DD"},
+      {{"--date", "0000-08-12"}, "invalid value for --date: '0000-08-12'"},
       {{"--date", "2026-08-12", "--time", "24:00"}, "invalid value for --time: '24:00'"},
       {{"--date", "2026-08-12", "--zone", "25"}, "invalid value for --zone: '25'"},
       {{"--year", "26"}, "invalid value for --year: '26'"},
       {{"--time", "22:00"}, "--time needs --date"},
-      {{"--shower"}, "missing value for --shower"},
+      {{"--shower"}, "the option --shower needs a value"},
+      // A value that looks like an option is refused, not taken as a code.
+      {{"--shower", "--json"}, "the option --shower needs a value, not '--json'"},
+      {{"--ics=yes"}, "the option --ics takes no value"},
+      {{"--date", "2026-08-12", "--date", "2026-08-13"}, "the option --date is given twice"},
       {{"--json", "--ics"}, "--json and --ics cannot be combined"},
       {{"--all", "--shower", "PER"}, "--all and --shower cannot be combined"},
       {{"--json", "--json"}, "the option --json is given twice"},
-      {{"--colour"}, "unknown option '--colour'"},
+      {{"--colour"}, "unknown argument '--colour' (see skyvane showers --help)"},
       {{"--shower", "PRE"}, "invalid value for --shower: unknown code 'PRE' (nearest: PER"},
   };
   for (const Case& c : cases) {
