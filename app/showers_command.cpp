@@ -56,8 +56,7 @@ constexpr std::string_view kUsage =
     "B are known; \"unknown\" where they are not, \"var\" for a variable shower.\n"
     "Numbers are written and read with a decimal point whatever the locale.\n";
 
-// The Sun's mean motion, degrees of solar longitude a day.
-constexpr double kMeanRate = kSolarLongitudeDegPerDay;
+// Julian Day of 1970-01-01 0h UT, the epoch of Unix time.
 constexpr double kJdUnixEpoch = 2440587.5;
 
 using options::Quoted;
