@@ -207,6 +207,14 @@ double MoonUpperLimbAltitudeDeg(double jdUt, double latDeg, double lonEastDeg) {
 
 NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double latDeg,
                                double lonEastDeg, double radiantRaHours, double radiantDecDeg) {
+  return ComputeNightEvents(NightWindowAt(year, month, day, lonEastDeg), latDeg, lonEastDeg,
+                            radiantRaHours, radiantDecDeg);
+}
+
+NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double lonEastDeg,
+                               double radiantRaHours, double radiantDecDeg) {
+  RequireFinite(window.startJdUt, "night window");
+  RequireFinite(window.endJdUt, "night window");
   RequirePlace(latDeg, lonEastDeg);
   RequireFinite(radiantRaHours, "radiant right ascension");
   RequireFinite(radiantDecDeg, "radiant declination");
@@ -214,7 +222,7 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
     throw std::invalid_argument("radiant declination must lie between -90 and 90 degrees");
   }
   NightEvents e;
-  e.window = NightWindowAt(year, month, day, lonEastDeg);
+  e.window = window;
 
   const auto sunAbove = [&](double h0Deg) {
     return [=](double jd) { return SunAltitudeRad(jd, latDeg, lonEastDeg) - h0Deg * kDegToRad; };

@@ -58,6 +58,12 @@ struct NightEvents {
 NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double latDeg,
                                double lonEastDeg, double radiantRaHours, double radiantDecDeg);
 
+// The same events in a window given by the caller: the night of a civil date
+// in a time zone starts at 12:00 of that zone's clock, not at mean solar noon.
+// window: one day long, startJdUt finite. Throws std::invalid_argument as above.
+NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double lonEastDeg,
+                               double radiantRaHours, double radiantDecDeg);
+
 // Geometric (airless) altitude of the Sun's centre, degrees, seen from the
 // place at jdUt. Topocentric, for the same observer as the events.
 double SunAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);
