@@ -57,7 +57,15 @@ int32_t DaysInMonth(int32_t year, int32_t month) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 80;
+  constexpr std::size_t kKept = 77;
+  if (text.size() <= kLongest) return "'" + Printable(text) + "'";
+  std::size_t cut = kKept;
+  // Back to the first byte of a UTF-8 sequence, so that no character is cut.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + Printable(text.substr(0, cut)) + "...'";
+}
 
 bool WantsHelp(int argc, const char* const* argv) {
   for (int i = 0; i < argc; ++i) {
@@ -70,6 +78,7 @@ bool WantsHelp(int argc, const char* const* argv) {
 std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
                           const char* const* argv) {
   std::vector<Option> given;
+  std::size_t groupStart = 0;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     std::string_view name = arg;
@@ -87,6 +96,18 @@ std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> 
       throw UsageError{"unknown argument " + Quoted(arg) + " (see skyvane " + std::string(command) +
                        " --help)"};
     }
+    if (spec->repeat == Repeat::kGroupSeparator) {
+      groupStart = given.size() + 1;
+    } else {
+      const std::size_t from = spec->repeat == Repeat::kOnce ? 0 : groupStart;
+      for (std::size_t k = from; k < given.size(); ++k) {
+        if (given[k].name == name) {
+          throw UsageError{"the option " + std::string(name) + " is given twice" +
+                           (spec->repeat == Repeat::kOncePerGroup ? " for one press (use --then)"
+                                                                  : "")};
+        }
+      }
+    }
     if (!spec->takesValue) {
       if (value) throw UsageError{"the option " + std::string(name) + " takes no value"};
       given.push_back(Option{std::string(name), std::string()});
@@ -97,7 +118,7 @@ std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> 
       const std::string_view next = argv[i + 1];
       if (LooksLikeOption(next)) {
         throw UsageError{"the option " + std::string(name) + " needs a value, not " +
-                         Quoted(next) + " (write " + std::string(name) + "=" + Printable(next) +
+                         Quoted(next) + " (write " + std::string(name) + "=VALUE" +
                          " if that is meant)"};
       }
       value = next;

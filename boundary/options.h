@@ -18,11 +18,19 @@ struct UsageError {
   std::string message;
 };
 
-// One option that a command accepts: its name with the leading "--", and
-// whether it takes a value.
+// How often an option may be given.
+enum class Repeat {
+  kOnce,            // at most once on the command line
+  kOncePerGroup,    // at most once between two group separators
+  kGroupSeparator,  // starts a new group ("--then" of skyvane map)
+};
+
+// One option that a command accepts: its name with the leading "--", whether
+// it takes a value, and how often it may be given.
 struct OptionSpec {
   std::string_view name;
   bool takesValue;
+  Repeat repeat = Repeat::kOnce;
 };
 
 // One option as given, in command-line order. `value` is empty for an option
@@ -33,7 +41,9 @@ struct Option {
 };
 
 // The text in single quotes for a message, its control characters written
-// as escapes (\n, \t, \r, \xHH) so that the message stays one line.
+// as escapes (\n, \t, \r, \xHH) so that the message stays one line, and
+// shortened to its first 77 bytes (cut at a character's start) followed by
+// "..." when it is longer than 80 bytes.
 std::string Quoted(std::string_view text);
 
 // True when an argument is "--help" or "-h": the command then shows its help
@@ -47,7 +57,8 @@ bool WantsHelp(int argc, const char* const* argv);
 // "--out") is refused rather than taken: "--dec --out x.png" is an error, not
 // a declination of "--out". A VALUE given with '=' is taken as it stands.
 // Throws UsageError naming the argument: unknown argument, missing value,
-// value of an option that takes none.
+// value of an option that takes none, an option given more often than its
+// Repeat allows.
 std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
                           const char* const* argv);
 

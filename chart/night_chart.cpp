@@ -1,6 +1,9 @@
 // The night chart, drawn with QPainter.
 #include "night_chart.h"
 
+#include "output.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -191,7 +194,9 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.setFont(ChartFont(13));
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   const QString total =
-      QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
+      in.percentOfZhr
+          ? QStringLiteral("Expected total: %1 (% of ZHR × hours)").arg(plan.expectedTotal, 0, 'f', 0)
+          : QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
   p.setFont(ChartFont(17, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, total);
   p.setFont(ChartFont(13));
@@ -416,39 +421,36 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.restore();
 }
 
-QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
-                       int height) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
+QString RenderNightChart(const QString& kind, const NightChartInput& input, QByteArray* bytes,
+                         int width, int height) {
   const QRectF area(0, 0, width, height);
-  if (suffix == QLatin1String("png")) {
+  bytes->clear();
+  QBuffer buffer(bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (kind == QLatin1String("png")) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
       QPainter painter(&image);
       DrawNightChart(painter, area, input);
     }
-    if (!image.save(path, "PNG")) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
-    return {};
+    return image.save(&buffer, "PNG") ? QString() : QStringLiteral("the PNG could not be encoded");
   }
-  if (suffix == QLatin1String("svg")) {
+  if (kind == QLatin1String("svg")) {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     svg.setSize(QSize(width, height));
     svg.setViewBox(area);
     svg.setTitle(input.title);
     svg.setDescription(input.subtitle);
     QPainter painter;
-    if (!painter.begin(&svg)) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
+    if (!painter.begin(&svg)) return QStringLiteral("the SVG could not be drawn");
     DrawNightChart(painter, area, input);
     painter.end();
-    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+    return QString();
   }
-  if (suffix == QLatin1String("pdf")) {
-    QPdfWriter pdf(path);
+  if (kind == QLatin1String("pdf")) {
+    QPdfWriter pdf(&buffer);
     // One page of the chart's shape, 254 mm wide.
     const double widthMm = 254.0;
     pdf.setPageSize(QPageSize(QSizeF(widthMm, widthMm * height / width), QPageSize::Millimeter));
@@ -457,13 +459,26 @@ QString SaveNightChart(const QString& path, const NightChartInput& input, int wi
     pdf.setTitle(input.title);
     pdf.setCreator(QStringLiteral("Skyvane"));
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
+    if (!painter.begin(&pdf)) return QStringLiteral("the PDF could not be drawn");
     const QRect page = painter.viewport();
     DrawNightChart(painter, QRectF(page), input);
     painter.end();
-    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+    return QString();
   }
-  return QStringLiteral("%1: the file name must end in .png, .svg or .pdf").arg(path);
+  return QStringLiteral("the file name must end in .png, .svg or .pdf");
+}
+
+QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
+                       int height) {
+  QByteArray bytes;
+  const QString error =
+      RenderNightChart(QFileInfo(path).suffix().toLower(), input, &bytes, width, height);
+  if (!error.isEmpty()) return QStringLiteral("%1: %2").arg(path, error);
+  const std::string reason =
+      ReplaceFile(path.toStdString(),
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!reason.empty()) {
+    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(reason));
+  }
+  return QString();
 }

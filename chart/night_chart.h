@@ -11,6 +11,7 @@
 // reads as well as the screen.
 
 #include <QRectF>
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,9 @@ struct NightChartInput {
   QString title;     // first line: shower, place and date
   QString subtitle;  // second line: time zone, limiting magnitude, data source
   QString rateUnit;  // the rate axis's title: "meteors per hour" or "% of ZHR"
+  // Rates in % of the ZHR (a typed radiant): the total is then % of ZHR
+  // times hours, not a number of meteors.
+  bool percentOfZhr = false;
   QString zoneName;  // the local axis's name: "Local mean solar time", "Europe/Berlin", "UT+2"
   // Seconds by which the local clock is ahead of UT at an instant (Julian
   // Day UT); may change within the night (daylight saving time).
@@ -33,10 +37,16 @@ struct NightChartInput {
 // sizes follow the area's height; the painter's state is restored.
 void DrawNightChart(QPainter& painter, const QRectF& area, const NightChartInput& input);
 
-// Writes the chart to `path`, by extension: .png (width x height pixels,
-// white), .svg (QSvgGenerator, width x height user units) or .pdf (QPdfWriter,
-// one page of the chart's shape, fonts embedded). Returns an empty string on
-// success, else a one-line message (unknown extension, file not written).
+// Draws the chart into *bytes as kind "png" (width x height pixels, white),
+// "svg" (QSvgGenerator, width x height user units) or "pdf" (QPdfWriter, one
+// page of the chart's shape, fonts embedded). Returns an empty string on
+// success, else a one-line message.
+QString RenderNightChart(const QString& kind, const NightChartInput& input, QByteArray* bytes,
+                         int width = 1200, int height = 720);
+
+// Writes the chart to `path`, by extension (RenderNightChart), through
+// ReplaceFile: all of it or nothing, an earlier file kept on failure. Returns
+// an empty string on success, else a one-line message naming the reason.
 QString SaveNightChart(const QString& path, const NightChartInput& input, int width = 1200,
                        int height = 720);
 

@@ -1,8 +1,8 @@
 #include "map_command.h"
+#include "offscreen.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -27,6 +27,7 @@
 #include "output.h"
 #include "picture.h"
 #include "shower_model.h"
+#include "shower_choice.h"
 #include "shower_source.h"
 #include "svg_canvas.h"
 
@@ -64,13 +65,15 @@ constexpr std::string_view kMapUsage =
     "                     each place (instead of --rates) and print the five best\n"
     "                     places at least 20 degrees apart: latitude, longitude\n"
     "                     (east positive), count, best hour (local mean solar time)\n"
-    "  --lm X             the observer's dark-sky limiting magnitude, below 7.93\n"
-    "                     (default 6.5); moonlight lowers it\n"
+    "  --lm X             the observer's dark-sky limiting magnitude, 1 up to,\n"
+    "                     not including, 7.93 (default 6.5); moonlight lowers it\n"
     "                     These four apply to every press.\n"
     "  --out FILE         the file to write, by its extension: .png or .bmp (the\n"
     "                     picture), .svg (the picture as an embedded image, every\n"
     "                     line and text as vector elements); default "
     "skyvane-map.png\n"
+    "  --showers FILE     a shower file that replaces or extends the built-in\n"
+    "                     catalogue\n"
     "  --help             show this help\n\n"
     "Numbers are written with a decimal point. Options also take the form\n"
     "--name=value.\n\n"
@@ -78,14 +81,6 @@ constexpr std::string_view kMapUsage =
     "           --then --hour 2.5 --out perseids.png\n\n"
     "Exit status: 0 written, 1 a press or the writing failed (nothing written),\n"
     "2 bad usage.\n";
-
-QtMessageHandler defaultMessageHandler = nullptr;
-
-void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    if (defaultMessageHandler != nullptr) defaultMessageHandler(type, context, message);
-  }
-}
 
 using options::UsageError;
 
@@ -124,18 +119,10 @@ ResolvedRequest Resolve(const MapRequest& request) {
     if (press.shower) {
       if (!catalogue) {
         std::string message;
-        catalogue = ProgramShowerCatalogue(std::nullopt, &message);
+        catalogue = ProgramShowerCatalogue(request.showersFile, &message);
         if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", message.c_str());
       }
-      const Shower* shower = catalogue->Find(*press.shower);
-      if (shower == nullptr) {
-        std::string nearest;
-        for (const std::string& c : catalogue->NearestCodes(*press.shower, 3)) {
-          nearest += (nearest.empty() ? "" : ", ") + c;
-        }
-        throw UsageError{"--shower: unknown code " + options::Quoted(*press.shower) + " (nearest: " +
-                         nearest + ")"};
-      }
+      const Shower* shower = &ChosenShower(*catalogue, *press.shower);
       HourMinute time{};
       try {
         time = HourAndMinute(press.texts.hours, '.');
@@ -146,6 +133,7 @@ ResolvedRequest Resolve(const MapRequest& request) {
       const DateFields date = ScanDateText(press.texts.date);
       double jd = 0.0;
       JulianDay(date.year, date.month, date.day, time.hour, time.minute, &jd);
+      RequireActive(*shower, jd, press.texts.date);
       const RadiantPlace radiant = RadiantAt(*shower, jd);
       if (!press.raGiven) out.texts.rightAscension = Fixed(radiant.raHours, 4);
       if (!press.decGiven) out.texts.declination = Fixed(radiant.decDeg, 3);
@@ -161,7 +149,7 @@ ResolvedRequest Resolve(const MapRequest& request) {
 void WriteFile(const std::string& path, const QByteArray& bytes) {
   const std::string error =
       ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!error.empty()) throw Exception("cannot write '" + path + "': " + error);
+  if (!error.empty()) throw Exception("cannot write " + options::Quoted(path) + ": " + error);
 }
 
 // The layers of an SVG file: the lines as vector elements, the world and
@@ -261,24 +249,16 @@ int RunMapCommand(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
+  } catch (const ShowerCatalogueError& e) {
+    std::fprintf(stderr, "skyvane map: %s\n", e.what());
+    return 1;
+  } catch (const ShowerNotActiveError& e) {
+    std::fprintf(stderr, "skyvane map: %s\n", e.what());
+    return 1;
   }
 
-  // The map needs fonts but no display: the offscreen platform, whatever the
-  // environment asks for. Qt's own notes (such as a missing runtime folder)
-  // are not the command's messages: only its critical ones reach stderr.
-  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
-  static char programName[] = "skyvane";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  std::optional<QGuiApplication> application;
-  if (QGuiApplication::instance() == nullptr) {
-    application.emplace(qtArgc, qtArgv);
-    // PNG and BMP are built into Qt: looking for image plugins would only
-    // cost start-up time.
-    QCoreApplication::setLibraryPaths(QStringList());
-  }
+  // The map needs fonts but no display.
+  const OffscreenApplication application;
 
   std::optional<PressReport> night;
   try {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "input_limits.h"
 #include "options.h"
 
 namespace {
@@ -54,22 +55,21 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
   return arguments;
 }
 
-constexpr std::array<options::OptionSpec, 12> kOptions = {{{"--date", true},
-                                                          {"--shower", true},
-                                                          {"--moon", false},
-                                                          {"--rates", false},
-                                                          {"--night-total", false},
-                                                          {"--lm", true},
-                                                          {"--hour", true},
-                                                          {"--ra", true},
-                                                          {"--dec", true},
-                                                          {"--then", false},
-                                                          {"--out", true},
-                                                          {"--help", false}}};
-
-// The dark-sky limiting magnitude: the sky model has no meaning at or beyond
-// 7.93, the faintest star a sky of no brightness shows to the eye.
-constexpr double kFaintestLm = 7.93;
+using options::Repeat;
+constexpr std::array<options::OptionSpec, 13> kOptions = {
+    {{"--date", true, Repeat::kOncePerGroup},
+     {"--shower", true, Repeat::kOncePerGroup},
+     {"--moon", false},
+     {"--rates", false},
+     {"--night-total", false},
+     {"--lm", true},
+     {"--hour", true, Repeat::kOncePerGroup},
+     {"--ra", true, Repeat::kOncePerGroup},
+     {"--dec", true, Repeat::kOncePerGroup},
+     {"--then", false, Repeat::kGroupSeparator},
+     {"--out", true},
+     {"--showers", true},
+     {"--help", false}}};
 
 }  // namespace
 
@@ -97,12 +97,12 @@ MapRequest ParseMapArguments(int argc, char** argv) {
       continue;
     }
     if (name == "--lm") {
-      const std::optional<double> lm = options::ParseDecimal(option.value);
-      if (!lm || !(*lm > 0.0 && *lm < kFaintestLm)) {
-        throw UsageError{"--lm " + options::Quoted(option.value) +
-                         " is not a limiting magnitude above 0 and below 7.93"};
-      }
-      request.overlays.darkSkyLm = *lm;
+      request.overlays.darkSkyLm = limits::Value(option, limits::kDarkSkyLm);
+      continue;
+    }
+    if (name == "--showers") {
+      if (option.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      request.showersFile = option.value;
       continue;
     }
     Press& press = presses.back();

@@ -25,6 +25,7 @@ struct MapPressArguments {
 struct MapRequest {
   std::vector<MapPressArguments> presses;  // at least one
   MapOverlayOptions overlays;              // for every press
+  std::optional<std::string> showersFile;  // --showers FILE
   std::string out = "skyvane-map.png";
   OutputKind kind = OutputKind::kPng;      // by the extension of out
 };
@@ -33,7 +34,7 @@ struct MapRequest {
 // --hour, --ra, --dec, --shower for each press, --then between presses (a
 // press takes what it does not give from the press before; a shower stays in
 // effect until another is named), --moon, --rates, --night-total and --lm
-// (0 < lm < 7.93) for every press, --out once. The numbers of the presses
+// (the table of limits) for every press, --out once. The numbers of the presses
 // stay texts, read by the press as the window's fields are; the date must be
 // a valid date (options::ParseIsoDate). Throws options::UsageError naming the
 // argument.

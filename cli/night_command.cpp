@@ -2,7 +2,6 @@
 #include "night_command.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +9,16 @@
 #include <string>
 
 #include "night_report.h"
+#include "input_limits.h"
+#include "offscreen.h"
+#include "output.h"
 #include "shower_source.h"
 
 namespace {
 using options::UsageError;
 
-void PrintNightUsage(std::FILE* out) {
-  std::fputs(
+std::string NightUsage() {
+  return std::string(
       "Usage: skyvane night (--shower CODE | --ra HOURS --dec DEGREES) --date YYYY-MM-DD\n"
       "                     --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
       "                     [--lm MAG] [--step MINUTES] [--out FILE] [--table | --json]\n"
@@ -32,13 +34,17 @@ void PrintNightUsage(std::FILE* out) {
       "                   then % of ZHR (ZHR 100, r 2.5)\n"
       "  --date DATE      the civil date on which the night begins\n"
       "  --lat DEGREES    latitude, north positive (-90 to 90)\n"
-      "  --lon DEGREES    longitude, east positive (-180 to 180)\n"
+      "  --lon DEGREES    longitude, east positive (-360 to 360, taken as -180 to 180)\n"
       "  --zone HOURS     local time as hours ahead of UT (-14 to 14), e.g. 2 or -5.5\n"
-      "  --tz NAME        local time of an IANA time zone, e.g. Europe/Berlin\n"
-      "                   (daylight saving time included); without --zone or --tz,\n"
-      "                   the place's local mean solar time\n"
-      "  --lm MAG         the observer's dark-sky limiting magnitude (1 to 7.9; 6.5)\n"
+      "  --tz ZONE        local time of an IANA time zone, e.g. Europe/Berlin\n"
+      "                   (daylight saving time included), or an offset such as\n"
+      "                   UTC+02:00; the night is the one whose evening falls on the\n"
+      "                   date in that zone. Without --zone or --tz, the place's\n"
+      "                   local mean solar time\n"
+      "  --lm MAG         the observer's dark-sky limiting magnitude (1 up to 7.93;\n"
+      "                   6.5)\n"
       "  --step MINUTES   minutes between rows (1 to 60; 10)\n"
+      "  --showers FILE   a shower file that replaces or extends the built-in catalogue\n"
       "  --out FILE       write the chart: .png, .svg or .pdf by extension\n"
       "  --table          print one row per step (the default without --out or --json)\n"
       "  --json           print the events, best hour, total and steps as JSON, times\n"
@@ -48,15 +54,7 @@ void PrintNightUsage(std::FILE* out) {
       "--name=value.\n\n"
       "Example: skyvane night --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \\\n"
       "           --tz Europe/Berlin --out night.svg\n\n"
-      "Exit status: 0 done, 1 the night could not be computed or written, 2 bad usage.\n",
-      out);
-}
-
-QtMessageHandler defaultMessageHandler = nullptr;
-void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    if (defaultMessageHandler != nullptr) defaultMessageHandler(type, context, message);
-  }
+      "Exit status: 0 done, 1 the night could not be computed or written, 2 bad usage.\n");
 }
 
 struct NightOutputs {
@@ -99,7 +97,7 @@ std::string Number(double value, int decimals) {
   return s;
 }
 
-void PrintJson(const NightSetup& night) {
+std::string JsonText(const NightSetup& night) {
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
   std::string s = "{\n";
@@ -138,7 +136,7 @@ void PrintJson(const NightSetup& night) {
          ", \"hourlyRate\": " + Number(t.hourlyRate, 3) + "}";
   }
   s += "\n  ]\n}\n";
-  std::fputs(s.c_str(), stdout);
+  return s;
 }
 
 std::string Clock(const NightSetup& night, const std::optional<double>& jd) {
@@ -148,7 +146,7 @@ std::string Clock(const NightSetup& night, const std::optional<double>& jd) {
       .toStdString();
 }
 
-void PrintTable(const NightSetup& night) {
+std::string TableText(const NightSetup& night) {
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
   std::string s;
@@ -186,63 +184,43 @@ void PrintTable(const NightSetup& night) {
     std::snprintf(buf, sizeof buf, "\nexpected total: %.0f meteors\n", plan.expectedTotal);
   }
   s += buf;
-  std::fputs(s.c_str(), stdout);
+  return s;
 }
 
 }  // namespace
 
 const std::vector<options::OptionSpec> kNightOptionSpecs = {
-    {"--shower", true}, {"--ra", true},  {"--dec", true},  {"--date", true}, {"--lat", true},
-    {"--lon", true},    {"--zone", true}, {"--tz", true},  {"--lm", true},   {"--step", true}};
+    {"--shower", true}, {"--ra", true},  {"--dec", true}, {"--date", true},
+    {"--lat", true},    {"--lon", true}, {"--zone", true}, {"--tz", true},
+    {"--lm", true},     {"--step", true}, {"--showers", true}};
 
 NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) {
   NightRequest q;
   std::optional<double> ra, dec, lat, lon;
   bool dateGiven = false, zoneGiven = false;
-  std::vector<std::string> seen;
   for (const options::Option& o : given) {
-    bool shared = false;
-    for (const options::OptionSpec& spec : kNightOptionSpecs) {
-      shared = shared || o.name == spec.name;
-    }
-    if (!shared) continue;
-    for (const std::string& n : seen) {
-      if (n == o.name) throw UsageError{"the option " + o.name + " is given twice"};
-    }
-    seen.push_back(o.name);
     if (o.name == "--shower") {
-      std::string code = o.value;
-      for (char& c : code) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
-      q.showerCode = code;
+      if (o.value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
+      q.showerCode = o.value;
     } else if (o.name == "--ra") {
-      ra = options::DecimalInRange(o, 0.0, 24.0, "0 to 24");
+      ra = limits::Value(o, limits::kRaHours);
     } else if (o.name == "--dec") {
-      dec = options::DecimalInRange(o, -90.0, 90.0, "-90 to 90");
+      dec = limits::Value(o, limits::kDecDeg);
     } else if (o.name == "--date") {
-      const options::IsoDate d = options::DateValue(o);
-      q.date = d;
+      q.date = options::DateValue(o);
       dateGiven = true;
     } else if (o.name == "--lat") {
-      lat = options::DecimalInRange(o, -90.0, 90.0, "-90 to 90");
+      lat = limits::Value(o, limits::kLatitude);
     } else if (o.name == "--lon") {
-      lon = options::DecimalInRange(o, -180.0, 180.0, "-180 to 180");
+      lon = limits::FoldLongitude(limits::Value(o, limits::kLongitude));
     } else if (o.name == "--zone" || o.name == "--tz") {
       if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
       zoneGiven = true;
-      if (o.name == "--zone") {
-        q.zoneKind = NightZoneKind::kHours;
-        q.zoneHours = options::DecimalInRange(o, -14.0, 14.0, "-14 to 14");
-      } else {
-        if (o.value.empty()) throw UsageError{"invalid value for --tz: empty"};
-        q.zoneKind = NightZoneKind::kNamed;
-        q.zoneName = o.value;
-      }
+      q.clock = o.name == "--zone" ? ZoneHoursValue(o) : TimeZoneValue(o);
     } else if (o.name == "--lm") {
-      q.darkSkyLm = options::DecimalInRange(o, 1.0, 7.9, "1 to 7.9");
+      q.darkSkyLm = limits::Value(o, limits::kDarkSkyLm);
     } else if (o.name == "--step") {
-      q.stepMinutes = options::DecimalInRange(o, 1.0, 60.0, "1 to 60");
+      q.stepMinutes = limits::Value(o, limits::kStepMinutes);
     }
   }
   if (q.showerCode && (ra || dec)) {
@@ -263,9 +241,19 @@ NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) 
   return q;
 }
 
+std::optional<std::string> ShowersFileOption(const std::vector<options::Option>& given) {
+  for (const options::Option& o : given) {
+    if (o.name == "--showers") {
+      if (o.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      return o.value;
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
-void PrintReportUsage(std::FILE* out) {
-  std::fputs(
+std::string ReportUsage() {
+  return std::string(
       "Usage: skyvane report (--shower CODE | --ra HOURS --dec DEGREES) --date YYYY-MM-DD\n"
       "                      --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
       "                      [--lm MAG] [--step MINUTES] [--moon] [--rates] [--night-total]\n"
@@ -281,21 +269,64 @@ void PrintReportUsage(std::FILE* out) {
       "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
       "  --out FILE.pdf   the report to write\n"
       "  --help           show this help\n\n"
-      "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n",
-      out);
+      "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Reads the catalogue for a command; false (with the message written) when a
+// named --showers file cannot be used.
+bool LoadCatalogue(const char* command, const std::optional<std::string>& file,
+                   ShowerCatalogue* catalogue) {
+  std::string message;
+  try {
+    *catalogue = ProgramShowerCatalogue(file, &message);
+  } catch (const ShowerCatalogueError& e) {
+    std::fprintf(stderr, "skyvane %s: %s\n", command, e.what());
+    return false;
+  }
+  if (!message.empty()) std::fprintf(stderr, "skyvane %s: %s\n", command, message.c_str());
+  return true;
+}
+
+// The night, or the exit status of its failure (its message written).
+std::optional<NightSetup> Night(const char* command, const NightRequest& request,
+                                const ShowerCatalogue& catalogue, int* status) {
+  try {
+    return ComputeNight(request, catalogue);
+  } catch (const NightInputError& e) {
+    std::fprintf(stderr, "skyvane %s: %s\n", command, e.what());
+    *status = e.kind() == NightInputError::Kind::kUsage ? 2 : 1;
+    return std::nullopt;
+  }
+}
+
+// The extension of a file name, lower case, "" without one.
+std::string Extension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension;
 }
 
 }  // namespace
 
 int RunReportCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
-    PrintReportUsage(stdout);
-    return 0;
+    const std::string error = WriteAndFlush(stdout, ReportUsage());
+    return error.empty() ? 0 : 1;
   }
   NightRequest request;
   MapOverlayOptions overlays;
   std::optional<ReportPaper> paper;
   std::string out;
+  std::optional<std::string> showersFile;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
     for (const options::OptionSpec& extra :
@@ -306,6 +337,7 @@ int RunReportCommand(int argc, char** argv) {
     }
     const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
     request = NightRequestFromOptions(given);
+    showersFile = ShowersFileOption(given);
     for (const options::Option& o : given) {
       if (o.name == "--moon") overlays.moon = true;
       if (o.name == "--rates") overlays.rateNow = true;
@@ -316,15 +348,15 @@ int RunReportCommand(int argc, char** argv) {
         } else if (o.value == "letter" || o.value == "Letter") {
           paper = ReportPaper::kLetter;
         } else {
-          throw UsageError{"invalid value for --paper: '" + o.value + "' (a4 or letter)"};
+          throw UsageError{"invalid value for --paper: " + options::Quoted(o.value) +
+                           " (a4 or letter)"};
         }
       }
       if (o.name == "--out") {
-        if (!out.empty()) throw UsageError{"the option --out is given twice"};
         out = o.value;
-        const QString suffix = QString::fromStdString(out).section(QLatin1Char('.'), -1).toLower();
-        if (out.find('.') == std::string::npos || suffix != QLatin1String("pdf")) {
-          throw UsageError{"--out '" + out + "' must end in .pdf"};
+        if (Extension(out) != "pdf") {
+          throw UsageError{"invalid value for --out: " + options::Quoted(out) +
+                           " (the file name must end in .pdf)"};
         }
       }
     }
@@ -334,27 +366,14 @@ int RunReportCommand(int argc, char** argv) {
     return 2;
   }
   overlays.darkSkyLm = request.darkSkyLm;
-  // Fonts for the page, no display: the offscreen platform.
-  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
-  static char programName[] = "skyvane";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  std::optional<QGuiApplication> application;
-  if (QCoreApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
-  std::string message;
-  const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &message);
-  if (!message.empty()) std::fprintf(stderr, "skyvane report: %s\n", message.c_str());
-  NightSetup night;
-  try {
-    night = ComputeNight(request, catalogue);
-  } catch (const NightInputError& e) {
-    const std::string what = e.what();
-    std::fprintf(stderr, "skyvane report: %s\n", what.c_str());
-    return what.rfind("unknown", 0) == 0 ? 2 : 1;
-  }
-  const QString error = WriteNightReport(night, request, catalogue, overlays,
+  // Fonts for the page, no display.
+  const OffscreenApplication application;
+  ShowerCatalogue catalogue;
+  if (!LoadCatalogue("report", showersFile, &catalogue)) return 1;
+  int status = 0;
+  const std::optional<NightSetup> night = Night("report", request, catalogue, &status);
+  if (!night) return status;
+  const QString error = WriteNightReport(*night, request, catalogue, overlays,
                                          paper.value_or(PaperOfLocale()), QString::fromStdString(out));
   if (!error.isEmpty()) {
     std::fprintf(stderr, "skyvane report: %s\n", error.toStdString().c_str());
@@ -365,11 +384,12 @@ int RunReportCommand(int argc, char** argv) {
 
 int RunNightCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
-    PrintNightUsage(stdout);
-    return 0;
+    const std::string error = WriteAndFlush(stdout, NightUsage());
+    return error.empty() ? 0 : 1;
   }
   NightRequest request;
   NightOutputs outputs;
+  std::optional<std::string> showersFile;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
     specs.push_back({"--out", true});
@@ -378,17 +398,15 @@ int RunNightCommand(int argc, char** argv) {
     specs.push_back({"--help", false});
     const std::vector<options::Option> given = options::Parse("night", specs, argc, argv);
     request = NightRequestFromOptions(given);
+    showersFile = ShowersFileOption(given);
     for (const options::Option& o : given) {
       if (o.name == "--out") {
-        if (outputs.out) throw UsageError{"the option --out is given twice"};
-        outputs.out = o.value;
-        QString suffix = QString::fromStdString(o.value).section(QLatin1Char('.'), -1).toLower();
-        if (!o.value.empty() && o.value.find('.') != std::string::npos &&
-            (suffix == QLatin1String("png") || suffix == QLatin1String("svg") ||
-             suffix == QLatin1String("pdf"))) {
-          continue;
+        const std::string extension = Extension(o.value);
+        if (extension != "png" && extension != "svg" && extension != "pdf") {
+          throw UsageError{"invalid value for --out: " + options::Quoted(o.value) +
+                           " (the file name must end in .png, .svg or .pdf)"};
         }
-        throw UsageError{"--out '" + o.value + "' must end in .png, .svg or .pdf"};
+        outputs.out = o.value;
       }
       if (o.name == "--table") outputs.table = true;
       if (o.name == "--json") outputs.json = true;
@@ -402,40 +420,26 @@ int RunNightCommand(int argc, char** argv) {
     return 2;
   }
 
-  // Fonts for the chart, no display: the offscreen platform.
-  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
-  static char programName[] = "skyvane";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  std::optional<QGuiApplication> application;
-  if (QCoreApplication::instance() == nullptr) {
-    application.emplace(qtArgc, qtArgv);
-  }
-
-  std::string message;
-  const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &message);
-  if (!message.empty()) std::fprintf(stderr, "skyvane night: %s\n", message.c_str());
-
-  NightSetup night;
-  try {
-    night = ComputeNight(request, catalogue);
-  } catch (const NightInputError& e) {
-    // An unknown code or zone is a bad argument; the rest cannot be computed.
-    const std::string what = e.what();
-    const bool usage = what.rfind("unknown", 0) == 0;
-    std::fprintf(stderr, "skyvane night: %s\n", what.c_str());
-    return usage ? 2 : 1;
-  }
+  // Fonts for the chart, no display.
+  const OffscreenApplication application;
+  ShowerCatalogue catalogue;
+  if (!LoadCatalogue("night", showersFile, &catalogue)) return 1;
+  int status = 0;
+  const std::optional<NightSetup> night = Night("night", request, catalogue, &status);
+  if (!night) return status;
   if (outputs.out) {
-    const QString error = SaveNightChart(QString::fromStdString(*outputs.out), night.chart);
+    const QString error = SaveNightChart(QString::fromStdString(*outputs.out), night->chart);
     if (!error.isEmpty()) {
       std::fprintf(stderr, "skyvane night: %s\n", error.toStdString().c_str());
       return 1;
     }
   }
-  if (outputs.json) PrintJson(night);
-  if (outputs.table) PrintTable(night);
+  const std::string text = outputs.json    ? JsonText(*night)
+                           : outputs.table ? TableText(*night)
+                                           : std::string();
+  if (const std::string error = WriteAndFlush(stdout, text); !error.empty()) {
+    std::fprintf(stderr, "skyvane night: cannot write to standard output: %s\n", error.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // "skyvane night": the night at one place as a chart file, a table or JSON.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +24,7 @@ extern const std::vector<options::OptionSpec> kNightOptionSpecs;
 // Reads the shared options of a parsed command line into a request; options
 // not shared are skipped. Throws options::UsageError naming the option.
 NightRequest NightRequestFromOptions(const std::vector<options::Option>& given);
+
+// The file named by --showers among the parsed options, if any. Throws
+// options::UsageError for an empty name.
+std::optional<std::string> ShowersFileOption(const std::vector<options::Option>& given);

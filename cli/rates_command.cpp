@@ -12,7 +12,13 @@
 #include "hourly_rate.h"
 #include "julian_day.h"
 #include "observing_conditions.h"
+#include "input_limits.h"
 #include "options.h"
+#include "output.h"
+#include "shower_choice.h"
+#include "shower_model.h"
+#include "shower_source.h"
+#include "time_zone.h"
 
 namespace {
 
@@ -35,11 +41,17 @@ constexpr std::string_view kUsage =
     "  --date YYYY-MM-DD   calendar date (Gregorian), Universal Time unless --zone\n"
     "  --time HH:MM        clock time on that date (default 00:00)\n"
     "  --zone H            the date and time are local clock time, H hours ahead of\n"
-    "                      Universal Time (e.g. 1 for CET, -5 for EST); -24 to 24\n"
+    "                      Universal Time (e.g. 1 for CET, -5 for EST); -14 to 14\n"
+    "  --tz ZONE           the date and time are the clock time of an IANA time zone\n"
+    "                      (e.g. Europe/Berlin, daylight saving time included) or of\n"
+    "                      an offset such as UTC+02:00\n"
     "Observer:\n"
     "  --lat DEG           latitude in degrees, north positive, -90 to 90 (default 0)\n"
-    "  --lon DEG           longitude in degrees, east positive, -360 to 360 (default 0)\n"
-    "  --lm M              dark-sky limiting magnitude, below 7.93 (default 6.5)\n"
+    "  --lon DEG           longitude in degrees, east positive, -360 to 360, taken as\n"
+    "                      -180 to 180 (default 0)\n"
+    "  --lm M              dark-sky limiting magnitude, 1 up to, not including, 7.93\n"
+    "                      (default 6.5)\n"
+    "  --showers FILE      a shower file that replaces or extends the built-in catalogue\n"
     "Output:\n"
     "  --json              JSON: radiantAltitudeDeg, sunAltitudeDeg, moonAltitudeDeg,\n"
     "                      moonIlluminatedFraction, limitingMagnitude, zhr, r, hourlyRate\n"
@@ -57,7 +69,8 @@ struct Request {
   std::optional<double> raHours, decDeg, zhr, r;
   std::optional<options::IsoDate> date;
   std::optional<options::ClockTime> time;
-  std::optional<double> zoneHours;
+  std::optional<LocalClock> clock;
+  std::optional<std::string> showersFile;
   double latDeg = 0.0;
   double lonEastDeg = 0.0;
   double lm = kDefaultDarkSkyLm;
@@ -65,7 +78,9 @@ struct Request {
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 13> kOptions = {{{"--shower", true},
+constexpr std::array<options::OptionSpec, 15> kOptions = {{{"--shower", true},
+                                                           {"--tz", true},
+                                                           {"--showers", true},
                                                            {"--ra", true},
                                                            {"--dec", true},
                                                            {"--zhr", true},
@@ -95,35 +110,29 @@ Request ParseArguments(int argc, char** argv) {
       }
       q.shower = option.value;
     } else if (name == "--ra") {
-      q.raHours = options::DecimalInRange(option, 0.0, 24.0, "0 to 24 hours");
+      q.raHours = limits::Value(option, limits::kRaHours);
     } else if (name == "--dec") {
-      q.decDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+      q.decDeg = limits::Value(option, limits::kDecDeg);
     } else if (name == "--zhr") {
-      q.zhr = options::DecimalInRange(option, 0.0, 1e6, "0 to 1000000");
+      q.zhr = limits::Value(option, limits::kZhr);
     } else if (name == "--r") {
-      q.r = options::DecimalInRange(option, 1.0, 10.0, "above 1, at most 10");
-      if (!(*q.r > 1.0)) {
-        throw UsageError{"invalid value for --r: " + Quoted(option.value) +
-                         " (population index must lie above 1, at most 10)"};
-      }
+      q.r = limits::Value(option, limits::kPopulationIndex);
     } else if (name == "--date") {
       q.date = options::DateValue(option);
     } else if (name == "--time") {
       q.time = options::TimeValue(option);
-    } else if (name == "--zone") {
-      q.zoneHours = options::DecimalInRange(option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--zone" || name == "--tz") {
+      if (q.clock) throw UsageError{"give either --zone or --tz, not both"};
+      q.clock = name == "--zone" ? ZoneHoursValue(option) : TimeZoneValue(option);
     } else if (name == "--lat") {
-      q.latDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+      q.latDeg = limits::Value(option, limits::kLatitude);
     } else if (name == "--lon") {
-      q.lonEastDeg = options::DecimalInRange(option, -360.0, 360.0, "-360 to 360 degrees");
+      q.lonEastDeg = limits::FoldLongitude(limits::Value(option, limits::kLongitude));
     } else if (name == "--lm") {
-      // 7.93 is the limit of a sky without light (Schaefer 1990), which no
-      // sky reaches: the range is open at the top.
-      q.lm = options::DecimalInRange(option, -30.0, 7.93, "-30 up to, not including, 7.93");
-      if (!(q.lm < 7.93)) {
-        throw UsageError{"invalid value for --lm: " + Quoted(option.value) +
-                         " (limiting magnitude must lie below 7.93)"};
-      }
+      q.lm = limits::Value(option, limits::kDarkSkyLm);
+    } else if (name == "--showers") {
+      if (option.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      q.showersFile = option.value;
     }
   }
   if (q.shower && (q.raHours || q.decDeg)) {
@@ -157,8 +166,7 @@ std::string TwoDigits(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v
 
 }  // namespace
 
-int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
-                    const ShowerLookup& showers) {
+int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
   Request q;
   try {
     q = ParseArguments(argc, argv);
@@ -176,32 +184,48 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
   JulianDay(q.date->year, q.date->month, q.date->day, t.hour, t.minute, &jd);
   std::string when = std::to_string(q.date->year) + "-" + TwoDigits(q.date->month) + "-" +
                      TwoDigits(q.date->day) + " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
-  if (q.zoneHours) {
-    jd -= *q.zoneHours / 24.0;
-    when +=
-        " (UT" + std::string(*q.zoneHours < 0.0 ? "" : "+") + Significant(*q.zoneHours, 6) + ")";
+  if (q.clock && q.clock->kind == ClockKind::kFixed && q.clock->name.empty()) {
+    jd -= q.clock->hours / 24.0;
+    when += " (UT" + std::string(q.clock->hours < 0.0 ? "" : "+") + Significant(q.clock->hours, 6) + ")";
+  } else if (q.clock) {
+    jd = ClockTimeToJdUt(*q.clock, q.lonEastDeg, *q.date, t);
+    when += " " + q.clock->name;
   } else {
     when += " UT";
   }
 
   ShowerRateInputs shower{};
   std::string showerName;
+  bool percentOfZhr = !q.shower && !q.zhr;
   if (q.shower) {
-    std::optional<ShowerRateInputs> found;
-    if (showers) found = showers(*q.shower, jd);
-    if (!found) {
-      err =
-          "skyvane rates: invalid value for --shower: " + Quoted(*q.shower) + " (unknown shower)\n";
+    try {
+      std::string message;
+      const ShowerCatalogue catalogue = ProgramShowerCatalogue(q.showersFile, &message);
+      if (!message.empty()) err += "skyvane rates: " + message + "\n";
+      const Shower& s = ChosenShower(catalogue, *q.shower);
+      RequireActive(s, jd, when);
+      const RadiantPlace place = RadiantAt(s, jd);
+      const std::optional<double> zhr = ZhrAt(s, jd);
+      // A variable shower, or one without an activity profile, has no ZHR
+      // to give: its rate reads as % of ZHR, as in the night's plan.
+      percentOfZhr = !zhr.has_value();
+      shower = ShowerRateInputs{place.raHours, place.decDeg, zhr.value_or(100.0), s.r};
+      showerName = s.name + " (" + s.code + ")";
+    } catch (const UsageError& e) {
+      err += "skyvane rates: " + e.message + "\n";
       return 2;
+    } catch (const ShowerCatalogueError& e) {
+      err += std::string("skyvane rates: ") + e.what() + "\n";
+      return 1;
+    } catch (const ShowerNotActiveError& e) {
+      err += std::string("skyvane rates: ") + e.what() + "\n";
+      return 1;
     }
-    shower = *found;
-    showerName = *q.shower;
   } else {
     shower = ShowerRateInputs{*q.raHours, *q.decDeg, q.zhr.value_or(100.0), q.r.value_or(2.5)};
     showerName =
         "radiant " + Significant(*q.raHours, 8) + " h " + Significant(*q.decDeg, 8) + "\u00B0";
   }
-
   ObservingConditions c{};
   try {
     c = ObserveAt(jd, q.latDeg, q.lonEastDeg, shower, q.lm);
@@ -223,7 +247,6 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
           ",\n  \"lowRadiant\": " + (c.lowRadiant ? "true" : "false") + "\n}\n";
     return 0;
   }
-  const bool handTyped = !q.shower && !q.zhr;
   out = when + "  JD " + Fixed(jd, 6) + "  latitude " + Fixed(q.latDeg, 4) + "\u00B0  longitude " +
         Fixed(q.lonEastDeg, 4) + "\u00B0 (east positive)\n";
   out +=
@@ -236,14 +259,17 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err,
          Fixed(100.0 * c.moonIlluminatedFraction, 1) + " % illuminated" +
          (c.moonUp ? "" : "  (down)") + "\n";
   out += "Limiting magnitude   " + Fixed(c.limitingMagnitude, 2) + "\n";
-  out += "Hourly rate          " + Fixed(c.hourlyRate, 1) + (handTyped ? " % of ZHR" : "") + "\n";
+  out += "Hourly rate          " + Fixed(c.hourlyRate, 1) + (percentOfZhr ? " % of ZHR" : "") + "\n";
   return 0;
 }
 
-int RunRatesCommand(int argc, char** argv, const ShowerLookup& showers) {
+int RunRatesCommand(int argc, char** argv) {
   std::string out, err;
-  const int status = RunRatesCommand(argc, argv, out, err, showers);
-  std::fputs(out.c_str(), stdout);
+  const int status = RunRatesCommand(argc, argv, out, err);
   std::fputs(err.c_str(), stderr);
+  if (const std::string error = WriteAndFlush(stdout, out); !error.empty()) {
+    std::fprintf(stderr, "skyvane rates: cannot write to standard output: %s\n", error.c_str());
+    return 1;
+  }
   return status;
 }

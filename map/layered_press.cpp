@@ -48,18 +48,22 @@ std::optional<Shading> RateNowShading(const MapInputs& inputs, const PressEpoch&
 
 std::optional<Shading> NightTotalShading(const MapInputs& inputs, const GridAxes& axes,
                                          PressReport* report) {
+  const bool ownNight = inputs.nightYear != 0;
+  const int32_t year = ownNight ? inputs.nightYear : inputs.year;
+  const int32_t month = ownNight ? inputs.nightMonth : inputs.month;
+  const int32_t day = ownNight ? inputs.nightDay : inputs.day;
   const NightTotalLayer layer = ComputeNightTotalLayer(
-      axes, inputs.year, inputs.month, inputs.day, kNightStepMinutes, inputs.overlays.darkSkyLm,
+      axes, year, month, day, kNightStepMinutes, inputs.overlays.darkSkyLm,
       [&inputs](double jdUt) { return ShowerAt(inputs, jdUt); });
   report->nightTotal = true;
   report->bestPlaces = FindBestPlaces(axes, layer, 5, 20.0);
   char title[96];
   if (inputs.shower) {
     std::snprintf(title, sizeof title, "%s meteors in the night of %04d-%02d-%02d",
-                  ShowerName(inputs).c_str(), inputs.year, inputs.month, inputs.day);
+                  ShowerName(inputs).c_str(), year, month, day);
   } else {
     std::snprintf(title, sizeof title, "Meteors in the night of %04d-%02d-%02d at ZHR 100",
-                  inputs.year, inputs.month, inputs.day);
+                  year, month, day);
   }
   return ShadeGrid(layer.expectedTotal.data(), nullptr, EarthPlacement(),
                    NiceScaleMax(static_cast<double>(MaxOf(layer.expectedTotal))), title);

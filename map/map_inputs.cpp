@@ -24,6 +24,23 @@ MapInputs ReadCalculateInputs(const CalculateTexts& texts, char decimalSeparator
   return inputs;
 }
 
+MapInputs MapInputsAt(double raHours, double decDeg, int32_t year, int32_t month, int32_t day,
+                      int32_t hour, int32_t minute) {
+  MapInputs inputs;
+  const float enteredDecDeg = static_cast<float>(decDeg);
+  inputs.raDeg =
+      static_cast<float>(static_cast<long double>(raHours) * numeric::kInv12 * 180.0L);
+  inputs.enteredDecDeg = enteredDecDeg;
+  inputs.decDeg = AdjustDeclination(enteredDecDeg);
+  inputs.hour = hour;
+  inputs.minute = minute;
+  inputs.year = year;
+  inputs.month = month;
+  inputs.day = day;
+  FpCheckpoint();
+  return inputs;
+}
+
 ShowerRateInputs ShowerAt(const MapInputs& inputs, double jdUt) {
   if (inputs.shower && inputs.shower->at) return inputs.shower->at(jdUt);
   constexpr double kTypedZhr = 100.0;

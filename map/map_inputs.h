@@ -38,6 +38,11 @@ struct MapInputs {
   int32_t hour = 0;     // Universal Time, truncated toward zero, may be out of 0..23
   int32_t minute = 0;   // with the sign of the hours text
   MapOverlayOptions overlays;
+  // The night whose meteors the night-total shading counts and its title
+  // names; year 0: the night that begins on the press's date.
+  int32_t nightYear = 0;
+  int32_t nightMonth = 0;
+  int32_t nightDay = 0;
   // The shower whose rates the shadings show. Without one, the typed radiant
   // (entered declination, not adjusted) with ZHR 100 and r 2.5, so that the
   // rates read as a percentage of the ZHR.
@@ -57,3 +62,10 @@ ShowerRateInputs ShowerAt(const MapInputs& inputs, double jdUt);
 // the record: an hours text beyond the 32-bit range (HourAndMinute) throws
 // EInvalidOp here, before anything is drawn. Run it inside an FpGuard.
 MapInputs ReadCalculateInputs(const CalculateTexts& texts, char decimalSeparator);
+
+// The numeric entry for callers that hold numbers, not texts (the command
+// line, the report): the same record that ReadCalculateInputs makes from
+// texts naming these values exactly. raHours 0..24 and decDeg -90..90 (J2000,
+// as typed), the date of Universal Time and its hour 0..23 and minute 0..59.
+MapInputs MapInputsAt(double raHours, double decDeg, int32_t year, int32_t month, int32_t day,
+                      int32_t hour, int32_t minute);

@@ -1,6 +1,7 @@
 // The one-page report of a night.
 #include "night_report.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include "layered_picture.h"
 #include "layered_press.h"
 #include "map_shower.h"
+#include "output.h"
 #include "overlay.h"
 #include "picture.h"
 #include "shower_model.h"
@@ -72,7 +74,8 @@ QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
                   const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
                   double jdUt, std::optional<ColourBarLegend>* legend) {
   FpGuard guard;
-  const QDateTime utc = UtcOf(jdUt);
+  // The minute the report names (its clock texts round to the minute).
+  const QDateTime utc = UtcOf(std::round(jdUt * 1440.0) / 1440.0);
   double raHours = request.raHours, decDeg = request.decDeg;
   std::optional<MapShower> mapShower;
   if (request.showerCode) {
@@ -83,12 +86,13 @@ QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
       mapShower = MapShowerAt(*s, jdUt);
     }
   }
-  const CalculateTexts texts{
-      QString::number(decDeg, 'f', 3).toStdString(), QString::number(raHours, 'f', 4).toStdString(),
-      QString::number(utc.time().hour() + utc.time().minute() / 60.0, 'f', 4).toStdString(),
-      utc.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString()};
-  MapInputs inputs = ReadCalculateInputs(texts, '.');
+  MapInputs inputs = MapInputsAt(raHours, decDeg, utc.date().year(), utc.date().month(),
+                                 utc.date().day(), utc.time().hour(), utc.time().minute());
   inputs.overlays = overlays;
+  // The night-total shading counts, and its title names, the report's night.
+  inputs.nightYear = request.date.year;
+  inputs.nightMonth = request.date.month;
+  inputs.nightDay = request.date.day;
   inputs.shower = mapShower;
   SvgMapLayers layers;
   DrawPress(layers, inputs);
@@ -138,7 +142,10 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
     return QStringLiteral("the map could not be drawn: %1").arg(QString::fromStdString(e.Message()));
   }
 
-  QPdfWriter pdf(path);
+  QByteArray document;
+  QBuffer buffer(&document);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
   pdf.setPageSize(QPageSize(paper == ReportPaper::kA4 ? QPageSize::A4 : QPageSize::Letter));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
   // One device unit per point: text sizes in points are then what they say,
@@ -148,7 +155,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   pdf.setTitle(QStringLiteral("Skyvane night report: %1").arg(night.chart.title));
   pdf.setCreator(QStringLiteral("Skyvane"));
   QPainter p;
-  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1").arg(path);
+  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1: the PDF could not be drawn").arg(path);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Work in points.
@@ -333,5 +340,12 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
                             "moonlit sky model; altitudes without refraction")
                  .arg(QStringLiteral("1.4")));
   p.end();
-  return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
+  buffer.close();
+  const std::string reason = ReplaceFile(
+      path.toStdString(),
+      std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+  if (!reason.empty()) {
+    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(reason));
+  }
+  return QString();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "night_plan.h"
+#include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_rate_inputs.h"
 
@@ -17,22 +18,6 @@ constexpr double kUnixEpochJd = 2440587.5;
 
 qint64 UnixSeconds(double jdUt) {
   return static_cast<qint64>(std::llround((jdUt - kUnixEpochJd) * 86400.0));
-}
-
-QString OffsetText(double seconds) {
-  const double minutes = std::fabs(seconds) / 60.0;
-  const int whole = static_cast<int>(minutes);
-  const int h = whole / 60;
-  const int m = whole % 60;
-  QString text = QStringLiteral("UT%1%2").arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+')).arg(h);
-  const double rest = minutes - whole;
-  if (m != 0 || rest > 1e-9) {
-    text += QStringLiteral(":%1").arg(m, 2, 10, QLatin1Char('0'));
-    if (rest > 1e-9) {
-      text += QStringLiteral(".%1").arg(static_cast<int>(std::lround(rest * 10.0)) % 10);
-    }
-  }
-  return text;
 }
 
 QString Degrees(double value, char positive, char negative) {
@@ -69,54 +54,37 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
   NightChartInput& chart = out.chart;
 
   // The local clock.
-  switch (q.zoneKind) {
-    case NightZoneKind::kMeanSolar: {
-      const double seconds = q.lonEastDeg * 240.0;
-      chart.utcOffsetSecondsAt = [seconds](double) { return seconds; };
-      out.zoneLabel = QStringLiteral("local mean solar time (%1)").arg(OffsetText(seconds));
-      break;
-    }
-    case NightZoneKind::kHours: {
-      const double seconds = q.zoneHours * 3600.0;
-      chart.utcOffsetSecondsAt = [seconds](double) { return seconds; };
-      out.zoneLabel = OffsetText(seconds);
-      break;
-    }
-    case NightZoneKind::kNamed: {
-      const QTimeZone zone(QByteArray::fromStdString(q.zoneName));
-      if (!zone.isValid()) {
-        throw NightInputError("unknown time zone '" + q.zoneName + "'");
-      }
-      chart.utcOffsetSecondsAt = [zone](double jd) {
-        return static_cast<double>(
-            zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(UnixSeconds(jd), QTimeZone::utc())));
-      };
-      out.zoneLabel = QString::fromStdString(q.zoneName);
-      break;
-    }
-  }
+  const LocalClock clock = q.clock;
+  const double lonEastDeg = q.lonEastDeg;
+  chart.utcOffsetSecondsAt = [clock, lonEastDeg](double jd) {
+    return ClockOffsetSecondsAt(clock, lonEastDeg, jd);
+  };
+  out.zoneLabel = ClockLabel(clock, lonEastDeg);
   chart.zoneName = out.zoneLabel;
 
   // The shower at every instant.
+  out.dateLabel = QStringLiteral("%1-%2-%3")
+                      .arg(q.date.year, 4, 10, QLatin1Char('0'))
+                      .arg(q.date.month, 2, 10, QLatin1Char('0'))
+                      .arg(q.date.day, 2, 10, QLatin1Char('0'));
   const Shower* shower = nullptr;
   if (q.showerCode) {
-    shower = catalogue.Find(*q.showerCode);
-    if (shower == nullptr) {
-      std::string nearest;
-      for (const std::string& c : catalogue.NearestCodes(*q.showerCode, 3)) {
-        nearest += (nearest.empty() ? "" : ", ") + c;
-      }
-      throw NightInputError("unknown shower code '" + *q.showerCode + "' (nearest: " + nearest +
-                            ")");
+    try {
+      shower = &ChosenShower(catalogue, *q.showerCode);
+    } catch (const options::UsageError& e) {
+      throw NightInputError(NightInputError::Kind::kUsage, e.message);
     }
   }
-  NightWindow window;
-  try {
-    window = NightWindowAt(q.date.year, q.date.month, q.date.day, q.lonEastDeg);
-  } catch (const std::invalid_argument& e) {
-    throw NightInputError(e.what());
-  }
+  const double noon = ClockNoonJdUt(q.clock, q.lonEastDeg, q.date);
+  const NightWindow window{noon, noon + 1.0};
   const double middle = 0.5 * (window.startJdUt + window.endJdUt);
+  if (shower != nullptr) {
+    try {
+      RequireActive(*shower, middle, out.dateLabel.toStdString());
+    } catch (const ShowerNotActiveError& e) {
+      throw NightInputError(NightInputError::Kind::kFailure, e.what());
+    }
+  }
 
   std::function<ShowerRateInputs(double)> showerAt;
   if (shower != nullptr) {
@@ -153,21 +121,18 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
   try {
     const ShowerRateInputs mid = showerAt(middle);
     out.zhrAtMiddle = mid.zhr;
-    const NightEvents events = ComputeNightEvents(q.date.year, q.date.month, q.date.day, q.latDeg,
-                                                  q.lonEastDeg, mid.raHours, mid.decDeg);
+    const NightEvents events =
+        ComputeNightEvents(window, q.latDeg, q.lonEastDeg, mid.raHours, mid.decDeg);
     const double gridOffsetMinutes = chart.utcOffsetSecondsAt(window.startJdUt) / 60.0;
     chart.plan = PlanNight(events, q.stepMinutes, gridOffsetMinutes, [&](double jd) {
       return NightStepAt(jd, q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
     });
   } catch (const std::invalid_argument& e) {
-    throw NightInputError(e.what());
+    throw NightInputError(NightInputError::Kind::kFailure, e.what());
   }
 
   out.placeLabel = Degrees(q.latDeg, 'N', 'S') + QStringLiteral(", ") + Degrees(q.lonEastDeg, 'E', 'W');
-  out.dateLabel = QStringLiteral("%1-%2-%3")
-                      .arg(q.date.year, 4, 10, QLatin1Char('0'))
-                      .arg(q.date.month, 2, 10, QLatin1Char('0'))
-                      .arg(q.date.day, 2, 10, QLatin1Char('0'));
+  chart.percentOfZhr = out.percentOfZhr;
   chart.rateUnit = out.percentOfZhr ? QStringLiteral("% of ZHR") : QStringLiteral("meteors per hour");
   chart.title = QStringLiteral("%1 at %2, night of %3").arg(out.showerLabel, out.placeLabel,
                                                              out.dateLabel);

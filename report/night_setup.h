@@ -12,13 +12,7 @@
 #include "catalogue.h"
 #include "night_chart.h"
 #include "options.h"
-
-// How the local clock is given.
-enum class NightZoneKind {
-  kMeanSolar,  // the place's local mean solar time: UT + east longitude / 15 h
-  kHours,      // a fixed offset from UT, hours
-  kNamed,      // an IANA time zone (daylight saving time included)
-};
+#include "time_zone.h"
 
 struct NightRequest {
   std::optional<std::string> showerCode;  // catalogue code; else raHours and decDeg
@@ -27,17 +21,23 @@ struct NightRequest {
   options::IsoDate date{2026, 1, 1};      // the civil date on which the night begins
   double latDeg = 0.0;                    // -90..90, north positive
   double lonEastDeg = 0.0;                // -180..180, east positive
-  NightZoneKind zoneKind = NightZoneKind::kMeanSolar;
-  double zoneHours = 0.0;                 // kHours: -14..14
-  std::string zoneName;                   // kNamed: "Europe/Berlin"
+  LocalClock clock;                       // the clock of the times shown and of the date
   double darkSkyLm = 6.5;                 // the observer's dark-sky limiting magnitude
   double stepMinutes = 10.0;              // 1..60
 };
 
-// A request that cannot be computed: the message says which input and why.
+// A request that cannot be computed: the message says which input and why;
+// the kind says whether the input was bad usage (an unknown shower code: exit
+// status 2) or the night cannot be computed (a shower out of season, a value
+// the models refuse: exit status 1).
 class NightInputError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Kind { kUsage, kFailure };
+  NightInputError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
 };
 
 struct NightSetup {
@@ -52,9 +52,12 @@ struct NightSetup {
   double r = 0.0;              // the population index used
 };
 
-// Computes the night. The catalogue serves showerCode. Throws NightInputError
-// for an unknown code (naming the nearest ones), an unknown time zone, or a
-// value the models refuse.
+// Computes the night that begins on the request's civil date on its clock:
+// the one whose evening falls on that date, from the clock's 12:00 to 12:00
+// the next day (local mean solar noon without a zone). The catalogue serves
+// showerCode, which must be active on the night (at its middle). Throws
+// NightInputError for an unknown code (naming the nearest ones), a shower out
+// of season, or a value the models refuse.
 NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
 
 // "2026-08-12T18:37:12Z": jdUt rounded to the second, UTC.

@@ -149,6 +149,9 @@ Shower ParseShower(const Place& place, const std::vector<std::string_view>& f) {
   }
   s.vInfKmS = Number(place, "vInfKmS", f[11], 11.0, 75.0);
   s.r = Number(place, "r", f[12], 1.0, 5.0);
+  // r = 1 leaves no meteor fainter than the limit and makes every rate
+  // correction infinite: the rate model refuses it, so the catalogue does.
+  if (!(s.r > 1.0)) Fail(place, "r", Quoted(f[12]) + " must lie above 1");
   if (f[13] != "var") s.zhrMax = Number(place, "zhr", f[13], 0.0, 100000.0);
   return s;
 }
@@ -248,8 +251,12 @@ void ShowerCatalogue::MergeFrom(const ShowerCatalogue& overrides) {
 }
 
 const Shower* ShowerCatalogue::Find(std::string_view code) const {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   for (const Shower& s : showers_) {
-    if (s.code == code) return &s;
+    if (s.code.size() != code.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < code.size() && same; ++i) same = upper(s.code[i]) == upper(code[i]);
+    if (same) return &s;
   }
   return nullptr;
 }

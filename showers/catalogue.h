@@ -80,7 +80,7 @@ class ShowerCatalogue {
   // added at the end. Their sources are added to these.
   void MergeFrom(const ShowerCatalogue& overrides);
 
-  // The shower with that code (upper case, exact), or nullptr.
+  // The shower with that code, letters compared without case ("per" finds PER).
   const Shower* Find(std::string_view code) const;
 
   // Every shower, in the order of the file (the working list runs by date).

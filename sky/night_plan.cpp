@@ -1,6 +1,7 @@
 // Rows of the night, best hour and expected total.
 #include "night_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -77,12 +78,26 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
     }
     NightStep s = conditionsAt(jd);
     s.jdUt = jd;
-    plan.expectedTotal += s.hourlyRate * (stepMinutes / 60.0);
-    if (s.hourlyRate > plan.bestHourlyRate) {
-      plan.bestHourlyRate = s.hourlyRate;
-      plan.bestHourJdUt = jd;
-    }
     plan.steps.push_back(s);
+  }
+
+  // The physical night: meteors are counted with the Sun below -12 degrees.
+  const double darkFrom = events.nauticalDusk.value_or(w.startJdUt);
+  const double darkTo = events.nauticalDawn.value_or(w.endJdUt);
+  const bool darkAtAll = events.nauticalDusk || events.nauticalDawn ||
+                         conditionsAt(0.5 * (w.startJdUt + w.endJdUt)).sunAltitudeDeg <= -12.0;
+  if (darkAtAll && darkTo > darkFrom) {
+    const double stepDays = stepMinutes / kMinutesPerDay;
+    for (double start = darkFrom; start < darkTo; start += stepDays) {
+      const double end = std::min(start + stepDays, darkTo);
+      const double middle = 0.5 * (start + end);
+      const NightStep s = conditionsAt(middle);
+      plan.expectedTotal += s.hourlyRate * ((end - start) * 24.0);
+      if (s.hourlyRate > plan.bestHourlyRate) {
+        plan.bestHourlyRate = s.hourlyRate;
+        plan.bestHourJdUt = middle;
+      }
+    }
   }
   return plan;
 }

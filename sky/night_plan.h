@@ -28,22 +28,29 @@ struct NightPlan {
   std::vector<NightStep> steps;          // in time order, stepMinutes apart
   std::optional<double> bestHourJdUt;    // instant of the highest rate; none when all are 0
   double bestHourlyRate = 0.0;           // the rate there
-  double expectedTotal = 0.0;            // sum of hourlyRate * stepMinutes / 60 over the steps
+  double expectedTotal = 0.0;            // meteors over the night (see PlanNight)
 };
 
 // Conditions at an instant (Julian Day UT), every field but jdUt.
 using NightConditionsAt = std::function<NightStep(double jdUt)>;
 
-// Steps through the night of `events`. The instants lie on the grid of whole
-// multiples of stepMinutes of the local clock, which runs gridOffsetMinutes
-// ahead of UT (the zone's offset at the window's start; for local mean solar
-// time the east longitude times 4 minutes): from the last grid instant at or
-// before sunset to the first at or after sunrise, clipped to the window; the
-// whole window where the Sun does not set or does not rise. Each row's rate
-// counts for one step centred on it, so the total is the sum of rate * step;
-// rows at both ends lie in daylight (no meteors), so the total covers the
-// whole night. The best hour is the row with the highest rate (the middle of
-// the best hour); the first of equal rows.
+// Steps through the night of `events`. The rows' instants lie on the grid of
+// whole multiples of stepMinutes of the local clock, which runs
+// gridOffsetMinutes ahead of UT (the zone's offset at the window's start; for
+// local mean solar time the east longitude times 4 minutes): from the last
+// grid instant at or before sunset to the first at or after sunrise, clipped
+// to the window; the whole window where the Sun does not set or does not rise.
+//
+// The expected total and the best hour do not depend on that clock: they are
+// taken on the physical night, the stretch in which meteors are counted (the
+// Sun below -12 degrees, from nautical dusk to nautical dawn, the window's
+// ends where one of them does not happen; nothing where neither the Sun gets
+// that low nor stays there). That stretch is cut into stepMinutes pieces from
+// its start, the last one shorter; each piece counts its length times the
+// rate at its middle (the midpoint rule, so the jump of the rate at the -12
+// degree gate falls on a piece's edge, never inside it). The best hour is the
+// middle of the piece with the highest rate (the first of equal pieces).
+// Changing the display zone thus moves the rows, never the total.
 // stepMinutes: 1 to 60. Throws std::invalid_argument outside, or when
 // gridOffsetMinutes is not finite.
 NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOffsetMinutes,

@@ -16,6 +16,7 @@
 #include "julian_day.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "input_limits.h"
 #include "map_inputs.h"
 #include "map_shower.h"
 #include "exceptions.h"
@@ -209,7 +210,7 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
   q->date = {date.year(), date.month(), date.day()};
   q->latDeg = latDeg;
   q->lonEastDeg = lonEastDeg;
-  q->zoneKind = NightZoneKind::kMeanSolar;
+  q->clock = LocalClock{};
   const QString code = showerPicker_->PickedCode();
   if (!code.isEmpty()) {
     q->showerCode = code.toStdString();
@@ -229,8 +230,8 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
     q->decDeg = *dec;
   }
   const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
-  if (!lm || *lm < 1.0 || *lm > 7.9) {
-    *why = QStringLiteral("Dark-sky lm: a number from 1 to 7.9");
+  if (!lm || !limits::Contains(limits::kDarkSkyLm, *lm)) {
+    *why = QStringLiteral("Dark-sky lm: a number from 1 up to, not including, 7.93");
     return false;
   }
   q->darkSkyLm = *lm;
@@ -289,7 +290,7 @@ void TForm1::MapHover(int x, int y) {
   const std::optional<double> hour = ReadTypedNumber(Edit3->text());
   const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
   if (ra && dec && hour && lm && *ra >= 0.0 && *ra <= 24.0 && *dec >= -90.0 && *dec <= 90.0 &&
-      *lm >= 1.0 && *lm < 7.93) {
+      limits::Contains(limits::kDarkSkyLm, *lm)) {
     const QDate date = DateTimePicker1->date();
     const double jd = static_cast<double>(date.toJulianDay()) - 0.5 + *hour / 24.0;
     ShowerRateInputs shower{*ra, *dec, 100.0, 2.5};

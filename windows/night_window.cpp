@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "input_limits.h"
 #include "options.h"
+#include "time_zone.h"
 
 NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(600, 360);
@@ -92,10 +94,13 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
 void NightForm::ShowNight(const NightRequest& request) {
   LatEdit->setText(DegreesText(request.latDeg));
   LonEdit->setText(DegreesText(request.lonEastDeg));
-  switch (request.zoneKind) {
-    case NightZoneKind::kMeanSolar: ZoneEdit->clear(); break;
-    case NightZoneKind::kHours: ZoneEdit->setText(QString::number(request.zoneHours)); break;
-    case NightZoneKind::kNamed: ZoneEdit->setText(QString::fromStdString(request.zoneName)); break;
+  switch (request.clock.kind) {
+    case ClockKind::kMeanSolar: ZoneEdit->clear(); break;
+    case ClockKind::kFixed:
+      ZoneEdit->setText(request.clock.name.empty() ? QString::number(request.clock.hours)
+                                                   : QString::fromStdString(request.clock.name));
+      break;
+    case ClockKind::kNamed: ZoneEdit->setText(QString::fromStdString(request.clock.name)); break;
   }
   try {
     auto night = std::make_shared<const NightSetup>(ComputeNight(request, catalogue_));
@@ -113,29 +118,37 @@ void NightForm::ShowClick() {
   NightRequest q = request_;
   const std::optional<double> lat = TypedNumber(LatEdit->text());
   const std::optional<double> lon = TypedNumber(LonEdit->text());
-  if (!lat || *lat < -90.0 || *lat > 90.0) {
-    MessageLabel->setText(QStringLiteral("Latitude: a number from -90 to 90 (north positive)"));
+  if (!lat || !limits::Contains(limits::kLatitude, *lat)) {
+    MessageLabel->setText(QStringLiteral("Latitude: a number from %1 (north positive)")
+                              .arg(QLatin1String(limits::kLatitude.text.data(),
+                                                 static_cast<qsizetype>(limits::kLatitude.text.size()))));
     return;
   }
-  if (!lon || *lon < -180.0 || *lon > 180.0) {
-    MessageLabel->setText(QStringLiteral("Longitude: a number from -180 to 180 (east positive)"));
+  if (!lon || !limits::Contains(limits::kLongitude, *lon)) {
+    MessageLabel->setText(QStringLiteral("Longitude: a number from %1 (east positive)")
+                              .arg(QLatin1String(limits::kLongitude.text.data(),
+                                                 static_cast<qsizetype>(limits::kLongitude.text.size()))));
     return;
   }
   q.latDeg = *lat;
-  q.lonEastDeg = *lon;
+  q.lonEastDeg = limits::FoldLongitude(*lon);
   const QString zone = ZoneEdit->text().trimmed();
-  if (zone.isEmpty()) {
-    q.zoneKind = NightZoneKind::kMeanSolar;
-  } else if (const std::optional<double> hours = TypedNumber(zone)) {
-    if (*hours < -14.0 || *hours > 14.0) {
-      MessageLabel->setText(QStringLiteral("Time zone: hours from -14 to 14, or a name such as Europe/Berlin"));
-      return;
+  try {
+    if (zone.isEmpty()) {
+      q.clock = LocalClock{};
+    } else if (const std::optional<double> hours = TypedNumber(zone)) {
+      if (!limits::Contains(limits::kZoneHours, *hours)) {
+        MessageLabel->setText(
+            QStringLiteral("Time zone: hours from -14 to 14, or a name such as Europe/Berlin"));
+        return;
+      }
+      q.clock = LocalClock{ClockKind::kFixed, *hours, std::string()};
+    } else {
+      q.clock = TimeZoneValue(options::Option{"Time zone", zone.toStdString()});
     }
-    q.zoneKind = NightZoneKind::kHours;
-    q.zoneHours = *hours;
-  } else {
-    q.zoneKind = NightZoneKind::kNamed;
-    q.zoneName = zone.toStdString();
+  } catch (const options::UsageError& e) {
+    MessageLabel->setText(QString::fromStdString(e.message));
+    return;
   }
   ShowNight(q);
 }

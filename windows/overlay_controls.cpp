@@ -9,13 +9,14 @@
 
 #include "exceptions.h"
 #include "layered_picture.h"
+#include "input_limits.h"
+#include "options.h"
 #include "overlay.h"
 #include "str_to_float.h"
 
 namespace {
 
 // The faintest dark-sky limit the sky brightness model accepts.
-constexpr double kFaintestLm = 7.93;
 
 QColor ToQColor(Color color) {
   return QColor(static_cast<int>((color >> 16) & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
@@ -85,9 +86,9 @@ MapOverlayOptions OverlayControls::Read(char decimalSeparator) const {
   options.nightTotal = CheckBox3->isChecked();
   const std::string text = Edit4->text().toStdString();
   const double lm = StrToFloat(text, decimalSeparator);
-  if (!(lm > 0.0 && lm < kFaintestLm)) {
-    throw Exception("The dark-sky limiting magnitude '" + text +
-                    "' must be above 0 and below 7.93");
+  if (!limits::Contains(limits::kDarkSkyLm, lm)) {
+    throw Exception("The dark-sky limiting magnitude " + options::Quoted(text) +
+                    " must lie within " + std::string(limits::kDarkSkyLm.text));
   }
   options.darkSkyLm = lm;
   return options;

@@ -114,13 +114,13 @@ class NightWindowTest : public QObject {
     QTest::mouseClick(night->ShowButton, Qt::LeftButton);
     QCOMPARE_EQ(night->Request().latDeg, -33.87);
     QCOMPARE_EQ(night->Request().lonEastDeg, 151.21);
-    QCOMPARE(night->Request().zoneName, std::string("Australia/Sydney"));
+    QCOMPARE(night->Request().clock.name, std::string("Australia/Sydney"));
     QVERIFY(night->Night()->chart.zoneName.contains(QStringLiteral("Australia/Sydney")));
     // Bad input: a message, the night shown stays.
     night->ZoneEdit->setText(QStringLiteral("Nowhere/Atlantis"));
     QTest::mouseClick(night->ShowButton, Qt::LeftButton);
     QVERIFY(night->MessageLabel->text().contains(QStringLiteral("Nowhere/Atlantis")));
-    QCOMPARE(night->Request().zoneName, std::string("Australia/Sydney"));
+    QCOMPARE(night->Request().clock.name, std::string("Australia/Sydney"));
     night->LatEdit->setText(QStringLiteral("95"));
     QTest::mouseClick(night->ShowButton, Qt::LeftButton);
     QVERIFY(night->MessageLabel->text().contains(QStringLiteral("Latitude")));

@@ -15,6 +15,11 @@ std::string WriteAndFlush(std::FILE* stream, std::string_view text);
 // replaces path in one step, so that a failed write leaves any earlier file
 // as it was and no partial file behind. A file that is replaced keeps its
 // permission bits; a new one gets 0666 less the process's umask. A path that
-// is a symbolic link replaces the file it points to. Returns an empty string
-// on success, otherwise the system's reason (strerror).
+// is a symbolic link replaces the regular file it points to. An existing
+// target that is not a regular file (a directory, FIFO, device or socket, or
+// a link to one) is refused and left as it is. Returns an empty string on
+// success, otherwise the reason (strerror, or "not a regular file").
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
+
+// ReplaceFile, or stdout (WriteAndFlush) when path is "-".
+std::string WriteOutput(const std::string& path, std::string_view bytes);

@@ -37,6 +37,7 @@ int WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::string ReplaceFile(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return std::strerror(ENOENT);
   // The file a symbolic link names is the one replaced; the link stays.
   std::string target = path;
   struct stat status {};
@@ -46,7 +47,10 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   }
   mode_t mode = 0;
   if (::stat(target.c_str(), &status) == 0) {
+    // Only a regular file is replaced: a directory, a FIFO, a device or a
+    // socket (or a link to one) keeps its place and is refused.
     if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
     mode = status.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -67,4 +71,9 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
     return std::strerror(error);
   }
   return {};
+}
+
+std::string WriteOutput(const std::string& path, std::string_view bytes) {
+  if (path == "-") return WriteAndFlush(stdout, bytes);
+  return ReplaceFile(path, bytes);
 }

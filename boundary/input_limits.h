@@ -1,0 +1,58 @@
+#pragma once
+// The one table of limits that every command and window checks its inputs
+// against, so that what one accepts the others accept. Each limit names its
+// unit and says why it is what it is.
+
+#include <string>
+#include <string_view>
+
+#include "options.h"
+
+namespace limits {
+
+// A closed or half-open interval of a decimal input.
+struct Range {
+  std::string_view quantity;  // "latitude", for the message
+  double low;
+  double high;
+  bool highOpen;              // true: high itself is refused
+  std::string_view text;      // the range as a person reads it
+};
+
+// Degrees, north positive.
+inline constexpr Range kLatitude{"latitude", -90.0, 90.0, false, "-90 to 90"};
+// Degrees, east positive. Taken from -360 to 360 and folded into -180 to 180
+// (FoldLongitude), so that one place has one night whichever way it is written.
+inline constexpr Range kLongitude{"longitude", -360.0, 360.0, false, "-360 to 360"};
+// Hours, J2000 right ascension of a typed radiant.
+inline constexpr Range kRaHours{"right ascension", 0.0, 24.0, false, "0 to 24"};
+// Degrees, J2000 declination of a typed radiant.
+inline constexpr Range kDecDeg{"declination", -90.0, 90.0, false, "-90 to 90"};
+// The observer's dark-sky limiting magnitude. Below 1 no meteor watch is
+// possible; 7.93 is the faintest star a sky of no brightness shows to the eye
+// (Schaefer 1990), where the sky model ends: the range is open at the top.
+inline constexpr Range kDarkSkyLm{"limiting magnitude", 1.0, 7.93, true,
+                                  "1 up to, not including, 7.93"};
+// Hours by which a fixed clock is ahead of Universal Time: the offsets in use
+// on Earth run from -12 (Baker Island) to +14 (Kiritimati).
+inline constexpr Range kZoneHours{"time zone offset", -14.0, 14.0, false, "-14 to 14"};
+// Minutes between the rows of a night.
+inline constexpr Range kStepMinutes{"step", 1.0, 60.0, false, "1 to 60"};
+// ZHR of a typed radiant, meteors per hour (the 1966 Leonid storm reached
+// about 150 000).
+inline constexpr Range kZhr{"ZHR", 0.0, 1e6, false, "0 to 1000000"};
+// Population index of a typed radiant: above 1 (the same as the catalogue's
+// and the rate model's rule), at most 10.
+inline constexpr Range kPopulationIndex{"population index", 1.0, 10.0, false,
+                                        "above 1, at most 10"};
+
+// True when value lies within range (r above 1 for kPopulationIndex).
+bool Contains(const Range& range, double value);
+
+// The value of option as a decimal number within range. Throws
+// options::UsageError naming the option, its value (shortened) and the range.
+double Value(const options::Option& option, const Range& range);
+
+// Longitude folded into [-180, 180): degrees, finite.
+double FoldLongitude(double lonEastDeg);
+}  // namespace limits

@@ -1,0 +1,28 @@
+#include "offscreen.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (defaultMessageHandler != nullptr) defaultMessageHandler(type, context, message);
+  }
+}
+}  // namespace
+
+OffscreenApplication::OffscreenApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
+  static char programName[] = "skyvane";
+  static char platformOption[] = "-platform";
+  static char platformName[] = "offscreen";
+  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
+  static int qtArgc = 3;
+  application_.emplace(qtArgc, qtArgv);
+  // PNG, BMP and the PDF and SVG writers are built into Qt: looking for
+  // plugins would only cost start-up time.
+  QCoreApplication::setLibraryPaths(QStringList());
+}
