@@ -1,5 +1,6 @@
 // Skyvane: entry point. Without arguments it opens the windows; sub-commands
 // give the same engine to scripts.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,6 +44,10 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) makes a write fail with EFBIG, reported as
+  // any other failed write, instead of ending the program with SIGXFSZ and
+  // leaving a partial temporary file behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
       std::fprintf(stderr, "skyvane: cannot write the help: %s\n", error.c_str());

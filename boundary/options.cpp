@@ -1,35 +1,13 @@
 #include "options.h"
 
+#include "output.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
 namespace options {
 namespace {
-
-// The text with its control characters written as escapes (\n, \t, \r,
-// \xHH), so that a message naming it stays on one line.
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\t') {
-      shown += "\\t";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789abcdef";
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 0xF];
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
 
 // A separate argument that stands for an option rather than a value: it
 // starts with '-', is more than the single "-", and is no negative number.
@@ -57,15 +35,7 @@ int32_t DaysInMonth(int32_t year, int32_t month) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 80;
-  constexpr std::size_t kKept = 77;
-  if (text.size() <= kLongest) return "'" + Printable(text) + "'";
-  std::size_t cut = kKept;
-  // Back to the first byte of a UTF-8 sequence, so that no character is cut.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "'" + Printable(text.substr(0, cut)) + "...'";
-}
+std::string Quoted(std::string_view text) { return QuotedValue(text); }
 
 bool WantsHelp(int argc, const char* const* argv) {
   for (int i = 0; i < argc; ++i) {
@@ -118,7 +88,8 @@ std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> 
       const std::string_view next = argv[i + 1];
       if (LooksLikeOption(next)) {
         throw UsageError{"the option " + std::string(name) + " needs a value, not " +
-                         Quoted(next) + " (write " + std::string(name) + "=VALUE" +
+                         Quoted(next) + " (write " + std::string(name) + "=" +
+                         QuotedValue(next).substr(1, QuotedValue(next).size() - 2) +
                          " if that is meant)"};
       }
       value = next;

@@ -473,12 +473,12 @@ QString SaveNightChart(const QString& path, const NightChartInput& input, int wi
   QByteArray bytes;
   const QString error =
       RenderNightChart(QFileInfo(path).suffix().toLower(), input, &bytes, width, height);
-  if (!error.isEmpty()) return QStringLiteral("%1: %2").arg(path, error);
+  if (!error.isEmpty()) return QStringLiteral("%1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), error);
   const std::string reason =
       ReplaceFile(path.toStdString(),
                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!reason.empty()) {
-    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(reason));
+    return QStringLiteral("cannot write %1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), QString::fromStdString(reason));
   }
   return QString();
 }

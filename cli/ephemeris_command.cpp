@@ -15,7 +15,9 @@
 #include "ephemeris.h"
 #include "julian_day.h"
 #include "numeric.h"
+#include "input_limits.h"
 #include "options.h"
+#include "time_zone.h"
 #include "output.h"
 
 namespace {
@@ -34,11 +36,15 @@ constexpr std::string_view kUsage =
     "  --date YYYY-MM-DD   calendar date (Gregorian), Universal Time unless --zone\n"
     "  --time HH:MM        clock time on that date (default 00:00; needs --date)\n"
     "  --zone H            the date and time are local clock time, H hours ahead of\n"
-    "                      Universal Time (e.g. 1 for CET, -5 for EST); -24 to 24\n"
+    "                      Universal Time (e.g. 1 for CET, -5 for EST); -14 to 14\n"
+    "  --tz ZONE           the date and time are the clock time of an IANA time zone\n"
+    "                      (e.g. Europe/Berlin: its offset on that date and time) or\n"
+    "                      of an offset such as UTC+02:00\n"
     "  --jd JD             Julian Day in Universal Time, instead of --date/--time\n"
     "Observer:\n"
     "  --lat DEG           latitude in degrees, north positive, -90 to 90 (default 0)\n"
-    "  --lon DEG           longitude in degrees, east positive, -360 to 360 (default 0)\n"
+    "  --lon DEG           longitude in degrees, east positive, -360 to 360, taken as\n"
+    "                      -180 to 180 (default 0)\n"
     "Output:\n"
     "  --bodies LIST       comma-separated subset of: sun, moon, mercury, venus, mars,\n"
     "                      jupiter, saturn, uranus, neptune (default: all)\n"
@@ -117,7 +123,8 @@ struct Request {
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 9> kOptions = {{{"--date", true},
+constexpr std::array<options::OptionSpec, 10> kOptions = {{{"--date", true},
+                                                          {"--tz", true},
                                                           {"--time", true},
                                                           {"--zone", true},
                                                           {"--jd", true},
@@ -133,6 +140,7 @@ Request ParseArguments(int argc, char** argv) {
     r.help = true;
     return r;
   }
+  std::optional<LocalClock> clock;
   for (const options::Option& option : options::Parse("ephemeris", kOptions, argc, argv)) {
     const std::string& name = option.name;
     if (name == "--json") {
@@ -141,23 +149,34 @@ Request ParseArguments(int argc, char** argv) {
       r.date = options::DateValue(option);
     } else if (name == "--time") {
       r.time = options::TimeValue(option);
-    } else if (name == "--zone") {
-      r.zoneHours = options::DecimalInRange(option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--zone" || name == "--tz") {
+      if (clock) throw UsageError{"give either --zone or --tz, not both"};
+      clock = name == "--zone" ? ZoneHoursValue(option) : TimeZoneValue(option);
     } else if (name == "--jd") {
       // Julian Days of the years -4712 to 9999; the ephemeris's series are
       // meant for a few centuries around 1900.
       r.jd = options::DecimalInRange(option, 0.0, 5373484.5, "0 to 5373484.5");
     } else if (name == "--lat") {
-      r.latitudeDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
+      r.latitudeDeg = limits::Value(option, limits::kLatitude);
     } else if (name == "--lon") {
-      r.longitudeDeg = options::DecimalInRange(option, -360.0, 360.0, "-360 to 360 degrees");
+      r.longitudeDeg = limits::FoldLongitude(limits::Value(option, limits::kLongitude));
     } else if (name == "--bodies") {
       r.bodies = ParseBodies(option.value);
     }
   }
   if (r.jd && (r.date || r.time)) throw UsageError{"--jd cannot be combined with --date or --time"};
   if (r.time && !r.date) throw UsageError{"--time needs --date"};
-  if (r.zoneHours && !r.date) throw UsageError{"--zone applies to --date and --time; it needs --date"};
+  if (clock && !r.date) {
+    throw UsageError{"--zone and --tz apply to --date and --time; they need --date"};
+  }
+  if (clock) {
+    // A zone's offset on that date and time: the hours its clock is ahead.
+    const options::ClockTime t = r.time.value_or(options::ClockTime{0, 0});
+    const double utJd = ClockTimeToJdUt(*clock, 0.0, *r.date, t);
+    const double clockJd = ClockTimeToJdUt(LocalClock{ClockKind::kFixed, 0.0, ""}, 0.0, *r.date, t);
+    r.zoneHours = clock->kind == ClockKind::kFixed ? clock->hours
+                                                   : std::round((clockJd - utJd) * 1440.0) / 60.0;
+  }
   return r;
 }
 

@@ -14,6 +14,9 @@
 #include "catalogue.h"
 #include "julian_day.h"
 #include "options.h"
+#include "output.h"
+#include "shower_choice.h"
+#include "time_zone.h"
 #include "shower_model.h"
 #include "shower_source.h"
 #include "solar_longitude.h"
@@ -32,17 +35,21 @@ constexpr std::string_view kUsage =
     "  --date YYYY-MM-DD   calendar date (Gregorian), Universal Time unless --zone\n"
     "  --time HH:MM        clock time on that date (default 00:00; needs --date)\n"
     "  --zone H            the date and time are local clock time, H hours ahead of\n"
-    "                      Universal Time (e.g. 1 for CET, -5 for EST); -24 to 24\n"
+    "                      Universal Time (e.g. 1 for CET, -5 for EST); -14 to 14\n"
+    "  --tz ZONE           the date and time are the clock time of an IANA time zone\n"
+    "                      (e.g. Europe/Berlin) or of an offset such as UTC+02:00\n"
     "Selection:\n"
     "  --all               every shower of the catalogue, with its period and its\n"
     "                      maximum in the year\n"
-    "  --shower CODE       that shower only (IAU code, e.g. PER), active or not\n"
+    "  --shower CODE       that shower only (IAU code, e.g. PER, any case), active\n"
+    "                      or not; out of its period it has no radiant or ZHR\n"
     "  --year YYYY         the year of the maxima (default: the maximum nearest the\n"
     "                      instant; with --all and --ics, the instant's year)\n"
     "Output:\n"
     "  --json              JSON: instant, jd, solarLongitudeDeg and the showers with\n"
-    "                      code, iauNumber, name, start, end, maximum, daysFromMaximum,\n"
-    "                      raHours, decDeg, zhr, zhrMax, vInfKmS, r\n"
+    "                      code, iauNumber, name, active, start, end, maximum,\n"
+    "                      daysFromMaximum, raHours, decDeg, zhr, zhrMax, vInfKmS, r\n"
+    "                      (raHours, decDeg and zhr null when not active)\n"
     "  --ics               an iCalendar file (RFC 5545): one event at each shower's\n"
     "                      maximum in the year\n"
     "  --showers FILE      a shower file that replaces or extends the built-in\n"
@@ -81,7 +88,7 @@ int32_t YearValue(const options::Option& option) {
 struct Request {
   std::optional<options::IsoDate> date;
   std::optional<options::ClockTime> time;
-  std::optional<double> zoneHours;
+  std::optional<LocalClock> clock;
   std::optional<int32_t> year;
   std::optional<std::string> code;
   std::optional<std::string> showersFile;
@@ -91,7 +98,8 @@ struct Request {
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 10> kOptions = {{{"--date", true},
+constexpr std::array<options::OptionSpec, 11> kOptions = {{{"--date", true},
+                                                           {"--tz", true},
                                                            {"--time", true},
                                                            {"--zone", true},
                                                            {"--year", true},
@@ -111,10 +119,6 @@ Request ParseArguments(int argc, char** argv) {
   const std::vector<options::Option> given = options::Parse("showers", kOptions, argc, argv);
   for (auto option = given.begin(); option != given.end(); ++option) {
     const std::string& name = option->name;
-    // Every option of this command is given at most once.
-    for (auto earlier = given.begin(); earlier != option; ++earlier) {
-      if (earlier->name == name) throw UsageError{"the option " + name + " is given twice"};
-    }
     if (name == "--all") {
       r.all = true;
     } else if (name == "--json") {
@@ -125,8 +129,9 @@ Request ParseArguments(int argc, char** argv) {
       r.date = options::DateValue(*option);
     } else if (name == "--time") {
       r.time = options::TimeValue(*option);
-    } else if (name == "--zone") {
-      r.zoneHours = options::DecimalInRange(*option, -24.0, 24.0, "-24 to 24 hours");
+    } else if (name == "--zone" || name == "--tz") {
+      if (r.clock) throw UsageError{"give either --zone or --tz, not both"};
+      r.clock = name == "--zone" ? ZoneHoursValue(*option) : TimeZoneValue(*option);
     } else if (name == "--year") {
       r.year = YearValue(*option);
     } else if (name == "--shower") {
@@ -140,7 +145,9 @@ Request ParseArguments(int argc, char** argv) {
     }
   }
   if (r.time && !r.date) throw UsageError{"--time needs --date"};
-  if (r.zoneHours && !r.date) throw UsageError{"--zone applies to --date and --time; it needs --date"};
+  if (r.clock && !r.date) {
+    throw UsageError{"--zone and --tz apply to --date and --time; they need --date"};
+  }
   if (r.json && r.ics) throw UsageError{"--json and --ics cannot be combined"};
   if (r.all && r.code) throw UsageError{"--all and --shower cannot be combined"};
   return r;
@@ -221,9 +228,46 @@ std::string Width(std::string s, size_t width, bool right) {
   return s;
 }
 
+// The length of the valid UTF-8 sequence at the start of text, 0 if none.
+size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c = byte(0);
+  size_t length = 0;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) length = 2;
+  else if (c >= 0xE0 && c <= 0xEF) length = 3;
+  else if (c >= 0xF0 && c <= 0xF4) length = 4;
+  else return 0;
+  if (text.size() < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if (c == 0xE0 && byte(1) < 0xA0) return 0;
+  if (c == 0xED && byte(1) > 0x9F) return 0;
+  if (c == 0xF0 && byte(1) < 0x90) return 0;
+  if (c == 0xF4 && byte(1) > 0x8F) return 0;
+  return length;
+}
+
+// A JSON string of text: quotes, backslashes and control characters escaped,
+// any byte that is no part of valid UTF-8 replaced by U+FFFD, so that the
+// output is valid UTF-8 and valid JSON whatever a catalogue file holds.
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8Length(text.substr(i));
+    if (length == 0) {
+      out += "\ufffd";
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      out.append(text, i, length);
+      i += length;
+      continue;
+    }
+    const char c = text[i++];
     const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -248,8 +292,12 @@ struct Row {
   std::optional<double> daysFromMaximum;
   RadiantPlace radiant;
   std::optional<double> zhr;
-  std::string start, end;  // YYYY-MM-DD, the period about the maximum
+  std::string start, end;  // YYYY-MM-DD, the period about the maximum; empty outside 0001-9999
+  bool active = true;      // within its period at the instant: else no radiant or ZHR
 };
+
+// Years that a date of the output may have.
+bool ShownYear(int64_t year) { return year >= 1 && year <= 9999; }
 
 // The period's dates about a reference instant: for a period across the new
 // year, the one that holds the reference's date or starts after it.
@@ -269,17 +317,19 @@ void PeriodDates(const Shower& s, double reference, std::string* start, std::str
       startYear = year - 1;
     }
   }
-  *start = Pad(startYear, 4) + "-" + MonthDayText(s.start);
-  *end = Pad(endYear, 4) + "-" + MonthDayText(s.end);
+  *start = ShownYear(startYear) ? Pad(startYear, 4) + "-" + MonthDayText(s.start) : "";
+  *end = ShownYear(endYear) ? Pad(endYear, 4) + "-" + MonthDayText(s.end) : "";
 }
 
 Row MakeRow(const Shower& s, double jd, std::optional<int32_t> year) {
-  Row row{&s, std::nullopt, DaysFromMaximum(s, jd), RadiantAt(s, jd), ZhrAt(s, jd), "", ""};
+  Row row{&s, std::nullopt, DaysFromMaximum(s, jd), RadiantAt(s, jd), ZhrAt(s, jd), "", "",
+          IsActive(s, jd)};
   if (year) {
     row.maximum = MaximumInYear(s, *year);
   } else if (row.daysFromMaximum) {
     row.maximum = jd - *row.daysFromMaximum;
   }
+  if (row.maximum && !ShownYear(int{ToUtc(*row.maximum).date.year()})) row.maximum.reset();
   PeriodDates(s, row.maximum.value_or(jd), &row.start, &row.end);
   return row;
 }
@@ -298,12 +348,14 @@ std::string Json(const std::string& instant, double jd, double lambda, const std
     out += "    {\"code\": " + JsonString(s.code);
     out += ", \"iauNumber\": " + (s.iauNumber ? std::to_string(*s.iauNumber) : std::string("null"));
     out += ", \"name\": " + JsonString(s.name);
-    out += ", \"start\": " + JsonString(row.start) + ", \"end\": " + JsonString(row.end);
+    out += std::string(", \"active\": ") + (row.active ? "true" : "false");
+    out += ", \"start\": " + (row.start.empty() ? std::string("null") : JsonString(row.start));
+    out += ", \"end\": " + (row.end.empty() ? std::string("null") : JsonString(row.end));
     out += ", \"maximum\": " + (row.maximum ? JsonString(IsoInstant(*row.maximum)) : std::string("null"));
     out += ", \"daysFromMaximum\": " + optional(row.daysFromMaximum, 3);
-    out += ", \"raHours\": " + Fixed(row.radiant.raHours, 4);
-    out += ", \"decDeg\": " + Fixed(row.radiant.decDeg, 3);
-    out += ", \"zhr\": " + optional(row.zhr, 1);
+    out += ", \"raHours\": " + (row.active ? Fixed(row.radiant.raHours, 4) : "null");
+    out += ", \"decDeg\": " + (row.active ? Fixed(row.radiant.decDeg, 3) : "null");
+    out += ", \"zhr\": " + (row.active ? optional(row.zhr, 1) : "null");
     out += ", \"zhrMax\": " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("null"));
     out += ", \"vInfKmS\": " + Shortest(s.vInfKmS);
     out += ", \"r\": " + Shortest(s.r) + "}";
@@ -325,18 +377,28 @@ std::string Table(const std::string& heading, const std::vector<Row>& rows) {
   bool unknown = false;
   for (const Row& row : rows) {
     const Shower& s = *row.shower;
-    unknown = unknown || (!row.zhr && s.zhrMax);
+    unknown = unknown || (row.active && !row.zhr && s.zhrMax);
     std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
     line += Width(row.daysFromMaximum ? Signed(*row.daysFromMaximum, 1) + " d" : "-", 9, true);
-    line += Width(HoursMinutes(row.radiant.raHours), 8, true);
-    line += Width(Signed(row.radiant.decDeg, 0) + "\u00B0", 7, true);
-    line += Width(ZhrText(row.zhr, s), 9, true);
+    if (row.active) {
+      line += Width(HoursMinutes(row.radiant.raHours), 8, true);
+      line += Width(Signed(row.radiant.decDeg, 0) + "\u00B0", 7, true);
+      line += Width(ZhrText(row.zhr, s), 9, true);
+    } else {
+      line += Width("-", 8, true) + Width("-", 7, true) + Width("-", 9, true);
+    }
     line += Width(s.zhrMax ? Shortest(*s.zhrMax) : "var", 8, true);
     line += Width(Shortest(s.vInfKmS), 7, true);
     line += Width(Fixed(s.r, 1), 5, true);
     out += line + "\n";
   }
   if (rows.empty()) out += "(none)\n";
+  for (const Row& row : rows) {
+    if (!row.active) {
+      out += "\n" + row.shower->code + " is not active then (period " + PeriodText(*row.shower) +
+             "): it has no radiant or ZHR.\n";
+    }
+  }
   if (unknown) out += "\nZHR now \"unknown\": no activity profile (B) is known for that shower.\n";
   return out;
 }
@@ -362,10 +424,17 @@ std::string AllTable(int32_t year, const std::vector<Row>& rows) {
   return out;
 }
 
-// iCalendar text: commas, semicolons and backslashes escaped (RFC 5545 3.3.11).
+// iCalendar text (RFC 5545 3.3.11): backslashes, semicolons and commas
+// escaped, a line break written \n, other control characters dropped (the
+// format has no way to carry them).
 std::string IcsText(std::string_view text) {
   std::string out;
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
     if (c == '\\' || c == ',' || c == ';') out += '\\';
     out += c;
   }
@@ -459,19 +528,21 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   }
 
   std::string message;
-  const ShowerCatalogue catalogue = ProgramShowerCatalogue(request.showersFile, &message);
+  ShowerCatalogue catalogue;
+  try {
+    catalogue = ProgramShowerCatalogue(request.showersFile, &message);
+  } catch (const ShowerCatalogueError& e) {
+    err += std::string("skyvane showers: ") + e.what() + "\n";
+    return 1;
+  }
   if (!message.empty()) err += "skyvane showers: " + message + "\n";
 
   const Shower* chosen = nullptr;
   if (request.code) {
-    chosen = catalogue.Find(*request.code);
-    if (chosen == nullptr) {
-      std::string nearest;
-      for (const std::string& c : catalogue.NearestCodes(*request.code, 3)) {
-        nearest += (nearest.empty() ? "" : ", ") + c;
-      }
-      err += "skyvane showers: invalid value for --shower: unknown code " + Quoted(*request.code) +
-             " (nearest: " + nearest + ")\n";
+    try {
+      chosen = &ChosenShower(catalogue, *request.code);
+    } catch (const UsageError& e) {
+      err += "skyvane showers: " + e.message + "\n";
       return 2;
     }
   }
@@ -486,9 +557,13 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
                                                std::chrono::month{static_cast<unsigned>(request.date->month)},
                                                std::chrono::day{static_cast<unsigned>(request.date->day)}}) +
            " " + Pad(t.hour, 2) + ":" + Pad(t.minute, 2);
-    if (request.zoneHours) {
-      jd = jd - *request.zoneHours / 24.0;
-      when += " (UT" + std::string(*request.zoneHours < 0.0 ? "" : "+") + Shortest(*request.zoneHours) + ")";
+    if (request.clock && request.clock->kind == ClockKind::kFixed && request.clock->name.empty()) {
+      jd = jd - request.clock->hours / 24.0;
+      when += " (UT" + std::string(request.clock->hours < 0.0 ? "" : "+") +
+              Shortest(request.clock->hours) + ")";
+    } else if (request.clock) {
+      jd = ClockTimeToJdUt(*request.clock, 0.0, *request.date, t);
+      when += " " + request.clock->name;
     } else {
       when += " UT";
     }
@@ -528,7 +603,10 @@ int RunShowersCommand(int argc, char** argv) {
   std::string out;
   std::string err;
   const int status = RunShowersCommand(argc, argv, out, err);
-  std::fputs(out.c_str(), stdout);
   std::fputs(err.c_str(), stderr);
+  if (const std::string error = WriteAndFlush(stdout, out); !error.empty()) {
+    std::fprintf(stderr, "skyvane showers: cannot write to standard output: %s\n", error.c_str());
+    return 1;
+  }
   return status;
 }

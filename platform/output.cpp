@@ -9,6 +9,40 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+}  // namespace
+
+std::string QuotedValue(std::string_view text) {
+  constexpr std::size_t kLongest = 80;
+  constexpr std::size_t kKept = 77;
+  if (text.size() <= kLongest) return "'" + Printable(text) + "'";
+  std::size_t cut = kKept;
+  // Back to the first byte of a UTF-8 sequence, so that no character is cut.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + Printable(text.substr(0, cut)) + "...'";
+}
+
 std::string WriteAndFlush(std::FILE* stream, std::string_view text) {
   errno = 0;
   const std::size_t written = std::fwrite(text.data(), 1, text.size(), stream);

@@ -7,6 +7,12 @@
 #include <string>
 #include <string_view>
 
+// A value for a one-line message: in single quotes, its control characters
+// written as escapes (\n, \t, \r, \xHH), and shortened to its first 77
+// bytes (cut at a character's start) followed by "..." when it is longer
+// than 80 bytes, so that a message never spreads over lines or screens.
+std::string QuotedValue(std::string_view text);
+
 // Writes text to stream and flushes it. Returns an empty string on success,
 // otherwise the system's reason (strerror), such as "No space left on device".
 std::string WriteAndFlush(std::FILE* stream, std::string_view text);

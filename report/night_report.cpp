@@ -131,7 +131,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
                          const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
                          ReportPaper paper, const QString& path) {
   if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
-    return QStringLiteral("%1: the report is a PDF file; the name must end in .pdf").arg(path);
+    return QStringLiteral("%1: the report is a PDF file; the name must end in .pdf").arg(QString::fromStdString(QuotedValue(path.toStdString())));
   }
   const double jd = MapInstant(night);
   std::optional<ColourBarLegend> legend;
@@ -155,7 +155,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   pdf.setTitle(QStringLiteral("Skyvane night report: %1").arg(night.chart.title));
   pdf.setCreator(QStringLiteral("Skyvane"));
   QPainter p;
-  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1: the PDF could not be drawn").arg(path);
+  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1: the PDF could not be drawn").arg(QString::fromStdString(QuotedValue(path.toStdString())));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Work in points.
@@ -345,7 +345,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
       path.toStdString(),
       std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
   if (!reason.empty()) {
-    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(reason));
+    return QStringLiteral("cannot write %1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), QString::fromStdString(reason));
   }
   return QString();
 }

@@ -95,7 +95,8 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
       plan.expectedTotal += s.hourlyRate * ((end - start) * 24.0);
       if (s.hourlyRate > plan.bestHourlyRate) {
         plan.bestHourlyRate = s.hourlyRate;
-        plan.bestHourJdUt = middle;
+        // To the whole minute, as every clock of the night shows it.
+        plan.bestHourJdUt = std::round(middle * kMinutesPerDay) / kMinutesPerDay;
       }
     }
   }

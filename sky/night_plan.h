@@ -49,7 +49,8 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // its start, the last one shorter; each piece counts its length times the
 // rate at its middle (the midpoint rule, so the jump of the rate at the -12
 // degree gate falls on a piece's edge, never inside it). The best hour is the
-// middle of the piece with the highest rate (the first of equal pieces).
+// middle of the piece with the highest rate (the first of equal pieces),
+// rounded to the whole minute.
 // Changing the display zone thus moves the rows, never the total.
 // stepMinutes: 1 to 60. Throws std::invalid_argument outside, or when
 // gridOffsetMinutes is not finite.

@@ -14,7 +14,10 @@
 namespace {
 
 constexpr std::array<options::OptionSpec, 4> kSpecs = {
-    {{"--dec", true}, {"--out", true}, {"--then", false}, {"--help", false}}};
+    {{"--dec", true, options::Repeat::kOncePerGroup},
+     {"--out", true},
+     {"--then", false, options::Repeat::kGroupSeparator},
+     {"--help", false}}};
 
 std::vector<options::Option> ParseArgs(std::vector<std::string> args) {
   std::vector<char*> argv;
@@ -33,10 +36,11 @@ std::string UsageMessage(std::vector<std::string> args) {
 
 TEST(Options, TakesLongOptionsWithSeparateOrJoinedValuesInOrder) {
   const std::vector<options::Option> given =
-      ParseArgs({"--dec", "57", "--then", "--dec=-40", "--out", "a.png", "--dec", "-0.5e1"});
-  ASSERT_EQ(given.size(), 5u);
+      ParseArgs({"--dec", "57", "--then", "--dec=-40", "--out", "a.png", "--then", "--dec", "-0.5e1"});
+  ASSERT_EQ(given.size(), 6u);
   const std::pair<const char*, const char*> expected[] = {
-      {"--dec", "57"}, {"--then", ""}, {"--dec", "-40"}, {"--out", "a.png"}, {"--dec", "-0.5e1"}};
+      {"--dec", "57"},      {"--then", ""}, {"--dec", "-40"},
+      {"--out", "a.png"}, {"--then", ""}, {"--dec", "-0.5e1"}};
   for (std::size_t i = 0; i < given.size(); ++i) {
     EXPECT_EQ(given[i].name, expected[i].first) << i;
     EXPECT_EQ(given[i].value, expected[i].second) << i;
@@ -50,7 +54,7 @@ TEST(Options, TakesLongOptionsWithSeparateOrJoinedValuesInOrder) {
 TEST(Options, RefusesWhatItCannotTakeNamingTheArgument) {
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"--colour", "red"}, "unknown argument '--colour' (see skyvane map --help)"},
       {{"57"}, "unknown argument '57' (see skyvane map --help)"},
@@ -70,6 +74,13 @@ TEST(Options, RefusesWhatItCannotTakeNamingTheArgument) {
       {{"\t\x01\x7f\r"}, "unknown argument '\\t\\x01\\x7f\\r' (see skyvane map --help)"},
       {{"--dec", "-\n"},
        "the option --dec needs a value, not '-\\n' (write --dec=-\\n if that is meant)"},
+      // An option given twice is refused, once per group where groups apply.
+      {{"--out", "a.png", "--then", "--out", "b.png"}, "the option --out is given twice"},
+      {{"--dec", "1", "--dec", "2"}, "the option --dec is given twice for one press (use --then)"},
+      {{"--help", "--help"}, "the option --help is given twice"},
+      // A long value is cut to about 80 characters in the message.
+      {{std::string(200, 'x')},
+       "unknown argument '" + std::string(77, 'x') + "...' (see skyvane map --help)"},
   };
   for (const auto& c : cases) EXPECT_EQ(UsageMessage(c.args), c.message);
 }

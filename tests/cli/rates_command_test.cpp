@@ -16,11 +16,11 @@ struct CommandRun {
   std::string out, err;
 };
 
-CommandRun Rates(std::vector<std::string> args, const ShowerLookup& showers = nullptr) {
+CommandRun Rates(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   CommandRun r;
-  r.status = RunRatesCommand(static_cast<int>(argv.size()), argv.data(), r.out, r.err, showers);
+  r.status = RunRatesCommand(static_cast<int>(argv.size()), argv.data(), r.out, r.err);
   return r;
 }
 
@@ -93,24 +93,51 @@ TEST(RatesCommand, TableSaysAHandTypedRadiantIsAPercentageOfTheZhr) {
   EXPECT_EQ(r.out.rfind("2026-08-12 23:00 UT", 0), 0u) << r.out;
 }
 
-TEST(RatesCommand, ShowerCodesGoThroughTheCatalogue) {
-  const ShowerLookup catalogue = [](std::string_view code,
-                                    double) -> std::optional<ShowerRateInputs> {
-    if (code == "PER") return ShowerRateInputs{3.2, 58.0, 95.0, 2.2};
-    return std::nullopt;
-  };
-  const CommandRun r = Rates({"--shower", "PER", "--date", "2026-08-12", "--time", "23:00", "--lat",
-                              "45", "--lon", "10", "--json"},
-                             catalogue);
+TEST(RatesCommand, ShowerCodesGoThroughTheProgramsCatalogue) {
+  // A catalogue of one shower of our own: a fixed radiant, active 08-01 to
+  // 08-20, a profile so flat that its ZHR stays 95 to 0.1 % over the period.
+  const std::string file = testing::TempDir() + "rates_showers.csv";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("source,rates test\n"
+               "shower,TST,,Test shower,08-01,08-20,140.0,48,58,,,59,2.2,95\n"
+               "profile,TST,140.0,1,0.00001,0.00001\n",
+               f);
+    std::fclose(f);
+  }
+  const CommandRun r = Rates({"--shower", "tst", "--showers", file, "--date", "2026-08-12", "--time",
+                              "23:00", "--lat", "45", "--lon", "10", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(JsonNumber(r.out, "zhr"), 95.0);
+  EXPECT_NEAR(JsonNumber(r.out, "zhr"), 95.0, 0.1);
   EXPECT_EQ(JsonNumber(r.out, "r"), 2.2);
-  const CommandRun unknown = Rates({"--shower", "XYZ", "--date", "2026-08-12"}, catalogue);
-  EXPECT_EQ(unknown.status, 2);
-  EXPECT_EQ(unknown.err, "skyvane rates: invalid value for --shower: 'XYZ' (unknown shower)\n");
-  EXPECT_EQ(unknown.out, "");
-  const CommandRun noCatalogue = Rates({"--shower", "PER", "--date", "2026-08-12"});
-  EXPECT_EQ(noCatalogue.status, 2);
+  EXPECT_GT(JsonNumber(r.out, "hourlyRate"), 0.0);
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string errStart;
+  };
+  const Case cases[] = {
+      // The built-in catalogue, any case.
+      {{"--shower", "per", "--date", "2026-08-12"}, 0, ""},
+      {{"--shower", "XYZ", "--date", "2026-08-12"},
+       2, "skyvane rates: invalid value for --shower: unknown shower code 'XYZ' (nearest: "},
+      // Out of season: no radiant, ZHR or rate.
+      {{"--shower", "TST", "--showers", file, "--date", "2026-03-01"},
+       1, "skyvane rates: TST is not active on 2026-03-01 00:00 UT (period 08-01 to 08-20)"},
+      {{"--shower", "PER", "--showers", testing::TempDir() + "no-such-file.csv", "--date",
+        "2026-08-12"},
+       1, "skyvane rates: cannot read the shower file "},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Rates(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+    if (c.status != 0) {
+      EXPECT_EQ(run.out, "");
+    }
+  }
 }
 
 TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
@@ -128,15 +155,24 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
       {with({}), "--date is required"},
       {{"--ra", "3.2", "--date", "2026-08-12"}, "give a shower: --shower CODE, or --ra and --dec"},
       {with({"--date", "2026-08-12", "--lm", "7.93"}),
-       "invalid value for --lm: '7.93' (limiting magnitude must lie below 7.93)"},
+       "invalid value for --lm: '7.93' (the limiting magnitude must lie within 1 up to, not "
+       "including, 7.93)"},
       {with({"--date", "2026-08-12", "--lm", "6,5"}),
        "invalid value for --lm: '6,5' is not a number written with a decimal point"},
-      {with({"--date", "2026-08-12", "--lm", "-31"}),
-       "invalid value for --lm: '-31' (it must lie within -30 up to, not including, 7.93)"},
+      {with({"--date", "2026-08-12", "--lm", "0.5"}),
+       "invalid value for --lm: '0.5' (the limiting magnitude must lie within 1 up to, not "
+       "including, 7.93)"},
       {with({"--date", "2026-08-12", "--r", "1"}),
-       "invalid value for --r: '1' (population index must lie above 1, at most 10)"},
+       "invalid value for --r: '1' (the population index must lie within above 1, at most 10)"},
       {with({"--date", "2026-08-12", "--lat", "91"}),
-       "invalid value for --lat: '91' (it must lie within -90 to 90 degrees)"},
+       "invalid value for --lat: '91' (the latitude must lie within -90 to 90)"},
+      {with({"--date", "2026-08-12", "--lat", "45", "--lat", "46"}),
+       "the option --lat is given twice"},
+      {with({"--date", "2026-08-12", "--zone", "15"}),
+       "invalid value for --zone: '15' (the time zone offset must lie within -14 to 14)"},
+      {with({"--date", "2026-08-12", "--tz", "CEST"}),
+       "invalid value for --tz: 'CEST' is no time zone known here (use an IANA name such as "
+       "Europe/Berlin, or an offset such as UTC+02:00)"},
       {with({"--date", "2026-02-30"}),
        "invalid value for --date: '2026-02-30' (not a calendar date written YYYY-MM-DD, years "
        "0001 to 9999)"},
@@ -157,7 +193,7 @@ TEST(RatesCommand, BadUsageExitsTwoNamingTheArgument) {
        "the option --shower needs a value, not '--date' (write --shower=--date if that is meant)"},
       {with({"--date", "2026-08-12", "--json=yes"}), "the option --json takes no value"},
       {{"--ra", "25", "--dec", "58", "--date", "2026-08-12"},
-       "invalid value for --ra: '25' (it must lie within 0 to 24 hours)"},
+       "invalid value for --ra: '25' (the right ascension must lie within 0 to 24)"},
   };
   for (const Case& c : cases) {
     const CommandRun r = Rates(c.args);

@@ -691,10 +691,16 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("lm");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << "57" << "dark" << "'dark' is not a valid floating point value";
-    QTest::newRow("too faint") << "57" << "8"
-                               << "The dark-sky limiting magnitude '8' must be above 0 and below 7.93";
-    QTest::newRow("negative") << "57" << "-1"
-                              << "The dark-sky limiting magnitude '-1' must be above 0 and below 7.93";
+    QTest::newRow("too faint")
+        << "57" << "8"
+        << "The dark-sky limiting magnitude '8' must lie within 1 up to, not including, 7.93";
+    QTest::newRow("negative")
+        << "57" << "-1"
+        << "The dark-sky limiting magnitude '-1' must lie within 1 up to, not including, 7.93";
+    // The same range as every command's --lm.
+    QTest::newRow("below one")
+        << "57" << "0.5"
+        << "The dark-sky limiting magnitude '0.5' must lie within 1 up to, not including, 7.93";
     QTest::newRow("fields first") << "x" << "dark" << "'x' is not a valid floating point value";
   }
 

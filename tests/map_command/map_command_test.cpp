@@ -288,11 +288,14 @@ TEST(MapCommandOverlays, BadOverlayOptionsAreReportedWithStatus2) {
     const char* message;
   } cases[] = {
       {kPerseids + QStringList{"--lm", "dark"},
-       "skyvane map: --lm 'dark' is not a limiting magnitude above 0 and below 7.93\n"},
+       "skyvane map: invalid value for --lm: 'dark' is not a number written with a decimal "
+       "point\n"},
       {kPerseids + QStringList{"--lm", "7.93"},
-       "skyvane map: --lm '7.93' is not a limiting magnitude above 0 and below 7.93\n"},
+       "skyvane map: invalid value for --lm: '7.93' (the limiting magnitude must lie within 1 up "
+       "to, not including, 7.93)\n"},
       {kPerseids + QStringList{"--lm=0"},
-       "skyvane map: --lm '0' is not a limiting magnitude above 0 and below 7.93\n"},
+       "skyvane map: invalid value for --lm: '0' (the limiting magnitude must lie within 1 up to, "
+       "not including, 7.93)\n"},
       {kPerseids + QStringList{"--lm"}, "skyvane map: the option --lm needs a value\n"},
       {kPerseids + QStringList{"--moon=yes"}, "skyvane map: the option --moon takes no value\n"},
       {kPerseids + QStringList{"--night-total=1"},

@@ -67,7 +67,8 @@ TEST(ShowerCatalogue, BuiltInHoldsTheWorkingList) {
     EXPECT_FALSE(catalogue.Find(noDrift)->dRaDegPerDay.has_value()) << noDrift;
   }
   EXPECT_EQ(catalogue.Find("LEO")->profile.size(), 2u);
-  EXPECT_EQ(catalogue.Find("per"), nullptr);  // codes are exact
+  EXPECT_EQ(catalogue.Find("per"), catalogue.Find("PER"));  // codes compared without case
+  EXPECT_EQ(catalogue.Find("PE"), nullptr);
 }
 
 TEST(ShowerCatalogue, MalformedLinesNameFileLineAndField) {

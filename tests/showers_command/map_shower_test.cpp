@@ -96,7 +96,8 @@ TEST_F(MapShowerTest, ExplicitCoordinatesWin) {
 TEST_F(MapShowerTest, UnknownCodeIsBadUsage) {
   const MapRun run = Map({"--date", "2026-08-12", "--hour", "22", "--shower", "PRE"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "skyvane map: --shower: unknown code 'PRE' (nearest: PER, ACE, PPU)\n");
+  EXPECT_EQ(run.err, "skyvane map: invalid value for --shower: unknown shower code 'PRE' (nearest: PER, ACE, "
+            "PPU)\n");
   EXPECT_TRUE(run.picture.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "showers_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -176,7 +177,9 @@ TEST_F(ShowersCommandTest, BadUsageNamesTheOption) {
       {{"--all", "--shower", "PER"}, "--all and --shower cannot be combined"},
       {{"--json", "--json"}, "the option --json is given twice"},
       {{"--colour"}, "unknown argument '--colour' (see skyvane showers --help)"},
-      {{"--shower", "PRE"}, "invalid value for --shower: unknown code 'PRE' (nearest: PER"},
+      {{"--shower", "PRE"}, "invalid value for --shower: unknown shower code 'PRE' (nearest: PER"},
+      {{"--date", "2026-08-12", "--tz", "PST"}, "invalid value for --tz: 'PST' is no time zone"},
+      {{"--date", "2026-08-12", "--zone", "-15"}, "invalid value for --zone: '-15' (the time"},
   };
   for (const Case& c : cases) {
     const Outcome run = Showers(c.args);
@@ -218,31 +221,93 @@ TEST_F(ShowersCommandTest, ShowersOptionTakesThePlaceOfTheUserFile) {
   EXPECT_EQ(FindShower(ParseJson(run.out), "PER")["zhrMax"].toDouble(), 100.0);
 }
 
-TEST_F(ShowersCommandTest, FaultyUserFileChangesNothing) {
+TEST_F(ShowersCommandTest, FaultyUserFileWarnsAndFaultyNamedFileFails) {
   const Outcome builtIn = Showers({"--date", "2026-08-12", "--time", "22:00", "--json"});
+  // A file that is no regular file, or far too large, is never read: no
+  // hang on a FIFO without a writer, no memory filled from /dev/zero.
+  ASSERT_EQ(::mkfifo(Path("fifo.csv").toUtf8().constData(), 0600), 0);
+  ASSERT_TRUE(QDir(home_.path()).mkpath("folder.csv"));
+  {
+    QFile big(Path("big.csv"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(5 * 1024 * 1024));
+  }
   struct Case {
-    std::string text;   // written to the user's file, or "" for a --showers file that is missing
+    std::string named;  // a --showers file, or "" for the user's file holding `text`
+    std::string text;
+    int status;
     std::string message;
   };
   const std::string userPath = Path("skyvane/showers.csv").toStdString();
+  const std::string badLines =
+      "shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,999\n"
+      "shower,TAH,61,tau-Herculids,05-30,06-01,69.42,209,280,,,12,3.0,var\n";
   const Case cases[] = {
-      {"shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,999\n"
-       "shower,TAH,61,tau-Herculids,05-30,06-01,69.42,209,280,,,12,3.0,var\n",
+      // The user's file at the data location: a warning, the built-in list.
+      {"", badLines, 0,
        userPath + ":2: field decDeg: '280' lies outside -90 to 90; the built-in catalogue is in use"},
-      {"", "cannot read the shower file " + Path("missing.csv").toStdString() + ": "},
+      // A file named by --showers: an error, nothing written.
+      {Path("missing.csv").toStdString(), "", 1,
+       "cannot read the shower file " + Path("missing.csv").toStdString() + ": No such file"},
+      {"/dev/zero", "", 1, "cannot read the shower file /dev/zero: not a regular file"},
+      {Path("fifo.csv").toStdString(), "", 1, "cannot read the shower file " +
+                                                  Path("fifo.csv").toStdString() +
+                                                  ": not a regular file"},
+      {Path("folder.csv").toStdString(), "", 1, "cannot read the shower file " +
+                                                    Path("folder.csv").toStdString() +
+                                                    ": not a regular file"},
+      {Path("big.csv").toStdString(), "", 1,
+       "cannot read the shower file " + Path("big.csv").toStdString() + ": larger than 4 MB"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--date", "2026-08-12", "--time", "22:00", "--json"};
-    if (c.text.empty()) {
-      args.insert(args.end(), {"--showers", Path("missing.csv").toStdString()});
+    if (!c.named.empty()) {
+      args.insert(args.end(), {"--showers", c.named});
     } else {
       WriteUserFile(c.text);
     }
     const Outcome run = Showers(args);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.err.rfind("skyvane showers: " + c.message, 0), 0u) << run.err;
-    EXPECT_EQ(run.out, builtIn.out);  // the built-in list, untouched by the file's first line
+    EXPECT_EQ(run.out, c.status == 0 ? builtIn.out : std::string());
   }
+  // The user's file linked to a device is a warning too, never a hang.
+  QFile::remove(QString::fromStdString(userPath));
+  ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(userPath)));
+  const Outcome linked = Showers({"--date", "2026-08-12", "--time", "22:00", "--json"});
+  EXPECT_EQ(linked.status, 0);
+  EXPECT_EQ(linked.out, builtIn.out);
+  EXPECT_NE(linked.err.find("not a regular file; the built-in catalogue is in use"),
+            std::string::npos)
+      << linked.err;
+}
+
+TEST_F(ShowersCommandTest, OutOfSeasonHasNoRadiantOrZhr) {
+  const Outcome run = Showers({"--shower", "per", "--date", "2026-03-01", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonObject per = FindShower(ParseJson(run.out), "PER");
+  EXPECT_FALSE(per["active"].toBool());
+  EXPECT_TRUE(per["raHours"].isNull());
+  EXPECT_TRUE(per["decDeg"].isNull());
+  EXPECT_TRUE(per["zhr"].isNull());
+  EXPECT_FALSE(per["maximum"].isNull());
+  EXPECT_EQ(per["start"].toString().right(5), "07-17");
+  const Outcome active = Showers({"--shower", "PER", "--date", "2026-08-12", "--json"});
+  EXPECT_TRUE(FindShower(ParseJson(active.out), "PER")["active"].toBool());
+  const Outcome table = Showers({"--shower", "PER", "--date", "2026-03-01"});
+  EXPECT_NE(table.out.find("PER is not active then (period 07-17 to 08-24)"), std::string::npos)
+      << table.out;
+}
+
+TEST_F(ShowersCommandTest, NamesThatAreNotUtf8StillGiveValidJson) {
+  // An invalid byte (0xFF) and a truncated sequence in a user's shower name.
+  WriteUserFile(std::string("shower,XXA,,Bad \xFF name \xC3,08-01,08-20,140.0,48,58,,,59,2.2,10\n"));
+  const Outcome run = Showers({"--date", "2026-08-12", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out));
+  ASSERT_TRUE(document.isObject()) << run.out;
+  // Every byte sequence of the output is valid UTF-8.
+  EXPECT_EQ(QString::fromUtf8(QByteArray::fromStdString(run.out)).toUtf8().toStdString(), run.out);
 }
 
 }  // namespace

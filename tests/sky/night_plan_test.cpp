@@ -56,20 +56,47 @@ TEST(NightPlan, RowsLieOnTheLocalClockGridFromSunsetToSunrise) {
   }
 }
 
-TEST(NightPlan, TotalIsRateTimesStepAndBestIsTheHighestRow) {
-  // The triangle's integral is 30 * 3 h * 3 h = 270 meteors; the rectangle
-  // rule on a 10-minute grid comes within a meteor of it.
-  const NightPlan plan = PlanNight(EventsWith(kStart + 0.2, kStart + 0.8), 10.0, 53.6, Triangle);
-  double sum = 0.0, best = 0.0;
-  for (const NightStep& s : plan.steps) {
-    sum += s.hourlyRate / 6.0;
-    best = std::fmax(best, s.hourlyRate);
+TEST(NightPlan, TotalAndBestHourAreTakenOnThePhysicalNightWhateverTheClock) {
+  // Meteors are counted from nautical dusk to nautical dawn. A rate that
+  // jumps at those instants (the -12 degree gate) must give the same total
+  // whatever clock the rows follow: the display zone never moves it.
+  const double dusk = kStart + 0.2371, dawn = kStart + 0.7713;
+  NightEvents events = EventsWith(kStart + 0.2, kStart + 0.8);
+  events.nauticalDusk = dusk;
+  events.nauticalDawn = dawn;
+  const auto gated = [&](double jd) {
+    NightStep s = Triangle(jd);
+    s.sunAltitudeDeg = jd >= dusk && jd <= dawn ? -20.0 : -5.0;
+    s.hourlyRate = jd >= dusk && jd <= dawn ? 60.0 : 0.0;
+    return s;
+  };
+  const double exact = 60.0 * (dawn - dusk) * 24.0;
+  for (const double offset : {0.0, 53.6, 120.0, 135.0, -300.0}) {
+    const NightPlan plan = PlanNight(events, 10.0, offset, gated);
+    EXPECT_NEAR(plan.expectedTotal, exact, 1e-6) << offset;
+    ASSERT_TRUE(plan.bestHourJdUt.has_value());
+    // The first piece of equal rates, its middle to the minute.
+    EXPECT_NEAR(*plan.bestHourJdUt, dusk + 5.0 / 1440.0, 0.51 / 1440.0) << offset;
   }
-  EXPECT_DOUBLE_EQ(plan.expectedTotal, sum);
-  EXPECT_NEAR(plan.expectedTotal, 270.0, 1.0);
-  EXPECT_DOUBLE_EQ(plan.bestHourlyRate, best);
-  ASSERT_TRUE(plan.bestHourJdUt.has_value());
-  EXPECT_NEAR(*plan.bestHourJdUt, kStart + 0.5, 5.0 / 1440.0);
+  // The triangle's integral is 30 * 3 h * 3 h = 270 meteors; the midpoint
+  // rule on 10-minute pieces comes within a meteor, its best hour at the peak.
+  const NightPlan triangle = PlanNight(events, 10.0, 53.6, Triangle);
+  EXPECT_NEAR(triangle.expectedTotal, 270.0, 1.0);
+  EXPECT_NEAR(triangle.bestHourlyRate, 90.0, 2.6);
+  ASSERT_TRUE(triangle.bestHourJdUt.has_value());
+  EXPECT_NEAR(*triangle.bestHourJdUt, kStart + 0.5, 5.0 / 1440.0);
+  // Without nautical dusk and dawn: the whole window when the Sun stays below
+  // -12 degrees (polar night), nothing when it never gets there.
+  const NightPlan polar = PlanNight(EventsWith(std::nullopt, std::nullopt), 30.0, 0.0, Triangle);
+  EXPECT_NEAR(polar.expectedTotal, 270.0, 1.0);
+  const NightPlan white = PlanNight(EventsWith(kStart + 0.4, kStart + 0.6), 10.0, 0.0,
+                                    [](double jd) {
+                                      NightStep s = Triangle(jd);
+                                      s.sunAltitudeDeg = -8.0;
+                                      return s;
+                                    });
+  EXPECT_EQ(white.expectedTotal, 0.0);
+  EXPECT_FALSE(white.bestHourJdUt.has_value());
 }
 
 TEST(NightPlan, WithoutSunsetOrSunriseTheWholeWindowIsStepped) {
