@@ -59,8 +59,11 @@ check_install() {
   desktop-file-validate "$root/usr/share/applications/$id.desktop"
   appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
   grep -q 'skyvane map' "$root/usr/share/man/man1/skyvane.1"
-  # The relocated installation reports its version and draws a map.
+  # The relocated installation reports its version and runs every command
+  # line of the README.
   "$root/usr/bin/skyvane" --version
+  QT_QPA_PLATFORM=offscreen /usr/bin/python3 tests/readme/check_readme_commands.py \
+    "$root/usr/bin/skyvane" README.md
   rm -rf "$root"
 }
 
