@@ -1,6 +1,7 @@
 #include "input_limits.h"
 
 #include <cmath>
+#include <cstdint>
 
 
 namespace limits {
@@ -28,6 +29,27 @@ double Value(const options::Option& option, const Range& range) {
                               std::string(range.text) + ")"};
   }
   return *value;
+}
+
+void RequireNightDate(const options::Option& option, const options::IsoDate& date) {
+  const auto key = [](const options::IsoDate& d) {
+    return (static_cast<int64_t>(d.year) * 100 + d.month) * 100 + d.day;
+  };
+  if (key(date) < key(kFirstNightDate) || key(date) > key(kLastNightDate)) {
+    throw options::UsageError{"invalid value for " + option.name + ": " +
+                              options::Quoted(option.value) +
+                              " (a night's date must lie within 0001-01-02 to 9999-12-30)"};
+  }
+}
+
+void RequireInstantWithinYears(double jdUt) {
+  // 0001-01-01 0h UT and 10000-01-01 0h UT (proleptic Gregorian).
+  constexpr double kFirstJd = 1721425.5;
+  constexpr double kEndJd = 5373484.5;
+  if (!(jdUt >= kFirstJd && jdUt < kEndJd)) {
+    throw options::UsageError{
+        "the instant falls outside the years 0001 to 9999 in Universal Time"};
+  }
 }
 
 double FoldLongitude(double lonEastDeg) {

@@ -46,6 +46,20 @@ inline constexpr Range kZhr{"ZHR", 0.0, 1e6, false, "0 to 1000000"};
 inline constexpr Range kPopulationIndex{"population index", 1.0, 10.0, false,
                                         "above 1, at most 10"};
 
+// Dates of a night: its window runs from noon of the date to noon of the
+// next day on a clock up to 14 hours from UT, so that every instant it shows
+// stays within the years 0001 to 9999 of the calendar the dates accept.
+inline constexpr options::IsoDate kFirstNightDate{1, 1, 2};
+inline constexpr options::IsoDate kLastNightDate{9999, 12, 30};
+
+// Throws options::UsageError naming option unless date lies within
+// kFirstNightDate..kLastNightDate.
+void RequireNightDate(const options::Option& option, const options::IsoDate& date);
+
+// Throws options::UsageError unless the instant jdUt (Julian Day, UT) falls
+// within the years 0001 to 9999, where every date the commands print stays.
+void RequireInstantWithinYears(double jdUt);
+
 // True when value lies within range (r above 1 for kPopulationIndex).
 bool Contains(const Range& range, double value);
 

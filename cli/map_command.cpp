@@ -120,7 +120,7 @@ ResolvedRequest Resolve(const MapRequest& request) {
       if (!catalogue) {
         std::string message;
         catalogue = ProgramShowerCatalogue(request.showersFile, &message);
-        if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", message.c_str());
+        if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(message).c_str());
       }
       const Shower* shower = &ChosenShower(*catalogue, *press.shower);
       HourMinute time{};
@@ -250,10 +250,10 @@ int RunMapCommand(int argc, char** argv) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
   } catch (const ShowerCatalogueError& e) {
-    std::fprintf(stderr, "skyvane map: %s\n", e.what());
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   } catch (const ShowerNotActiveError& e) {
-    std::fprintf(stderr, "skyvane map: %s\n", e.what());
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   }
 
@@ -264,7 +264,7 @@ int RunMapCommand(int argc, char** argv) {
   try {
     night = DrawAndWrite(request);
   } catch (const Exception& e) {
-    std::fprintf(stderr, "skyvane map: %s\n", e.Message().c_str());
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.Message()).c_str());
     return 1;
   }
   if (night) {

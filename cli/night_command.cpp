@@ -208,6 +208,7 @@ NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) 
       dec = limits::Value(o, limits::kDecDeg);
     } else if (o.name == "--date") {
       q.date = options::DateValue(o);
+      limits::RequireNightDate(o, q.date);
       dateGiven = true;
     } else if (o.name == "--lat") {
       lat = limits::Value(o, limits::kLatitude);
@@ -284,10 +285,10 @@ bool LoadCatalogue(const char* command, const std::optional<std::string>& file,
   try {
     *catalogue = ProgramShowerCatalogue(file, &message);
   } catch (const ShowerCatalogueError& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, e.what());
+    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
     return false;
   }
-  if (!message.empty()) std::fprintf(stderr, "skyvane %s: %s\n", command, message.c_str());
+  if (!message.empty()) std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(message).c_str());
   return true;
 }
 
@@ -297,7 +298,7 @@ std::optional<NightSetup> Night(const char* command, const NightRequest& request
   try {
     return ComputeNight(request, catalogue);
   } catch (const NightInputError& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, e.what());
+    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
     *status = e.kind() == NightInputError::Kind::kUsage ? 2 : 1;
     return std::nullopt;
   }
@@ -376,7 +377,7 @@ int RunReportCommand(int argc, char** argv) {
   const QString error = WriteNightReport(*night, request, catalogue, overlays,
                                          paper.value_or(PaperOfLocale()), QString::fromStdString(out));
   if (!error.isEmpty()) {
-    std::fprintf(stderr, "skyvane report: %s\n", error.toStdString().c_str());
+    std::fprintf(stderr, "skyvane report: %s\n", OneLineMessage(error.toStdString()).c_str());
     return 1;
   }
   return 0;
@@ -430,7 +431,7 @@ int RunNightCommand(int argc, char** argv) {
   if (outputs.out) {
     const QString error = SaveNightChart(QString::fromStdString(*outputs.out), night->chart);
     if (!error.isEmpty()) {
-      std::fprintf(stderr, "skyvane night: %s\n", error.toStdString().c_str());
+      std::fprintf(stderr, "skyvane night: %s\n", OneLineMessage(error.toStdString()).c_str());
       return 1;
     }
   }

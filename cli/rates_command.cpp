@@ -194,6 +194,13 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
     when += " UT";
   }
 
+  try {
+    limits::RequireInstantWithinYears(jd);
+  } catch (const UsageError& e) {
+    err = "skyvane rates: " + e.message + "\n";
+    return 2;
+  }
+
   ShowerRateInputs shower{};
   std::string showerName;
   bool percentOfZhr = !q.shower && !q.zhr;
@@ -201,7 +208,7 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
     try {
       std::string message;
       const ShowerCatalogue catalogue = ProgramShowerCatalogue(q.showersFile, &message);
-      if (!message.empty()) err += "skyvane rates: " + message + "\n";
+      if (!message.empty()) err += "skyvane rates: " + OneLineMessage(message) + "\n";
       const Shower& s = ChosenShower(catalogue, *q.shower);
       RequireActive(s, jd, when);
       const RadiantPlace place = RadiantAt(s, jd);
@@ -215,10 +222,10 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
       err += "skyvane rates: " + e.message + "\n";
       return 2;
     } catch (const ShowerCatalogueError& e) {
-      err += std::string("skyvane rates: ") + e.what() + "\n";
+      err += "skyvane rates: " + OneLineMessage(e.what()) + "\n";
       return 1;
     } catch (const ShowerNotActiveError& e) {
-      err += std::string("skyvane rates: ") + e.what() + "\n";
+      err += "skyvane rates: " + OneLineMessage(e.what()) + "\n";
       return 1;
     }
   } else {
@@ -231,7 +238,7 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
     c = ObserveAt(jd, q.latDeg, q.lonEastDeg, shower, q.lm);
   } catch (const std::invalid_argument& e) {
     // The catalogue gave numbers out of range: a failure, not bad usage.
-    err = std::string("skyvane rates: ") + e.what() + "\n";
+    err = "skyvane rates: " + OneLineMessage(e.what()) + "\n";
     return 1;
   }
 

@@ -13,6 +13,7 @@
 
 #include "catalogue.h"
 #include "julian_day.h"
+#include "input_limits.h"
 #include "options.h"
 #include "output.h"
 #include "shower_choice.h"
@@ -532,10 +533,10 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   try {
     catalogue = ProgramShowerCatalogue(request.showersFile, &message);
   } catch (const ShowerCatalogueError& e) {
-    err += std::string("skyvane showers: ") + e.what() + "\n";
+    err += "skyvane showers: " + OneLineMessage(e.what()) + "\n";
     return 1;
   }
-  if (!message.empty()) err += "skyvane showers: " + message + "\n";
+  if (!message.empty()) err += "skyvane showers: " + OneLineMessage(message) + "\n";
 
   const Shower* chosen = nullptr;
   if (request.code) {
@@ -569,6 +570,12 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
     }
   } else {
     when = IsoInstant(jd);
+  }
+  try {
+    limits::RequireInstantWithinYears(jd);
+  } catch (const UsageError& e) {
+    err += "skyvane showers: " + e.message + "\n";
+    return 2;
   }
   const double lambda = SolarLongitudeDeg(jd);
 

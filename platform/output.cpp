@@ -43,6 +43,35 @@ std::string QuotedValue(std::string_view text) {
   return "'" + Printable(text.substr(0, cut)) + "...'";
 }
 
+std::string OneLineMessage(std::string_view message) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const std::size_t open = message.find('\'', i);
+    if (open == std::string_view::npos) {
+      out += Printable(message.substr(i));
+      break;
+    }
+    out += Printable(message.substr(i, open - i));
+    // The value runs to the last quote that is followed by the end or a
+    // space, so that quotes inside it stay in it.
+    std::size_t close = std::string_view::npos;
+    for (std::size_t k = open + 1; k < message.size(); ++k) {
+      if (message[k] == '\'' && (k + 1 == message.size() || message[k + 1] == ' ' ||
+                                 message[k + 1] == ':' || message[k + 1] == ')')) {
+        close = k;
+      }
+    }
+    if (close == std::string_view::npos) {
+      out += Printable(message.substr(open));
+      break;
+    }
+    out += QuotedValue(message.substr(open + 1, close - open - 1));
+    i = close + 1;
+  }
+  return out;
+}
+
 std::string WriteAndFlush(std::FILE* stream, std::string_view text) {
   errno = 0;
   const std::size_t written = std::fwrite(text.data(), 1, text.size(), stream);

@@ -13,6 +13,11 @@
 // than 80 bytes, so that a message never spreads over lines or screens.
 std::string QuotedValue(std::string_view text);
 
+// A message made one line for a terminal or a log: control characters
+// escaped as in QuotedValue, and each stretch between single quotes (a value
+// the message echoes) shortened as QuotedValue shortens it.
+std::string OneLineMessage(std::string_view message);
+
 // Writes text to stream and flushes it. Returns an empty string on success,
 // otherwise the system's reason (strerror), such as "No space left on device".
 std::string WriteAndFlush(std::FILE* stream, std::string_view text);

@@ -208,6 +208,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q, QString* why) const {
   const QDate date = DateTimePicker1->date();
   q->date = {date.year(), date.month(), date.day()};
+  try {
+    limits::RequireNightDate(options::Option{"Date", date.toString(Qt::ISODate).toStdString()},
+                             q->date);
+  } catch (const options::UsageError& e) {
+    *why = QString::fromStdString(e.message);
+    return false;
+  }
   q->latDeg = latDeg;
   q->lonEastDeg = lonEastDeg;
   q->clock = LocalClock{};
