@@ -11,6 +11,10 @@
 
 namespace {
 
+// WGS84: flattening 1 / 298.257223563, e^2 = f (2 - f).
+constexpr double kWgs84Flattening = 1.0 / 298.257223563;
+constexpr double kWgs84EccentricitySquared = kWgs84Flattening * (2.0 - kWgs84Flattening);
+
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // The parts of an instant that do not need the Earth's place: sidereal time,
@@ -159,10 +163,12 @@ void EarthFixedUnit(const ApparentSunMoon& sky, const double vector[3], double o
 }
 
 double ZenithHeightEarthRadii(double latDeg) {
-  const double phi = latDeg * angles::kRadPerDeg;
-  double xyz[3];
-  eraGd2gc(ERFA_WGS84, 0.0, phi, 0.0, xyz);
-  return (xyz[0] * std::cos(phi) + xyz[2] * std::sin(phi)) / (kEquatorialRadiusKm * 1000.0);
+  // On the ellipsoid x = N cos(lat), z = N (1 - e^2) sin(lat) with
+  // N = a / sqrt(1 - e^2 sin^2(lat)) (eraGd2gc's point at height 0), so the
+  // point dotted with the normal (cos(lat), 0, sin(lat)) is
+  // N (1 - e^2 sin^2(lat)) = a sqrt(1 - e^2 sin^2(lat)).
+  const double s = std::sin(latDeg * angles::kRadPerDeg);
+  return std::sqrt(1.0 - kWgs84EccentricitySquared * s * s);
 }
 
 double GeocentricSineForTopocentric(double topocentricSine, double distanceEarthRadii) {

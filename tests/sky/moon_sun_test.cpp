@@ -143,3 +143,31 @@ TEST(Moon, RisesAtMeeusAltitudeAndWhereTheLimbTouchesTheRefractedHorizon) {
 }
 
 }  // namespace
+
+namespace {
+
+// The observer's height above the equatorial plane's parallel through the
+// centre, along the zenith: against ERFA's own ellipsoid point (eraGd2gc is
+// what the rows use), from 1 at the equator to 0.99665 (1 - f) at the poles.
+TEST(ZenithHeight, IsTheEllipsoidPointAlongItsNormal) {
+  struct Case {
+    double latDeg, expected, tolerance;
+  };
+  const Case cases[] = {{0.0, 1.0, 0.0},
+                        {90.0, 1.0 - 1.0 / 298.257223563, 1e-15},
+                        {-90.0, 1.0 - 1.0 / 298.257223563, 1e-15},
+                        {45.0, std::sqrt(1.0 - 0.5 * 0.00669437999014), 1e-15}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ZenithHeightEarthRadii(c.latDeg), c.expected, c.tolerance) << c.latDeg;
+    // The rows' observer, ERFA's WGS84 point, dotted with its zenith.
+    ApparentSunMoon sky;
+    sky.gastRad = 0.0;
+    const SkyObserver o = ObserverAt(sky, c.latDeg, 0.0);
+    const double height = (o.positionAu[0] * o.zenith[0] + o.positionAu[1] * o.zenith[1] +
+                           o.positionAu[2] * o.zenith[2]) *
+                          kAuKm / kEquatorialRadiusKm;
+    EXPECT_NEAR(ZenithHeightEarthRadii(c.latDeg), height, 1e-12) << c.latDeg;
+  }
+}
+
+}  // namespace
