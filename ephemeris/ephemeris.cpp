@@ -95,22 +95,3 @@ void ComputeEphemeris(double jd, float latitude, float longitude, float zoneHour
                                   rightAscension, declination, altitude, azimuth, magnitude,
                                   apparentDiameter, elongation);
 }
-
-SunMoonPlaces ComputeSunMoonPlaces(double jd) {
-  // The Moon alone selected: the Sun's place comes with every call.
-  ephemeris::EphemerisWork work;
-  int32_t selected[BodyCount] = {};
-  selected[Moon] = 1;
-  EphemerisResults results;
-  ephemeris::ComputeEphemerisWith(work, jd, 0.0f, 0.0f, 0.0f, selected, results.rightAscension,
-                                  results.declination, results.altitude, results.azimuth,
-                                  results.magnitude, results.apparentDiameter, results.elongation);
-  SunMoonPlaces places;
-  places.sunRightAscension = results.rightAscension[Sun];
-  places.sunDeclination = results.declination[Sun];
-  places.moonRightAscension = results.rightAscension[Moon];
-  places.moonDeclination = results.declination[Moon];
-  places.moonParallax = work.moonParallax;
-  places.sunDistanceAu = work.heliocentricDistance[Sun];
-  return places;
-}

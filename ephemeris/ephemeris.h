@@ -61,19 +61,3 @@ inline void ComputeEphemeris(double jd, float latitude, float longitude, float z
                    results.declination, results.altitude, results.azimuth, results.magnitude,
                    results.apparentDiameter, results.elongation);
 }
-
-// The Sun's and the Moon's geocentric places of the theories above at jd,
-// without an observer: the same single-precision right ascensions and
-// declinations as ComputeEphemeris gives for jd, with the Moon's equatorial
-// horizontal parallax (radians; sin of it is the Earth's equatorial radius
-// over the Moon's distance) and the Earth-Sun distance (AU) of the same
-// theories. Angles in radians; mean equinox of date.
-struct SunMoonPlaces {
-  float sunRightAscension = 0.0f;
-  float sunDeclination = 0.0f;
-  float moonRightAscension = 0.0f;
-  float moonDeclination = 0.0f;
-  double moonParallax = 0.0;
-  double sunDistanceAu = 0.0;
-};
-SunMoonPlaces ComputeSunMoonPlaces(double jd);

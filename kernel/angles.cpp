@@ -61,3 +61,14 @@ float DegToRad(float deg) {
 float RadToDeg(float rad) {
   return static_cast<float>(static_cast<long double>(rad) * kRadToDegInvPi * 180.0L);
 }
+
+double FoldTurn(double value, double turn) {
+  double folded = std::fmod(value, turn);
+  if (folded < 0.0) folded += turn;
+  if (folded >= turn) folded = 0.0;  // -1e-17 + 360 rounds to 360
+  return folded;
+}
+
+double FoldDegrees(double deg) { return FoldTurn(deg, 360.0); }
+
+double WrapDegrees(double deg) { return FoldDegrees(deg + 180.0) - 180.0; }

@@ -6,32 +6,18 @@
 #include <chrono>
 #include <cmath>
 
+#include "angles.h"
 #include "solar_longitude.h"
+#include "time_scales.h"
 
 namespace {
-
-constexpr double kShowerModelPi = 3.14159265358979323846;
-constexpr double kRadPerDeg = kShowerModelPi / 180.0;
-constexpr double kDegPerRad = 180.0 / kShowerModelPi;
 
 // The Antihelion Source's centre: ecliptic longitude of the Sun + 192 degrees,
 // latitude 0 (IMO Meteor Shower Calendar 2026).
 constexpr double kAntihelionOffsetDeg = 192.0;
 
-// Julian Day of 1970-01-01 0h UT, the epoch of the system clock's days.
-constexpr double kJdUnixEpoch = 2440587.5;
-
-double FoldDeg(double deg) {
-  double folded = std::fmod(deg, 360.0);
-  if (folded < 0.0) folded += 360.0;
-  if (folded >= 360.0) folded = 0.0;
-  return folded;
-}
-
-double WrapDeg(double deg) { return FoldDeg(deg + 180.0) - 180.0; }
-
 RadiantPlace Place(double raDeg, double decDeg) {
-  return RadiantPlace{FoldDeg(raDeg) / 15.0, std::fmin(90.0, std::fmax(-90.0, decDeg))};
+  return RadiantPlace{FoldDegrees(raDeg) / 15.0, std::fmin(90.0, std::fmax(-90.0, decDeg))};
 }
 
 // The equatorial place (J2000) of a point of the J2000 ecliptic.
@@ -39,29 +25,30 @@ RadiantPlace FromEcliptic(double longitudeDeg) {
   double toEcliptic[3][3];
   eraEcm06(ERFA_DJ00, 0.0, toEcliptic);
   double ecliptic[3];
-  eraS2c(longitudeDeg * kRadPerDeg, 0.0, ecliptic);
+  eraS2c(longitudeDeg * angles::kRadPerDeg, 0.0, ecliptic);
   double equatorial[3];
   eraTrxp(toEcliptic, ecliptic, equatorial);
   double ra = 0.0;
   double dec = 0.0;
   eraC2s(equatorial, &ra, &dec);
-  return Place(ra * kDegPerRad, dec * kDegPerRad);
+  return Place(ra * angles::kDegPerRad, dec * angles::kDegPerRad);
 }
 
 // Interpolates the calendar's positions at solar longitude lambda; false when
 // lambda lies outside their range.
-bool Interpolate(const std::vector<RadiantPosition>& positions, double lambdaDeg, RadiantPlace* place) {
+bool Interpolate(const std::vector<RadiantPosition>& positions, double lambdaDeg,
+                 RadiantPlace* place) {
   if (positions.size() < 2) return false;
   const double first = positions.front().solarLongitudeDeg;
-  const double along = FoldDeg(lambdaDeg - first);
+  const double along = FoldDegrees(lambdaDeg - first);
   for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
     const RadiantPosition& a = positions[i];
     const RadiantPosition& b = positions[i + 1];
-    const double from = FoldDeg(a.solarLongitudeDeg - first);
-    const double to = FoldDeg(b.solarLongitudeDeg - first);
+    const double from = FoldDegrees(a.solarLongitudeDeg - first);
+    const double to = FoldDegrees(b.solarLongitudeDeg - first);
     if (along >= from && along <= to) {
       const double fraction = (along - from) / (to - from);
-      const double ra = a.raDeg + fraction * WrapDeg(b.raDeg - a.raDeg);
+      const double ra = a.raDeg + fraction * WrapDegrees(b.raDeg - a.raDeg);
       const double dec = a.decDeg + fraction * (b.decDeg - a.decDeg);
       *place = Place(ra, dec);
       return true;
@@ -71,7 +58,7 @@ bool Interpolate(const std::vector<RadiantPosition>& positions, double lambdaDeg
 }
 
 std::chrono::year_month_day DateOf(double jdUt) {
-  const auto days = static_cast<int64_t>(std::floor(jdUt - kJdUnixEpoch));
+  const auto days = static_cast<int64_t>(std::floor(jdUt - time_scales::kUnixEpochJd));
   return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{days}}};
 }
 
@@ -87,7 +74,7 @@ RadiantPlace RadiantAt(const Shower& shower, double jdUt) {
   if (!shower.maxSolarLongitudeDeg || !shower.dRaDegPerDay || !shower.dDecDegPerDay) {
     return Place(raMax, decMax);
   }
-  const double fromMax = WrapDeg(lambda - *shower.maxSolarLongitudeDeg);
+  const double fromMax = WrapDegrees(lambda - *shower.maxSolarLongitudeDeg);
   return Place(raMax + *shower.dRaDegPerDay / kSolarLongitudeDegPerDay * fromMax,
                decMax + *shower.dDecDegPerDay / kSolarLongitudeDegPerDay * fromMax);
 }
@@ -106,9 +93,9 @@ std::optional<double> ZhrAt(const Shower& shower, double jdUt) {
   const auto sum = [&](double l) {
     double total = 0.0;
     for (const ProfileComponent& c : shower.profile) {
-      const double peak =
-          *shower.maxSolarLongitudeDeg + WrapDeg(c.peakSolarLongitudeDeg - main->peakSolarLongitudeDeg);
-      const double from = WrapDeg(l - peak);
+      const double peak = *shower.maxSolarLongitudeDeg +
+                          WrapDegrees(c.peakSolarLongitudeDeg - main->peakSolarLongitudeDeg);
+      const double from = WrapDegrees(l - peak);
       const double b = from < 0.0 ? c.bRise : c.bFall;
       total += c.zhrShare * std::pow(10.0, -b * std::fabs(from));
     }
@@ -119,7 +106,7 @@ std::optional<double> ZhrAt(const Shower& shower, double jdUt) {
 
 std::optional<double> DaysFromMaximum(const Shower& shower, double jdUt) {
   if (!shower.maxSolarLongitudeDeg) return std::nullopt;
-  const double ahead = WrapDeg(*shower.maxSolarLongitudeDeg - SolarLongitudeDeg(jdUt));
+  const double ahead = WrapDegrees(*shower.maxSolarLongitudeDeg - SolarLongitudeDeg(jdUt));
   const double maximum = InstantNearSolarLongitude(*shower.maxSolarLongitudeDeg,
                                                    jdUt + ahead / kSolarLongitudeDegPerDay);
   return jdUt - maximum;
@@ -133,8 +120,8 @@ std::optional<double> MaximumInYear(const Shower& shower, int32_t year) {
 bool IsActive(const Shower& shower, double jdUt) {
   const std::chrono::year_month_day date = DateOf(jdUt);
   const auto key = [](int32_t month, int32_t day) { return month * 100 + day; };
-  const int32_t today = key(static_cast<int32_t>(unsigned{date.month()}),
-                            static_cast<int32_t>(unsigned{date.day()}));
+  const int32_t today =
+      key(static_cast<int32_t>(unsigned{date.month()}), static_cast<int32_t>(unsigned{date.day()}));
   const int32_t start = key(shower.start.month, shower.start.day);
   const int32_t end = key(shower.end.month, shower.end.day);
   if (start <= end) return today >= start && today <= end;

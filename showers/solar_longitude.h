@@ -11,17 +11,9 @@
 // VSOP2000, good to a few milliarcseconds from 1900 to 2100), rotated from the
 // ICRS to the J2000 ecliptic with eraEcm06 (IAU 2006 obliquity, frame bias
 // included). The instants given are Universal Time; Terrestrial Time is UT +
-// DeltaTSeconds.
+// DeltaTSeconds (kernel/time_scales.h).
 
 #include <cstdint>
-
-// Delta T = TT - UT in seconds at the instant jdUt (Julian Day, UT). From the
-// polynomial expressions of Espenak & Meeus (NASA Five Millennium Canon of
-// Solar Eclipses, 2006, NASA/TP-2006-214141) for 1860 to 2150, and their
-// long-term parabola -20 + 32 u^2 (u = (y - 1820)/100 years) outside. Beyond
-// 2005 it is a prediction: the real value in 2026 is about 69 s, the formula
-// gives 75 s, a difference worth 0.0001 degrees of solar longitude.
-double DeltaTSeconds(double jdUt);
 
 // Solar longitude in degrees, [0, 360), at jdUt (Julian Day, UT; finite).
 // Within 0.001 degrees of a modern ephemeris from 1900 to 2100; further out

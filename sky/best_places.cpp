@@ -3,20 +3,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angles.h"
 #include "rate_layer.h"
 
 namespace {
-constexpr double kBestPi = 3.141592653589793;
-constexpr double kRad = kBestPi / 180.0;
 
 // Great-circle distance, degrees (the haversine form, good at small angles).
 double SeparationDeg(double lat1, double lon1, double lat2, double lon2) {
-  const double dLat = (lat2 - lat1) * kRad;
-  const double dLon = (lon2 - lon1) * kRad;
-  const double a =
-      std::sin(dLat / 2.0) * std::sin(dLat / 2.0) +
-      std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2.0) * std::sin(dLon / 2.0);
-  return 2.0 * std::asin(std::sqrt(std::fmin(1.0, a))) / kRad;
+  const double dLat = (lat2 - lat1) * angles::kRadPerDeg;
+  const double dLon = (lon2 - lon1) * angles::kRadPerDeg;
+  const double a = std::sin(dLat / 2.0) * std::sin(dLat / 2.0) +
+                   std::cos(lat1 * angles::kRadPerDeg) * std::cos(lat2 * angles::kRadPerDeg) *
+                       std::sin(dLon / 2.0) * std::sin(dLon / 2.0);
+  return 2.0 * std::asin(std::sqrt(std::fmin(1.0, a))) * angles::kDegPerRad;
 }
 }  // namespace
 

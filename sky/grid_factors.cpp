@@ -4,12 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace sky_detail {
+#include "angles.h"
+#include "apparent_sun_moon.h"
 
-namespace {
-constexpr double kGridPi = 3.141592653589793;
-constexpr double kRad = kGridPi / 180.0;
-}  // namespace
+namespace sky_detail {
 
 void CheckGridAxes(const GridAxes& axes) {
   for (double lon : axes.lonEastDeg) {
@@ -27,12 +25,13 @@ GridFactors MakeGridFactors(const GridAxes& axes) {
     // isfinite first: an ordered comparison with NaN raises the invalid flag.
     const bool place = std::isfinite(lat) && lat >= -90.0 && lat <= 90.0;
     f.rowIsPlace.push_back(place ? 1 : 0);
-    f.sinLat.push_back(place ? std::sin(lat * kRad) : 0.0);
-    f.cosLat.push_back(place ? std::cos(lat * kRad) : 0.0);
+    f.sinLat.push_back(place ? std::sin(lat * angles::kRadPerDeg) : 0.0);
+    f.cosLat.push_back(place ? std::cos(lat * angles::kRadPerDeg) : 0.0);
+    f.zenithHeight.push_back(place ? ZenithHeightEarthRadii(lat) : 0.0);
   }
   for (double lon : axes.lonEastDeg) {
-    f.cosLon.push_back(static_cast<float>(std::cos(lon * kRad)));
-    f.sinLon.push_back(static_cast<float>(std::sin(lon * kRad)));
+    f.cosLon.push_back(static_cast<float>(std::cos(lon * angles::kRadPerDeg)));
+    f.sinLon.push_back(static_cast<float>(std::sin(lon * angles::kRadPerDeg)));
   }
   const size_t cols = axes.lonEastDeg.size();
   for (size_t begin = 0; begin < cols; begin += kColumnBlock) {
@@ -40,14 +39,13 @@ GridFactors MakeGridFactors(const GridAxes& axes) {
     const double centre = axes.lonEastDeg[(begin + end - 1) / 2];
     double halfWidth = 0.0;
     for (size_t c = begin; c < end; ++c) {
-      // Angular distance folded into [0, 180] degrees.
-      double d = std::fabs(std::fmod(axes.lonEastDeg[c] - centre, 360.0));
-      if (d > 180.0) d = 360.0 - d;
+      // Angular distance, [0, 180] degrees.
+      const double d = std::fabs(WrapDegrees(axes.lonEastDeg[c] - centre));
       halfWidth = std::fmax(halfWidth, d);
     }
-    f.blockCos.push_back(static_cast<float>(std::cos(centre * kRad)));
-    f.blockSin.push_back(static_cast<float>(std::sin(centre * kRad)));
-    f.blockHalfWidth.push_back(static_cast<float>(halfWidth * kRad));
+    f.blockCos.push_back(static_cast<float>(std::cos(centre * angles::kRadPerDeg)));
+    f.blockSin.push_back(static_cast<float>(std::sin(centre * angles::kRadPerDeg)));
+    f.blockHalfWidth.push_back(static_cast<float>(halfWidth * angles::kRadPerDeg));
   }
   return f;
 }

@@ -32,7 +32,9 @@ inline constexpr size_t kColumnBlock = 16;
 struct GridFactors {
   std::vector<double> sinLat, cosLat;  // per row
   std::vector<uint8_t> rowIsPlace;     // per row: 1 where the latitude is in [-90, 90]
-  std::vector<float> cosLon, sinLon;   // per column
+  // per row: ZenithHeightEarthRadii of the latitude (0 where no place)
+  std::vector<double> zenithHeight;
+  std::vector<float> cosLon, sinLon;  // per column
   // Per block: cos and sin of its centre's longitude, and the largest angular
   // distance (radians) of one of its columns from that centre. Along a row
   // z + x cos(lon) + y sin(lon) changes by at most sqrt(x^2 + y^2) per radian.

@@ -4,11 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "angles.h"
 #include "sky_brightness.h"
 
 namespace {
-constexpr double kRatePi = 3.141592653589793;
-constexpr double kRad = kRatePi / 180.0;
 
 void Require(bool ok, const char* what) {
   if (!ok) throw std::invalid_argument(what);
@@ -17,7 +16,8 @@ void Require(bool ok, const char* what) {
 
 double ObservedHourlyRate(double zhr, double r, double radiantAltitudeDeg, double lm) {
   if (!(radiantAltitudeDeg > 0.0)) return 0.0;
-  return zhr * std::sin(radiantAltitudeDeg * kRad) * std::pow(r, lm - kZhrLimitingMagnitude);
+  return zhr * std::sin(radiantAltitudeDeg * angles::kRadPerDeg) *
+         std::pow(r, lm - kZhrLimitingMagnitude);
 }
 
 void CheckDarkSkyLm(double lm) { SkyFromLimitingMagnitude(lm); }

@@ -2,28 +2,11 @@
 
 #include <cmath>
 
-#include "greenwich_sidereal.h"
+#include "angles.h"
 #include "hourly_rate.h"
-#include "precession.h"
 #include "sky_brightness.h"
-#include "sun.h"
 
 namespace sky_detail {
-
-namespace {
-constexpr double kInstantPi = 3.141592653589793;
-constexpr double kRad = kInstantPi / 180.0;
-
-// Earth-fixed unit vector of (raDeg, decDeg) with Greenwich sidereal angle
-// gmstDeg: the body stands over longitude ra - gmst.
-void EarthFixed(double raDeg, double decDeg, double gmstDeg, double out[3]) {
-  const double lon = (raDeg - gmstDeg) * kRad;
-  const double dec = decDeg * kRad;
-  out[0] = std::cos(dec) * std::cos(lon);
-  out[1] = std::cos(dec) * std::sin(lon);
-  out[2] = std::sin(dec);
-}
-}  // namespace
 
 double TopocentricSine(double geocentricSine, double distanceEarthRadii) {
   const double d = distanceEarthRadii;
@@ -34,22 +17,29 @@ double TopocentricSine(double geocentricSine, double distanceEarthRadii) {
 double MoonFactorExact(const MoonlitLookPoint& lookPoint, double distanceEarthRadii, double s,
                        double darkSkyLm, double r) {
   const double topoSine = TopocentricSine(s, distanceEarthRadii);
-  const double altitudeDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, topoSine))) / kRad;
+  const double altitudeDeg =
+      std::asin(std::fmax(-1.0, std::fmin(1.0, topoSine))) * angles::kDegPerRad;
   const double lm = lookPoint.LimitingMagnitude(altitudeDeg);
   return std::pow(r, lm - darkSkyLm);
 }
 
-InstantSky PrepareInstantSky(double jdUt, const ShowerRateInputs& shower, double darkSkyLm,
-                             int32_t nodes) {
+InstantSky PrepareInstantSky(const ApparentSunMoon& sunMoon, const ShowerRateInputs& shower,
+                             double darkSkyLm, int32_t nodes) {
   InstantSky sky;
-  const double gmst = GreenwichMeanSiderealDeg(jdUt);
-  const EquatorialDeg radiant = PrecessFromJ2000(shower.raHours * 15.0, shower.decDeg, jdUt);
-  EarthFixed(radiant.raDeg, radiant.decDeg, gmst, sky.radiant);
-  const SunState sun = SunAt(jdUt);
-  EarthFixed(sun.raHours * 15.0, sun.decDeg, gmst, sky.sun);
-  sky.moonState = MoonAt(jdUt);
-  EarthFixed(sky.moonState.raHours * 15.0, sky.moonState.decDeg, gmst, sky.moon);
-  sky.moonUpSine = std::sin(MoonRiseSetAltitudeDeg(sky.moonState) * kRad);
+  double radiant[3];
+  DirectionOfDate(sunMoon, shower.raHours, shower.decDeg, radiant);
+  EarthFixedUnit(sunMoon, radiant, sky.radiant);
+  EarthFixedUnit(sunMoon, sunMoon.sunAu, sky.sun);
+  EarthFixedUnit(sunMoon, sunMoon.moonAu, sky.moon);
+  sky.moonState = MoonAt(sunMoon);
+  const double sunDistanceEarthRadii =
+      std::sqrt(sunMoon.sunAu[0] * sunMoon.sunAu[0] + sunMoon.sunAu[1] * sunMoon.sunAu[1] +
+                sunMoon.sunAu[2] * sunMoon.sunAu[2]) *
+      kAuKm / kEquatorialRadiusKm;
+  sky.sunDarkSine = GeocentricSineForTopocentric(std::sin(kDarkSunAltitudeDeg * angles::kRadPerDeg),
+                                                 sunDistanceEarthRadii);
+  sky.moonUpSine = std::sin(MoonRiseSetAltitudeDeg(sky.moonState) * angles::kRadPerDeg);
+  sky.moonShiftPerHeight = 1.0 / sky.moonState.distanceEarthRadii;
   sky.zenithRate = shower.zhr * std::pow(shower.r, darkSkyLm - kZhrLimitingMagnitude);
 
   const double range = 1.0 - sky.moonUpSine;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "apparent_sun_moon.h"
 #include "moon.h"
 #include "shower_rate_inputs.h"
 #include "sky_brightness.h"
@@ -18,13 +19,20 @@
 namespace sky_detail {
 
 struct InstantSky {
-  double radiant[3] = {};  // the radiant, precessed to the equinox of date
-  double sun[3] = {};
-  double moon[3] = {};  // the Moon's geocentric direction
+  double radiant[3] = {};  // the radiant, turned from J2000.0 to the true equator of date
+  double sun[3] = {};      // the Sun's geocentric direction
+  double moon[3] = {};     // the Moon's geocentric direction
   MoonState moonState{};
-  // The Moon counts as up where its geocentric altitude's sine is at least
-  // this (MoonRiseSetAltitudeDeg).
+  // Meteors are counted where the Sun's geocentric altitude's sine is at
+  // most this: its topocentric altitude is then at most kDarkSunAltitudeDeg
+  // (the Sun's parallax, 0.0024 degrees, on a spherical Earth; the
+  // ellipsoid changes the sine by under 2e-7).
+  double sunDarkSine = 0.0;
+  // The Moon counts as up where its geocentric altitude's sine, raised by
+  // (1 - ZenithHeightEarthRadii(lat)) * moonShiftPerHeight, is at least this
+  // (MoonRiseSetAltitudeDeg): the observer on the ellipsoid, as MoonIsUp.
   double moonUpSine = 0.0;
+  double moonShiftPerHeight = 0.0;  // 1 / the Moon's distance in equatorial radii
   // Rate at the zenith with the Moon down: zhr * r^(darkSkyLm - 6.5).
   double zenithRate = 0.0;
   // r^(lm - darkSkyLm) with the Moon up, as a function of the sine s of its
@@ -38,13 +46,15 @@ struct InstantSky {
   float moonTableLastIndex = 0.0f;
 };
 
-// Prepares jdUt for a shower (checked by the caller) and a dark-sky limit
-// (checked by the caller), with a moonlight table of `nodes` intervals.
-InstantSky PrepareInstantSky(double jdUt, const ShowerRateInputs& shower, double darkSkyLm,
-                             int32_t nodes);
+// Prepares the instant of sunMoon for a shower (checked by the caller) and a
+// dark-sky limit (checked by the caller), with a moonlight table of `nodes`
+// intervals.
+InstantSky PrepareInstantSky(const ApparentSunMoon& sunMoon, const ShowerRateInputs& shower,
+                             double darkSkyLm, int32_t nodes);
 
-// The moonlight factor of the table at s = sin(geocentric altitude), for s
-// at least moonUpSine (below, the caller uses 1).
+// The moonlight factor of the table at s = sin(geocentric altitude) (raised
+// for the row as for moonUpSine), for s at least moonUpSine (below, the
+// caller uses 1).
 inline float MoonFactorAt(const InstantSky& sky, float s) {
   const float fromZenith = 1.0f - s;
   float x = std::sqrt((fromZenith > 0.0f ? fromZenith : 0.0f) * sky.moonTableScale);
@@ -56,7 +66,10 @@ inline float MoonFactorAt(const InstantSky& sky, float s) {
 }
 
 // Sine of the Moon's topocentric altitude from the sine of its geocentric
-// altitude, the Moon distanceEarthRadii away: (d s - 1) / sqrt(d^2 - 2 d s + 1).
+// altitude, the Moon distanceEarthRadii away, for an observer one radius from
+// the centre along the zenith: (d s - 1) / sqrt(d^2 - 2 d s + 1). For the
+// ellipsoid's c = ZenithHeightEarthRadii, (d s - c) / |d u - o| differs from
+// it at s + (1 - c) / d by under 6e-5 of the sine.
 double TopocentricSine(double geocentricSine, double distanceEarthRadii);
 
 // Exact moonlight factor r^(lm - darkSkyLm) for the Moon at geocentric

@@ -9,14 +9,11 @@
 // or absent when it does not happen there (midnight sun, polar night, a night
 // without astronomical darkness, a day without moonrise).
 //
-// The Sun and the Moon come from liberfa (ERFA 2.0: eraEpv00 for the Earth,
-// eraMoon98 for the Moon, IAU 2000B precession-nutation eraPnm00b and
-// Greenwich apparent sidereal time eraGst00b); the observer stands on the WGS84
-// ellipsoid at height 0, so the Moon's parallax is exact. Against PyEphem the
-// events agree to 8 s. The compact 1900 ephemeris of ComputeEphemeris differs
-// from these altitudes by up to 0.15 deg near the horizon (Sun and Moon, Berlin,
-// a month in 2026), about 1.5 minutes of time there and more at high latitude,
-// where the altitude changes slowly: too coarse for these events.
+// The Sun and the Moon come from the one model of sky/ (apparent_sun_moon.h:
+// liberfa's eraEpv00, eraMoon98, IAU 2000B precession-nutation and apparent
+// sidereal time, the observer on the WGS84 ellipsoid), the same as the rows
+// of the night, the rate layers and the -12 degree gate. Against PyEphem the
+// events agree to 8 s.
 
 #include <cstdint>
 #include <optional>

@@ -5,42 +5,28 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "greenwich_sidereal.h"
+#include "apparent_sun_moon.h"
 #include "observing_conditions.h"
-#include "precession.h"
 
 namespace {
 constexpr double kMinutesPerDay = 1440.0;
-constexpr double kNightPlanPi = 3.14159265358979323846;
-constexpr double kDegToRad = kNightPlanPi / 180.0;
 }  // namespace
 
 double RadiantAzimuthDeg(double jdUt, double latDeg, double lonEastDeg, double raHours,
                          double decDeg) {
-  const EquatorialDeg place = PrecessFromJ2000(raHours * 15.0, decDeg, jdUt);
-  const double h = (GreenwichMeanSiderealDeg(jdUt) + lonEastDeg - place.raDeg) * kDegToRad;
-  const double phi = latDeg * kDegToRad;
-  const double d = place.decDeg * kDegToRad;
-  // Components of the direction toward the east and the north in the horizon.
-  const double east = -std::cos(d) * std::sin(h);
-  const double north = std::sin(d) * std::cos(phi) - std::cos(d) * std::sin(phi) * std::cos(h);
-  if (east == 0.0 && north == 0.0) {
-    return 0.0;
-  }
-  double az = std::atan2(east, north) / kDegToRad;
-  if (az < 0.0) {
-    az += 360.0;
-  }
-  return az >= 360.0 ? 0.0 : az;
+  const ApparentSunMoon sky = ApparentSunMoonAt(jdUt);
+  double u[3];
+  DirectionOfDate(sky, raHours, decDeg, u);
+  return HorizontalOf(ObserverAt(sky, latDeg, lonEastDeg), u).azimuthDeg;
 }
 
-NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg,
-                      const ShowerRateInputs& shower, double darkSkyLm) {
+NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg, const ShowerRateInputs& shower,
+                      double darkSkyLm) {
   const ObservingConditions c = ObserveAt(jdUt, latDeg, lonEastDeg, shower, darkSkyLm);
   NightStep s;
   s.jdUt = jdUt;
   s.radiantAltitudeDeg = c.radiantAltitudeDeg;
-  s.radiantAzimuthDeg = RadiantAzimuthDeg(jdUt, latDeg, lonEastDeg, shower.raHours, shower.decDeg);
+  s.radiantAzimuthDeg = c.radiantAzimuthDeg;
   s.sunAltitudeDeg = c.sunAltitudeDeg;
   s.moonAltitudeDeg = c.moonAltitudeDeg;
   s.moonIlluminatedFraction = c.moonIlluminatedFraction;

@@ -58,15 +58,17 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
                     const NightConditionsAt& conditionsAt);
 
 // One row's conditions from the rate model (ObserveAt): the radiant's
-// altitude and azimuth (J2000 radiant precessed to the date, mean sidereal
-// time), the Sun's altitude, the Moon's topocentric altitude and illuminated
-// fraction, the moonlit limiting magnitude and the hourly rate, for the place
+// altitude and azimuth (the J2000 radiant turned to the date), the Sun's and
+// the Moon's topocentric altitudes (the model of the night's events, so the
+// Sun stands at -0.833 degrees at sunset and the Moon's upper limb at -34' at
+// moonrise) and the Moon's illuminated fraction, the moonlit limiting magnitude and the hourly rate, for the place
 // latDeg, lonEastDeg, the shower's numbers at jdUt and the observer's dark-sky
 // limit darkSkyLm. Throws std::invalid_argument as ObserveAt does.
 NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg,
                       const ShowerRateInputs& shower, double darkSkyLm);
 
 // Azimuth of the J2000 direction raHours, decDeg seen from latDeg, lonEastDeg
-// at jdUt: degrees in [0, 360) from north through east; 0 at the zenith.
+// at jdUt (the model of ApparentSunMoonAt): degrees in [0, 360) from north
+// through east; 0 at the zenith.
 double RadiantAzimuthDeg(double jdUt, double latDeg, double lonEastDeg, double raHours,
                          double decDeg);

@@ -10,6 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "angles.h"
+#include "apparent_sun_moon.h"
 #include "grid_factors.h"
 #include "hourly_rate.h"
 #include "instant_sky.h"
@@ -18,8 +20,6 @@
 #include "rate_layer.h"
 
 namespace {
-constexpr double kNightPi = 3.141592653589793;
-constexpr double kRad = kNightPi / 180.0;
 constexpr int32_t kMoonTableNodes = 128;
 // Added to the bounds of a block's altitudes: far above the rounding of the
 // single-precision sines, far below any change that matters.
@@ -27,7 +27,7 @@ constexpr float kBoundMargin = 1e-5f;
 
 struct InstantCoefficients {
   float radiant[3], sun[3], moon[3];
-  float moonUp, zenithRate;
+  float sunDark, moonUp, moonShiftPerHeight, zenithRate;
 };
 }  // namespace
 
@@ -61,13 +61,15 @@ NightTotalLayer ComputeNightTotalLayer(
     showers[static_cast<size_t>(j)] = showerAt(jds[static_cast<size_t>(j)]);
     CheckShowerRateInputs(showers[static_cast<size_t>(j)]);
   }
+  const std::vector<ApparentSunMoon> sunMoon = ApparentSunMoonSeries(jds);
   std::vector<sky_detail::InstantSky> skies(static_cast<size_t>(instants));
   std::vector<InstantCoefficients> coefficients(static_cast<size_t>(instants));
   sky_detail::ForRowBlocks(
       instants, static_cast<double>(instants) * 60000.0, [&](int32_t begin, int32_t end) {
         for (int32_t j = begin; j < end; ++j) {
           const auto i = static_cast<size_t>(j);
-          skies[i] = sky_detail::PrepareInstantSky(jds[i], showers[i], darkSkyLm, kMoonTableNodes);
+          skies[i] =
+              sky_detail::PrepareInstantSky(sunMoon[i], showers[i], darkSkyLm, kMoonTableNodes);
         }
       });
   for (size_t j = 0; j < skies.size(); ++j) {
@@ -77,7 +79,9 @@ NightTotalLayer ComputeNightTotalLayer(
       k.sun[i] = static_cast<float>(skies[j].sun[i]);
       k.moon[i] = static_cast<float>(skies[j].moon[i]);
     }
+    k.sunDark = static_cast<float>(skies[j].sunDarkSine);
     k.moonUp = static_cast<float>(skies[j].moonUpSine);
+    k.moonShiftPerHeight = static_cast<float>(skies[j].moonShiftPerHeight);
     k.zenithRate = static_cast<float>(skies[j].zenithRate);
   }
 
@@ -89,9 +93,7 @@ NightTotalLayer ComputeNightTotalLayer(
   std::vector<int32_t> colEnd(static_cast<size_t>(instants), 0);
   std::vector<double> noonOffset(cols);  // local noon after 00 h UT, steps
   for (size_t c = 0; c < cols; ++c) {
-    double lon = std::fmod(axes.lonEastDeg[c], 360.0);
-    if (lon >= 180.0) lon -= 360.0;
-    if (lon < -180.0) lon += 360.0;
+    const double lon = WrapDegrees(axes.lonEastDeg[c]);
     noonOffset[c] = (0.5 - lon / 360.0) * steps;
     const auto first = static_cast<int32_t>(std::ceil(noonOffset[c] - 0.5));
     for (int32_t j = std::max(0, first); j < std::min(instants, first + steps); ++j) {
@@ -104,7 +106,6 @@ NightTotalLayer ComputeNightTotalLayer(
   }
 
   const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
-  const float sinDark = static_cast<float>(std::sin(kDarkSunAltitudeDeg * kRad));
   const float stepHours = static_cast<float>(24.0 / steps);
   sky_detail::ForRowBlocks(
       layer.rows, static_cast<double>(cells) * steps * 1.5, [&](int32_t rowBegin, int32_t rowEnd) {
@@ -121,13 +122,17 @@ NightTotalLayer ComputeNightTotalLayer(
           const auto r = static_cast<size_t>(row);
           const float sinLat = static_cast<float>(grid.sinLat[r]);
           const float cosLat = static_cast<float>(grid.cosLat[r]);
+          // The observer on the ellipsoid (see InstantSky::moonUpSine).
+          const auto moonRowShift = static_cast<float>(1.0 - grid.zenithHeight[r]);
           for (int32_t j = 0; j < instants; ++j) {
             const InstantCoefficients& k = coefficients[static_cast<size_t>(j)];
             const sky_detail::InstantSky& sky = skies[static_cast<size_t>(j)];
             const float rz = sinLat * k.radiant[2], rx = cosLat * k.radiant[0],
                         ry = cosLat * k.radiant[1];
             const float sz = sinLat * k.sun[2], sx = cosLat * k.sun[0], sy = cosLat * k.sun[1];
-            const float mz = sinLat * k.moon[2], mx = cosLat * k.moon[0], my = cosLat * k.moon[1];
+            const float sinDark = k.sunDark;
+            const float mz = sinLat * k.moon[2] + moonRowShift * k.moonShiftPerHeight,
+                        mx = cosLat * k.moon[0], my = cosLat * k.moon[1];
             // Along this row at this instant the radiant never rises, or the Sun
             // never sets far enough: nothing to add.
             const float radiantSwing = std::sqrt(rx * rx + ry * ry);
@@ -205,8 +210,7 @@ NightTotalLayer ComputeNightTotalLayer(
               // Local mean time: 12 h at the night's start (noonOffset steps).
               double hours = 12.0 + (static_cast<double>(bestInstant[c]) + 0.5 - noonOffset[c]) *
                                         (24.0 / steps);
-              hours = std::fmod(hours, 24.0);
-              if (hours < 0.0) hours += 24.0;
+              hours = FoldTurn(hours, 24.0);
               float h = static_cast<float>(hours);
               if (h >= 24.0f) h = 0.0f;
               bestHour[c] = h;

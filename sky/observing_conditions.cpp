@@ -3,11 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "apparent_sun_moon.h"
 #include "hourly_rate.h"
 #include "moon.h"
-#include "precession.h"
 #include "sky_brightness.h"
-#include "sun.h"
 
 ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
                               const ShowerRateInputs& shower, double darkSkyLm) {
@@ -20,16 +19,19 @@ ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
   if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
 
   ObservingConditions c{};
-  const EquatorialDeg radiant = PrecessFromJ2000(shower.raHours * 15.0, shower.decDeg, jdUt);
-  c.radiantAltitudeDeg =
-      AltitudeDeg(radiant.raDeg / 15.0, radiant.decDeg, jdUt, latDeg, lonEastDeg);
-  const SunState sun = SunAt(jdUt);
-  c.sunAltitudeDeg = AltitudeDeg(sun.raHours, sun.decDeg, jdUt, latDeg, lonEastDeg);
-  const MoonState moon = MoonAt(jdUt);
-  c.moonAltitudeDeg = MoonTopocentricAltitudeDeg(moon, jdUt, latDeg, lonEastDeg);
+  const ApparentSunMoon sky = ApparentSunMoonAt(jdUt);
+  const SkyObserver observer = ObserverAt(sky, latDeg, lonEastDeg);
+  double radiant[3];
+  DirectionOfDate(sky, shower.raHours, shower.decDeg, radiant);
+  const HorizontalDeg radiantPlace = HorizontalOf(observer, radiant);
+  c.radiantAltitudeDeg = radiantPlace.altitudeDeg;
+  c.radiantAzimuthDeg = radiantPlace.azimuthDeg;
+  c.sunAltitudeDeg = TopocentricOf(observer, sky.sunAu).altitudeDeg;
+  const MoonState moon = MoonAt(sky);
+  const TopocentricMoon moonSeen = MoonSeenFrom(sky, latDeg, lonEastDeg);
+  c.moonAltitudeDeg = moonSeen.altitudeDeg;
   c.moonIlluminatedFraction = moon.illuminatedFraction;
-  c.moonUp = AltitudeDeg(moon.raHours, moon.decDeg, jdUt, latDeg, lonEastDeg) >=
-             MoonRiseSetAltitudeDeg(moon);
+  c.moonUp = MoonIsUp(moonSeen);
   c.limitingMagnitude =
       c.moonUp ? MoonlitLimitingMagnitude(darkSkyLm, c.moonAltitudeDeg, moon.phaseAngleDeg)
                : darkSkyLm;

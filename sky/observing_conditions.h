@@ -3,12 +3,16 @@
 
 #include "shower_rate_inputs.h"
 
+// The Sun, the Moon and the radiant from the one model of apparent_sun_moon.h
+// (ApparentSunMoonAt), the observer on the WGS84 ellipsoid; the events of the
+// night (night_events.h) come from the same.
 struct ObservingConditions {
-  double radiantAltitudeDeg;       // geometric, radiant precessed from J2000.0 to the date
-  double sunAltitudeDeg;           // geometric
-  double moonAltitudeDeg;          // topocentric, geometric (no refraction)
+  double radiantAltitudeDeg;       // geometric, the J2000.0 radiant turned to the date
+  double radiantAzimuthDeg;        // [0, 360) from north through east; 0 at the zenith
+  double sunAltitudeDeg;           // topocentric, geometric (no refraction)
+  double moonAltitudeDeg;          // topocentric, geometric (no refraction), the centre
   double moonIlluminatedFraction;  // 0 to 1
-  bool moonUp;                     // the Moon above its rising altitude (MoonRiseSetAltitudeDeg)
+  bool moonUp;                     // its upper limb at or above -34' (MoonIsUp)
   double limitingMagnitude;        // at the look point (kLookAltitudeDeg, opposite the Moon)
   double zhr;
   double r;

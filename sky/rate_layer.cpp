@@ -12,14 +12,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angles.h"
+#include "apparent_sun_moon.h"
 #include "grid_factors.h"
 #include "hourly_rate.h"
 #include "instant_sky.h"
 #include "parallel_rows.h"
 
 namespace {
-constexpr double kLayerPi = 3.141592653589793;
-constexpr double kRad = kLayerPi / 180.0;
 constexpr int32_t kMoonTableNodes = 256;
 }  // namespace
 
@@ -40,10 +40,10 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
   if (cells == 0) return layer;
 
   const sky_detail::InstantSky sky =
-      sky_detail::PrepareInstantSky(jdUt, shower, darkSkyLm, kMoonTableNodes);
+      sky_detail::PrepareInstantSky(ApparentSunMoonAt(jdUt), shower, darkSkyLm, kMoonTableNodes);
   const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
-  const float sinDark = static_cast<float>(std::sin(kDarkSunAltitudeDeg * kRad));
-  const float sinLow = static_cast<float>(std::sin(kLowRadiantAltitudeDeg * kRad));
+  const float sinDark = static_cast<float>(sky.sunDarkSine);
+  const float sinLow = static_cast<float>(std::sin(kLowRadiantAltitudeDeg * angles::kRadPerDeg));
   const float moonUp = static_cast<float>(sky.moonUpSine);
   const float zenithRate = static_cast<float>(sky.zenithRate);
 
@@ -60,7 +60,10 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
           if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
           const sky_detail::RowCoefficients radiant = grid.Row(row, sky.radiant);
           const sky_detail::RowCoefficients sun = grid.Row(row, sky.sun);
-          const sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);
+          sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);
+          // The observer on the ellipsoid (see InstantSky::moonUpSine).
+          moon.z += static_cast<float>((1.0 - grid.zenithHeight[static_cast<size_t>(row)]) *
+                                       sky.moonShiftPerHeight);
           // The radiant never rises along this row: nothing to do.
           if (radiant.z + std::sqrt(radiant.x * radiant.x + radiant.y * radiant.y) <= 0.0f)
             continue;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angles.h"
+
 namespace {
-constexpr double kBrightnessPi = 3.141592653589793;
-constexpr double kRad = kBrightnessPi / 180.0;
 // Schaefer 1990 limit: the value no sky reaches.
 constexpr double kLimitOfDarkness = 7.93;
 constexpr double kSchaeferExponent = 4.316;
@@ -18,12 +18,12 @@ double MoonIlluminance(double phaseAngleDeg) {
 }
 
 double MoonScattering(double separationDeg) {
-  const double c = std::cos(separationDeg * kRad);
+  const double c = std::cos(separationDeg * angles::kRadPerDeg);
   return std::pow(10.0, 5.36) * (1.06 + c * c) + std::pow(10.0, 6.15 - separationDeg / 40.0);
 }
 
 double OpticalPathLength(double zenithDistanceDeg) {
-  const double s = std::sin(zenithDistanceDeg * kRad);
+  const double s = std::sin(zenithDistanceDeg * angles::kRadPerDeg);
   return 1.0 / std::sqrt(1.0 - 0.96 * s * s);
 }
 

@@ -2,39 +2,29 @@
 
 #include <cmath>
 
-#include "ephemeris.h"
-#include "greenwich_sidereal.h"
+#include "angles.h"
 
 namespace {
-constexpr double kSunPi = 3.141592653589793;
-constexpr double kRad = kSunPi / 180.0;
-constexpr double kHoursPerRadian = 12.0 / kSunPi;
-
-// Longitude folded into (-180, 180].
-double FoldLongitude(double deg) {
-  double lon = std::fmod(deg, 360.0);
-  if (lon <= -180.0) lon += 360.0;
-  if (lon > 180.0) lon -= 360.0;
-  return lon;
+// Right ascension (hours, [0, 24)) and declination (degrees) of a vector.
+void RaDec(const double v[3], double* raHours, double* decDeg) {
+  *raHours = FoldTurn(std::atan2(v[1], v[0]) * angles::kDegPerRad / 15.0, 24.0);
+  const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  *decDeg = std::asin(v[2] / r) * angles::kDegPerRad;
 }
 }  // namespace
 
-SunState SunAt(double jdUt) {
-  const SunMoonPlaces places = ComputeSunMoonPlaces(jdUt);
+SunState SunAt(const ApparentSunMoon& sky) {
   SunState sun{};
-  sun.raHours = static_cast<double>(places.sunRightAscension) * kHoursPerRadian;
-  sun.decDeg = static_cast<double>(places.sunDeclination) / kRad;
-  sun.distanceAu = places.sunDistanceAu;
+  RaDec(sky.sunAu, &sun.raHours, &sun.decDeg);
+  sun.distanceAu = std::sqrt(sky.sunAu[0] * sky.sunAu[0] + sky.sunAu[1] * sky.sunAu[1] +
+                             sky.sunAu[2] * sky.sunAu[2]);
   sun.subSolarLatDeg = sun.decDeg;
-  sun.subSolarLonEastDeg = FoldLongitude(sun.raHours * 15.0 - GreenwichMeanSiderealDeg(jdUt));
+  sun.subSolarLonEastDeg = WrapDegrees(sun.raHours * 15.0 - sky.gastRad * angles::kDegPerRad);
   return sun;
 }
 
-double AltitudeDeg(double raHours, double decDeg, double jdUt, double latDeg, double lonEastDeg) {
-  const double hourAngle = (GreenwichMeanSiderealDeg(jdUt) + lonEastDeg - raHours * 15.0) * kRad;
-  const double lat = latDeg * kRad;
-  const double dec = decDeg * kRad;
-  const double s =
-      std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle);
-  return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) / kRad;
+SunState SunAt(double jdUt) { return SunAt(ApparentSunMoonAt(jdUt)); }
+
+double SunTopocentricAltitudeDeg(const ApparentSunMoon& sky, double latDeg, double lonEastDeg) {
+  return TopocentricOf(ObserverAt(sky, latDeg, lonEastDeg), sky.sunAu).altitudeDeg;
 }

@@ -71,8 +71,8 @@ TEST(NormDegToRad, RemainderEqualsTheLibraryRemainder) {
   for (double deg : {359.99999999999994, 360.00000000000006, 720.0000000000001, -359.99999999999994,
                      -360.00000000000006, 0x1p52 - 1.0, 0x1p52 + 2.0, -0x1p52 + 1.0, 1e15 + 0.5}) {
     const double r = std::fmod(deg, 360.0);
-    const double expected = deg > 360.0 ? (r == 0.0 ? 360.0 : r)
-                                        : (deg < 0.0 ? (r == 0.0 ? 0.0 : r + 360.0) : deg);
+    const double expected =
+        deg > 360.0 ? (r == 0.0 ? 360.0 : r) : (deg < 0.0 ? (r == 0.0 ? 0.0 : r + 360.0) : deg);
     EXPECT_EQ(NormDegToRad(deg), NormDegToRad(expected)) << "deg " << deg;
   }
 }
@@ -112,13 +112,69 @@ TEST(TruncToInt, TruncatesTowardZeroAndFlagsInvalidValues) {
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(TruncToInt(263.99L), 263);
   EXPECT_FALSE(std::fetestexcept(FE_INVALID));
-  for (long double bad : {2147483648.0L, -2147483649.0L, 1e30L,
-                          static_cast<long double>(std::nan(""))}) {
+  for (long double bad :
+       {2147483648.0L, -2147483649.0L, 1e30L, static_cast<long double>(std::nan(""))}) {
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(TruncToInt(bad), 0);
     EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << static_cast<double>(bad);
   }
   std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+
+namespace {
+
+// The one fold of the observing-conditions code: a table per turn, with the
+// ends of the range, whole turns, values a rounding error below zero and
+// arguments many turns away.
+TEST(FoldTurn, FoldsIntoTheHalfOpenTurn) {
+  struct Case {
+    double value, turn, expected, tolerance;
+  };
+  const Case cases[] = {
+      {0.0, 360.0, 0.0, 0.0},
+      {360.0, 360.0, 0.0, 0.0},
+      {-360.0, 360.0, 0.0, 0.0},
+      {720.5, 360.0, 0.5, 0.0},
+      {-0.5, 360.0, 359.5, 0.0},
+      {-1e-17, 360.0, 0.0, 0.0},  // 360 - 1e-17 rounds to 360: stays below the turn
+      {1e6 + 0.25, 360.0, 280.25, 0.0},
+      {-1e6, 360.0, 80.0, 0.0},
+      {25.5, 24.0, 1.5, 0.0},
+      {-0.25, 24.0, 23.75, 0.0},
+      {24.0, 24.0, 0.0, 0.0},
+      {7.0, 2.0 * angles::kPi, 7.0 - 2.0 * angles::kPi, 1e-15},
+  };
+  for (const Case& c : cases) {
+    const double folded = FoldTurn(c.value, c.turn);
+    EXPECT_NEAR(folded, c.expected, c.tolerance) << c.value << " by " << c.turn;
+    EXPECT_GE(folded, 0.0) << c.value;
+    EXPECT_LT(folded, c.turn) << c.value;
+  }
+}
+
+TEST(FoldTurn, DegreesAndWrappedDegrees) {
+  struct Case {
+    double deg, folded, wrapped;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0.0},        {180.0, 180.0, -180.0}, {-180.0, 180.0, -180.0},
+      {179.5, 179.5, 179.5},  {190.0, 190.0, -170.0}, {-190.0, 170.0, 170.0},
+      {540.0, 180.0, -180.0}, {-721.0, 359.0, -1.0},  {359.75, 359.75, -0.25},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoldDegrees(c.deg), c.folded) << c.deg;
+    EXPECT_EQ(WrapDegrees(c.deg), c.wrapped) << c.deg;
+  }
+}
+
+TEST(Angles, TheSharedPiIsTheDoubleNearestPi) {
+  // atan(1) * 4 is correctly rounded on glibc; the factors are its ratios.
+  EXPECT_EQ(angles::kPi, 4.0 * std::atan(1.0));
+  EXPECT_EQ(angles::kPi, std::acos(-1.0));
+  EXPECT_NEAR(90.0 * angles::kRadPerDeg, std::acos(0.0), 1e-16);
+  EXPECT_NEAR(angles::kDegPerRad * angles::kRadPerDeg, 1.0, 1e-16);
 }
 
 }  // namespace

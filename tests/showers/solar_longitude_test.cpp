@@ -105,19 +105,4 @@ TEST(SolarLongitude, InstantNearFindsTheClosestPassage) {
   }
 }
 
-TEST(SolarLongitude, DeltaTFollowsTheObservedValues) {
-  // Observed Delta T (Espenak & Meeus 2006, table of historical values;
-  // IERS for 2000 and later), seconds, with the polynomials' known error.
-  struct Case {
-    int32_t year;
-    double seconds;
-    double tolerance;
-  };
-  const Case cases[] = {{1900, -2.7, 0.5}, {1920, 21.2, 0.5}, {1950, 29.1, 0.5},
-                        {1980, 50.5, 0.5}, {2000, 63.8, 0.5}, {2020, 69.4, 5.0}};
-  for (const Case& c : cases) {
-    EXPECT_NEAR(DeltaTSeconds(Jd(c.year, 1, 1, 0, 0)), c.seconds, c.tolerance) << c.year;
-  }
-}
-
 }  // namespace

@@ -32,13 +32,15 @@ TEST(FloatingPointFlags, NoneRaisedByTheModelOrItsLayers) {
     const NightTotalLayer night =
         ComputeNightTotalLayer(axes, 2014, 8, day, 10.0, 7.9, [&](double) { return perseids; });
     const std::vector<BestPlace> best = FindBestPlaces(axes, night);
-    const MoonState moon = MoonAt(jd);
-    const double topo = MoonTopocentricAltitudeDeg(moon, jd, 45.0, 10.0, true);
+    const ApparentSunMoon sky = ApparentSunMoonAt(jd);
+    const MoonState moon = MoonAt(sky);
+    const double topo = MoonTopocentricAltitudeDeg(sky, 45.0, 10.0, true);
     const ObservingConditions o = ObserveAt(jd, -90.0, 0.0, perseids, -3.0);
     EXPECT_EQ(std::fetestexcept(kFaults), 0);
     EXPECT_FALSE(rate.hourlyRate.empty());
     EXPECT_FALSE(best.empty());
     EXPECT_TRUE(std::isfinite(topo));
+    EXPECT_TRUE(std::isfinite(MoonRiseSetAltitudeDeg(moon)));
     EXPECT_TRUE(std::isfinite(o.limitingMagnitude));
   }
 }

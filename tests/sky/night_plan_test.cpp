@@ -6,6 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "apparent_sun_moon.h"
+#include "moon.h"
+
 namespace {
 constexpr double kStart = 2461264.9628;  // window of a night near 13.4 deg east
 
@@ -40,7 +43,8 @@ TEST(NightPlan, RowsLieOnTheLocalClockGridFromSunsetToSunrise) {
   const double sunset = kStart + 0.31, sunrise = kStart + 0.69;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << c.step << " offset " << c.offsetMinutes);
-    const NightPlan plan = PlanNight(EventsWith(sunset, sunrise), c.step, c.offsetMinutes, Triangle);
+    const NightPlan plan =
+        PlanNight(EventsWith(sunset, sunrise), c.step, c.offsetMinutes, Triangle);
     ASSERT_FALSE(plan.steps.empty());
     const double stepDays = c.step / 1440.0;
     EXPECT_LE(plan.steps.front().jdUt, sunset);
@@ -120,8 +124,8 @@ TEST(NightPlan, WithoutSunsetOrSunriseTheWholeWindowIsStepped) {
 }
 
 TEST(NightPlan, NoMeteorsGivesNoBestHour) {
-  const NightPlan plan =
-      PlanNight(EventsWith(kStart + 0.3, kStart + 0.7), 10.0, 0.0, [](double) { return NightStep{}; });
+  const NightPlan plan = PlanNight(EventsWith(kStart + 0.3, kStart + 0.7), 10.0, 0.0,
+                                   [](double) { return NightStep{}; });
   EXPECT_FALSE(plan.bestHourJdUt.has_value());
   EXPECT_EQ(plan.expectedTotal, 0.0);
 }
@@ -146,8 +150,8 @@ const RadiantReference kRadiantReference[] = {
 #include "radiant_azimuth_cases.inc"
 };
 
-// Nutation and aberration, which PyEphem applies and the rate model leaves
-// out, move the radiant by about 0.01 degree.
+// Annual aberration, which PyEphem applies and the rate model leaves out,
+// moves the radiant by up to 0.0057 degrees.
 TEST(NightStepAt, RadiantAltitudeAndAzimuthAgreeWithPyEphem) {
   const ShowerRateInputs shower{0.0, 0.0, 100.0, 2.5};
   for (const RadiantReference& r : kRadiantReference) {
@@ -157,8 +161,8 @@ TEST(NightStepAt, RadiantAltitudeAndAzimuthAgreeWithPyEphem) {
     s.decDeg = r.decDeg;
     const NightStep step = NightStepAt(r.jdUt, r.latDeg, r.lonEastDeg, s, 6.5);
     EXPECT_EQ(step.jdUt, r.jdUt);
-    EXPECT_NEAR(step.radiantAltitudeDeg, r.altitudeDeg, 0.03);
-    const double azTolerance = 0.03 / std::cos(r.altitudeDeg * 3.14159265358979 / 180.0);
+    EXPECT_NEAR(step.radiantAltitudeDeg, r.altitudeDeg, 0.007);
+    const double azTolerance = 0.007 / std::cos(r.altitudeDeg * 3.14159265358979 / 180.0);
     double dAz = step.radiantAzimuthDeg - r.azimuthDeg;
     dAz -= 360.0 * std::round(dAz / 360.0);
     EXPECT_NEAR(dAz, 0.0, azTolerance) << "azimuth " << step.radiantAzimuthDeg;
@@ -173,5 +177,69 @@ TEST(NightStepAt, RefusesWhatTheRateModelRefuses) {
   EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ok, 8.0), std::invalid_argument);
   EXPECT_THROW(NightStepAt(2461265.5, 50.0, 0.0, ShowerRateInputs{3.2, 58.0, 100.0, 1.0}, 6.5),
                std::invalid_argument);
+}
+
+// The rows and the events come from one model of the Sun and the Moon: at
+// each event the row's altitude is the event's defining altitude. (With the
+// compact theory the rows stood up to 0.15 degrees off.)
+TEST(NightStepAt, StandsAtTheEventsAltitudesAtTheEvents) {
+  struct Place {
+    const char* name;
+    double latDeg, lonEastDeg;
+    int32_t year, month, day;
+  };
+  const Place places[] = {{"Berlin", 52.5, 13.4, 2026, 8, 12},
+                          {"Sydney", -33.87, 151.21, 2026, 12, 13},
+                          {"Longyearbyen", 78.22, 15.65, 2026, 10, 21},
+                          {"Mauna Kea", 19.82, -155.47, 2027, 1, 3},
+                          {"Quito", -0.18, -78.47, 2026, 3, 20}};
+  const ShowerRateInputs perseids{3.21, 58.1, 100.0, 2.2};
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    const NightEvents e = ComputeNightEvents(p.year, p.month, p.day, p.latDeg, p.lonEastDeg,
+                                             perseids.raHours, perseids.decDeg);
+    const auto step = [&](double jd) {
+      return NightStepAt(jd, p.latDeg, p.lonEastDeg, perseids, 6.5);
+    };
+    const struct {
+      const char* what;
+      std::optional<double> at;
+      double altitudeDeg;
+    } sunEvents[] = {{"sunset", e.sunset, -0.833},
+                     {"sunrise", e.sunrise, -0.833},
+                     {"civil dusk", e.civilDusk, -6.0},
+                     {"civil dawn", e.civilDawn, -6.0},
+                     {"nautical dusk", e.nauticalDusk, -12.0},
+                     {"nautical dawn", e.nauticalDawn, -12.0},
+                     {"astronomical dusk", e.astronomicalDusk, -18.0},
+                     {"astronomical dawn", e.astronomicalDawn, -18.0}};
+    int32_t checked = 0;
+    for (const auto& ev : sunEvents) {
+      if (!ev.at) continue;
+      EXPECT_NEAR(step(*ev.at).sunAltitudeDeg, ev.altitudeDeg, 0.01) << ev.what;
+      ++checked;
+    }
+    // The Moon's centre one semidiameter (seen from the horizon, about the
+    // geocentric one) below its upper limb at -34'.
+    for (const std::optional<double>& at : {e.moonrise, e.moonset}) {
+      if (!at) continue;
+      const double d = MoonAt(*at).distanceEarthRadii;
+      const double semidiameterDeg =
+          std::asin(1737.4 / (6378.137 * d)) * 180.0 / 3.14159265358979323846;
+      EXPECT_NEAR(step(*at).moonAltitudeDeg + semidiameterDeg, -34.0 / 60.0, 0.01)
+          << "moonrise or moonset at " << *at;
+      ++checked;
+    }
+    EXPECT_GE(checked, 4);
+    // The -12 degree gate of the rates falls at nautical twilight's ends (the
+    // Perseid radiant never sets at these northern places).
+    if (p.latDeg > 40.0 && e.nauticalDusk && e.nauticalDawn) {
+      const double minute = 1.0 / 1440.0;
+      EXPECT_EQ(step(*e.nauticalDusk - minute).hourlyRate, 0.0);
+      EXPECT_GT(step(*e.nauticalDusk + minute).hourlyRate, 0.0);
+      EXPECT_GT(step(*e.nauticalDawn - minute).hourlyRate, 0.0);
+      EXPECT_EQ(step(*e.nauticalDawn + minute).hourlyRate, 0.0);
+    }
+  }
 }
 }  // namespace
