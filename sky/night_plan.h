@@ -38,14 +38,19 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // multiples of stepMinutes of the local clock, which runs gridOffsetMinutes
 // ahead of UT (the zone's offset at the window's start; for local mean solar
 // time the east longitude times 4 minutes): from the last grid instant at or
-// before sunset to the first at or after sunrise, clipped to the window; the
-// whole window where the Sun does not set or does not rise. Each row's rate
+// before sunset to the first at or after sunrise, clipped to the window. The
+// night is the one ComputeNightEvents chose (its longest dark stretch): an
+// absent sunset means the Sun is down at the window's start and the rows begin
+// there; an absent sunrise means it is still down at the end and the rows run
+// to the end; with neither (polar night or midnight sun) the whole window is
+// stepped. Each row's rate
 // counts for one step centred on it, so the total is the sum of rate * step;
 // rows at both ends lie in daylight (no meteors), so the total covers the
 // whole night. The best hour is the row with the highest rate (the middle of
 // the best hour); the first of equal rows.
-// stepMinutes: 1 to 60. Throws std::invalid_argument outside, or when
-// gridOffsetMinutes is not finite.
+// stepMinutes: 1 to 60. Throws std::invalid_argument outside, when
+// gridOffsetMinutes is not finite, or when the events are not in that order
+// (a sunrise at or before the sunset, or either outside the window).
 NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOffsetMinutes,
                     const NightConditionsAt& conditionsAt);
 
