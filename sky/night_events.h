@@ -29,10 +29,11 @@
 // that (the Sun grazing the horizon) is not seen.
 //
 // The Sun and the Moon come from liberfa (ERFA 2.0: eraEpv00 for the Earth and
-// its velocity, the Sun's annual aberration by eraAb, eraMoon98 for the Moon, IAU 2000B precession-nutation eraPnm00b and
-// Greenwich apparent sidereal time eraGst00b); the observer stands on the WGS84
-// ellipsoid at height 0, so the Moon's parallax is exact. Against PyEphem the
-// events agree to 8 s. The compact 1900 ephemeris of ComputeEphemeris differs
+// its velocity, the Sun's annual aberration by eraAb, eraMoon98 for the Moon,
+// IAU 2000B precession-nutation eraPnm00b and Greenwich apparent sidereal time
+// eraGst00b); the observer stands on the WGS84 ellipsoid at height 0, so the
+// Moon's parallax is exact. Against PyEphem the events agree to 8 s (2 s at
+// the places of the tests, polar ones included). The compact 1900 ephemeris of ComputeEphemeris differs
 // from these altitudes by up to 0.15 deg near the horizon (Sun and Moon, Berlin,
 // a month in 2026), about 1.5 minutes of time there and more at high latitude,
 // where the altitude changes slowly: too coarse for these events.
