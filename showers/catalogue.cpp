@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
 #include <system_error>
 
 namespace {
@@ -27,7 +30,103 @@ struct Place {
   throw ShowerCatalogueError(message + what);
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// One UTF-8 sequence at the start of text: its code point and length, or
+// length 0 where the bytes are not well-formed UTF-8 (RFC 3629: no overlong
+// forms, no surrogates, nothing past U+10FFFF).
+struct Utf8Char {
+  uint32_t codePoint = 0;
+  std::size_t length = 0;
+};
+
+Utf8Char FirstUtf8Char(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char b0 = byte(0);
+  if (b0 < 0x80) return {b0, 1};
+  std::size_t length = 0;
+  uint32_t cp = 0, lowest = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2, cp = b0 & 0x1Fu, lowest = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3, cp = b0 & 0x0Fu, lowest = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4, cp = b0 & 0x07u, lowest = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0u) != 0x80u) return {};
+    cp = (cp << 6) | (byte(i) & 0x3Fu);
+  }
+  if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+  return {cp, length};
+}
+
+// C0 and C1 control characters and DEL (Unicode category Cc).
+bool IsControl(uint32_t codePoint) {
+  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+// A field's text as a message shows it: in quotes, control characters and
+// bytes that are not UTF-8 escaped (\n, \t, \xNN, \u0085), cut after about
+// 80 characters, so that the message is one line of valid UTF-8 text.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 80;
+  std::string out = "'";
+  std::size_t shown = 0;
+  while (!text.empty()) {
+    if (shown >= kShown) {
+      out += "...";
+      break;
+    }
+    const Utf8Char c = FirstUtf8Char(text);
+    char escape[8];
+    if (c.length == 0) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[0]));
+      out += escape;
+      text.remove_prefix(1);
+    } else {
+      if (c.codePoint == '\n') {
+        out += "\\n";
+      } else if (c.codePoint == '\t') {
+        out += "\\t";
+      } else if (c.codePoint == '\r') {
+        out += "\\r";
+      } else if (IsControl(c.codePoint) && c.codePoint < 0x80) {
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c.codePoint));
+        out += escape;
+      } else if (IsControl(c.codePoint)) {
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c.codePoint));
+        out += escape;
+      } else {
+        out += text.substr(0, c.length);
+      }
+      text.remove_prefix(c.length);
+    }
+    ++shown;
+  }
+  return out + "'";
+}
+
+// Text that will be shown (a name, a code, a source): well-formed UTF-8
+// without control characters (NUL, newline, tab, ...), which would cut a
+// table, break a JSON or calendar file or forge a line of output.
+void RequireCleanText(const Place& place, std::string_view field, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Char c = FirstUtf8Char(text.substr(i));
+    if (c.length == 0) {
+      Fail(place, field, Quoted(text) + " is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
+    }
+    if (IsControl(c.codePoint)) {
+      char codePoint[8];
+      std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c.codePoint));
+      Fail(place, field,
+           Quoted(text) + " holds the control character " + codePoint + " (byte " +
+               std::to_string(i + 1) + ")");
+    }
+    i += c.length;
+  }
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -89,6 +188,7 @@ std::optional<double> OptionalNumber(const Place& place, std::string_view field,
 }
 
 std::string Code(const Place& place, std::string_view text) {
+  RequireCleanText(place, "code", text);
   // IAU codes are three capital letters; a few more characters are allowed
   // for codes of the user's own.
   const bool valid = text.size() >= 2 && text.size() <= 8 &&
@@ -122,6 +222,7 @@ Shower ParseShower(const Place& place, const std::vector<std::string_view>& f) {
     s.iauNumber = static_cast<int32_t>(number);
   }
   if (f[3].empty()) Fail(place, "name", "is empty");
+  RequireCleanText(place, "name", f[3]);
   s.name = std::string(f[3]);
   s.start = DayOfYear(place, "start", f[4]);
   s.end = DayOfYear(place, "end", f[5]);
@@ -160,6 +261,9 @@ Shower ParseShower(const Place& place, const std::vector<std::string_view>& f) {
 
 ShowerCatalogue ShowerCatalogue::Parse(std::string_view text, std::string_view sourceName) {
   ShowerCatalogue catalogue;
+  // Each code's place in showers_: a file of many showers and positions
+  // reads in linear time.
+  std::unordered_map<std::string, std::size_t> indexOf;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // UTF-8 byte order mark
   std::size_t lineNumber = 0;
   std::size_t start = 0;
@@ -177,6 +281,7 @@ ShowerCatalogue ShowerCatalogue::Parse(std::string_view text, std::string_view s
     if (kind == "source") {
       const std::string_view rest = comma == std::string_view::npos ? "" : Trim(line.substr(comma + 1));
       if (rest.empty()) Fail(place, "", "source line without text");
+      RequireCleanText(place, "source", rest);
       catalogue.sources_.emplace_back(rest);
       continue;
     }
@@ -190,7 +295,7 @@ ShowerCatalogue ShowerCatalogue::Parse(std::string_view text, std::string_view s
     if (kind == "shower") {
       expect(std::size(kShowerFields));
       Shower shower = ParseShower(place, f);
-      if (catalogue.Find(shower.code) != nullptr) {
+      if (!indexOf.emplace(shower.code, catalogue.showers_.size()).second) {
         Fail(place, "code", Quoted(shower.code) + " is given twice");
       }
       catalogue.showers_.push_back(std::move(shower));
@@ -201,11 +306,11 @@ ShowerCatalogue ShowerCatalogue::Parse(std::string_view text, std::string_view s
     }
     expect(kind == "position" ? std::size(kPositionFields) : std::size(kProfileFields));
     const std::string code = Code(place, f[1]);
-    auto owner = std::find_if(catalogue.showers_.begin(), catalogue.showers_.end(),
-                              [&](const Shower& s) { return s.code == code; });
-    if (owner == catalogue.showers_.end()) {
+    const auto found = indexOf.find(code);
+    if (found == indexOf.end()) {
       Fail(place, "code", Quoted(code) + " has no shower line above this one");
     }
+    Shower* const owner = &catalogue.showers_[found->second];
     if (owner->isAntihelion) Fail(place, "code", "the Antihelion Source takes no " + std::string(kind));
     if (kind == "position") {
       RadiantPosition p;

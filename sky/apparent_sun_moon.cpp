@@ -32,8 +32,26 @@ ApparentSunMoon WithoutTheSun(double jdUt, const TwoPartInstant& t) {
   return sky;
 }
 
-void SetSun(ApparentSunMoon& sky, const double earthHeliocentricAu[3]) {
-  double sun[3] = {-earthHeliocentricAu[0], -earthHeliocentricAu[1], -earthHeliocentricAu[2]};
+// The Sun seen from the Earth: the opposite of the Earth's heliocentric place,
+// displaced by annual aberration (eraAb) for the Earth's velocity (au/day;
+// the heliocentric one, within 0.01 km/s of the barycentric, which moves the
+// 20" displacement by under 0.001"). Without it a grazing sunrise near the
+// polar circles moves by up to a minute against an almanac's.
+void SetSun(ApparentSunMoon& sky, const double earthHeliocentricAu[3],
+            const double earthVelocityAuPerDay[3]) {
+  double geometric[3] = {-earthHeliocentricAu[0], -earthHeliocentricAu[1],
+                         -earthHeliocentricAu[2]};
+  double distanceAu = 0.0, direction[3];
+  eraPn(geometric, &distanceAu, direction);
+  // In units of the speed of light: au/day times metres per au over metres
+  // per day of light.
+  constexpr double kAuPerDayInC = ERFA_DAU / 86400.0 / ERFA_CMPS;
+  double v[3];
+  for (int i = 0; i < 3; ++i) v[i] = earthVelocityAuPerDay[i] * kAuPerDayInC;
+  const double bm1 = std::sqrt(1.0 - eraPdp(v, v));
+  double apparent[3], sun[3];
+  eraAb(direction, v, distanceAu, bm1, apparent);
+  eraSxp(distanceAu, apparent, sun);
   eraRxp(sky.gcrsToDate, sun, sky.sunAu);
 }
 
@@ -59,7 +77,7 @@ ApparentSunMoon ApparentSunMoonAt(double jdUt) {
   ApparentSunMoon sky = WithoutTheSun(jdUt, t);
   double heliocentric[2][3], barycentric[2][3];
   static_cast<void>(eraEpv00(t.tt1, t.tt2, heliocentric, barycentric));
-  SetSun(sky, heliocentric[0]);
+  SetSun(sky, heliocentric[0], heliocentric[1]);
   return sky;
 }
 
@@ -91,11 +109,16 @@ std::vector<ApparentSunMoon> ApparentSunMoonSeries(const std::vector<double>& jd
     const double x2 = x * x, x3 = x2 * x;
     const double h00 = 2.0 * x3 - 3.0 * x2 + 1.0, h10 = x3 - 2.0 * x2 + x;
     const double h01 = -2.0 * x3 + 3.0 * x2, h11 = x3 - x2;
-    double earth[3];
+    // Their derivatives give the velocity, au/day.
+    const double d00 = 6.0 * x2 - 6.0 * x, d10 = 3.0 * x2 - 4.0 * x + 1.0;
+    const double d01 = -6.0 * x2 + 6.0 * x, d11 = 3.0 * x2 - 2.0 * x;
+    double earth[3], velocity[3];
     for (int i = 0; i < 3; ++i) {
       earth[i] = h00 * lo.pv[0][i] + h10 * lo.pv[1][i] + h01 * hi.pv[0][i] + h11 * hi.pv[1][i];
+      velocity[i] =
+          d00 * lo.pv[0][i] + d10 * lo.pv[1][i] + d01 * hi.pv[0][i] + d11 * hi.pv[1][i];
     }
-    SetSun(sky, earth);
+    SetSun(sky, earth, velocity);
     out.push_back(sky);
   }
   return out;

@@ -4,8 +4,8 @@
 //
 // From liberfa (ERFA 2.0): the Earth's heliocentric place from eraEpv00 (the
 // SOFA fit to VSOP2000, a few milliarcseconds from 1900 to 2100; the Sun seen
-// from the Earth is its opposite, geometric: no light time and no aberration,
-// which would move it by 20"), the Moon's geocentric place from eraMoon98
+// from the Earth is its opposite displaced by annual aberration, eraAb, about
+// 20", as an almanac's apparent Sun), the Moon's geocentric place from eraMoon98
 // (Meeus's truncation of ELP-2000/82, ch. 47: about 10" in longitude), both
 // turned from the GCRS to the true equator and equinox of date by the IAU
 // 2000B precession-nutation matrix (eraPn00b), and Greenwich apparent sidereal

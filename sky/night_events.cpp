@@ -3,10 +3,13 @@
 
 #include <erfa.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "angles.h"
 #include "apparent_sun_moon.h"
@@ -62,46 +65,106 @@ double RadiantHourAngleRad(double jdUt, double lonEastDeg, double raHours, doubl
   return eraAnpm(sky.gastRad + lonEastDeg * angles::kRadPerDeg - ra);
 }
 
-struct Crossings {
-  std::optional<double> down, up;  // first downward and first upward crossing
+// A change of sign of a function of time: downward (positive to negative or
+// zero) or upward.
+struct Crossing {
+  double jdUt = 0.0;
+  bool downward = false;
 };
 
-// First instants in the window where f changes sign downward (positive to
-// negative or zero) and upward. f is sampled every kStepDays; each change is
-// narrowed by bisection. A change of more than maxJump between two samples is
-// a wrap of a periodic quantity, not a crossing.
-Crossings FindCrossings(const NightWindow& w, const std::function<double(double)>& f,
-                        double maxJump) {
-  Crossings c;
-  double t0 = w.startJdUt;
-  double f0 = f(t0);
-  const int steps = static_cast<int>(std::ceil((w.endJdUt - w.startJdUt) / kStepDays));
-  for (int i = 1; i <= steps && !(c.down && c.up); ++i) {
-    const double t1 = std::fmin(w.startJdUt + i * kStepDays, w.endJdUt);
-    const double f1 = f(t1);
+// The function sampled every kStepDays from the window's start; the last
+// sample at the window's end.
+struct Samples {
+  std::vector<double> jdUt;
+  std::vector<double> value;
+};
+
+Samples SampleWindow(const NightWindow& w, const std::function<double(double)>& f) {
+  Samples s;
+  const int steps =
+      std::max(1, static_cast<int>(std::ceil((w.endJdUt - w.startJdUt) / kStepDays)));
+  s.jdUt.reserve(static_cast<size_t>(steps) + 1);
+  s.value.reserve(static_cast<size_t>(steps) + 1);
+  for (int i = 0; i <= steps; ++i) {
+    const double t = i == steps ? w.endJdUt : w.startJdUt + i * kStepDays;
+    s.jdUt.push_back(t);
+    s.value.push_back(f(t));
+  }
+  return s;
+}
+
+// Every change of sign of f - offset in the window, in time order, each
+// narrowed by bisection. samples holds f at the sample instants. A change of
+// more than maxJump between two samples is a wrap of a periodic quantity, not
+// a crossing. Two crossings within one step (a grazing touch) are not seen.
+std::vector<Crossing> FindCrossings(const NightWindow& w, const Samples& samples,
+                                    const std::function<double(double)>& f, double offset,
+                                    double maxJump) {
+  std::vector<Crossing> found;
+  for (size_t i = 1; i < samples.jdUt.size(); ++i) {
+    const double f0 = samples.value[i - 1] - offset;
+    const double f1 = samples.value[i] - offset;
     const bool goesDown = f0 > 0.0 && f1 <= 0.0;
     const bool goesUp = f0 <= 0.0 && f1 > 0.0;
-    if ((goesDown || goesUp) && std::fabs(f1 - f0) < maxJump && (goesDown ? !c.down : !c.up)) {
-      double lo = t0, hi = t1;
-      for (int k = 0; k < kBisections; ++k) {
-        const double mid = 0.5 * (lo + hi);
-        const bool midAbove = f(mid) > 0.0;
-        // Keep the half whose ends still differ in sign.
-        if (midAbove == goesDown) {
-          lo = mid;
-        } else {
-          hi = mid;
-        }
-      }
-      const double at = 0.5 * (lo + hi);
-      if (at < w.endJdUt) {
-        (goesDown ? c.down : c.up) = at;
+    if (!(goesDown || goesUp) || !(std::fabs(f1 - f0) < maxJump)) continue;
+    double lo = samples.jdUt[i - 1], hi = samples.jdUt[i];
+    for (int k = 0; k < kBisections; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      const bool midAbove = f(mid) - offset > 0.0;
+      // Keep the half whose ends still differ in sign.
+      if (midAbove == goesDown) {
+        lo = mid;
+      } else {
+        hi = mid;
       }
     }
-    t0 = t1;
-    f0 = f1;
+    const double at = 0.5 * (lo + hi);
+    if (at >= w.startJdUt && at < w.endJdUt) found.push_back({at, goesDown});
   }
-  return c;
+  return found;
+}
+
+// The first downward and the first upward crossing, each on its own.
+void FirstOfEach(const std::vector<Crossing>& crossings, std::optional<double>& down,
+                 std::optional<double>& up) {
+  for (const Crossing& c : crossings) {
+    std::optional<double>& slot = c.downward ? down : up;
+    if (!slot) slot = c.jdUt;
+  }
+}
+
+// The longest stretch of the window during which the function is at or
+// below zero (the earlier of two equal ones), as its setting and rising;
+// either is absent where the stretch reaches the window's start or end.
+// Both are absent where no stretch exists or the whole window is one.
+struct DarkStretch {
+  std::optional<double> setting, rising;
+};
+
+DarkStretch LongestDarkStretch(const NightWindow& w, bool darkAtStart,
+                               const std::vector<Crossing>& crossings) {
+  DarkStretch best;
+  double bestLength = -1.0;
+  bool dark = darkAtStart;
+  std::optional<double> since;  // the setting that began the current stretch
+  const auto close = [&](std::optional<double> rising) {
+    const double length = rising.value_or(w.endJdUt) - since.value_or(w.startJdUt);
+    if (length > bestLength) {
+      bestLength = length;
+      best = {since, rising};
+    }
+  };
+  for (const Crossing& c : crossings) {
+    if (c.downward && !dark) {
+      dark = true;
+      since = c.jdUt;
+    } else if (!c.downward && dark) {
+      close(c.jdUt);
+      dark = false;
+    }
+  }
+  if (dark) close(std::nullopt);
+  return best;
 }
 }  // namespace
 
@@ -139,6 +202,9 @@ NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double 
                                double radiantRaHours, double radiantDecDeg) {
   RequireFinite(window.startJdUt, "night window");
   RequireFinite(window.endJdUt, "night window");
+  if (!(window.endJdUt > window.startJdUt && window.endJdUt - window.startJdUt <= 2.0)) {
+    throw std::invalid_argument("the night window must end after it starts, within two days");
+  }
   RequirePlace(latDeg, lonEastDeg);
   RequireFinite(radiantRaHours, "radiant right ascension");
   RequireFinite(radiantDecDeg, "radiant declination");
@@ -148,42 +214,47 @@ NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double 
   NightEvents e;
   e.window = window;
 
-  const auto sunAbove = [&](double h0Deg) {
-    return [=](double jd) {
-      return SunAltitudeRad(jd, latDeg, lonEastDeg) - h0Deg * angles::kRadPerDeg;
-    };
+  const NightWindow& w = e.window;
+  const std::function<double(double)> sunAltitude = [&](double jd) {
+    return SunAltitudeRad(jd, latDeg, lonEastDeg);
   };
+  // The Sun's altitude is sampled once for the four pairs of events.
+  const Samples sun = SampleWindow(w, sunAltitude);
   // Altitudes change by far less than a radian between samples.
   constexpr double kNoWrap = 1.0;
-  Crossings c = FindCrossings(e.window, sunAbove(kSunriseAltitudeDeg), kNoWrap);
-  e.sunset = c.down;
-  e.sunrise = c.up;
-  c = FindCrossings(e.window, sunAbove(kCivilAltitudeDeg), kNoWrap);
-  e.civilDusk = c.down;
-  e.civilDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kNauticalAltitudeDeg), kNoWrap);
-  e.nauticalDusk = c.down;
-  e.nauticalDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kAstronomicalAltitudeDeg), kNoWrap);
-  e.astronomicalDusk = c.down;
-  e.astronomicalDawn = c.up;
+  const auto darkStretch = [&](double h0Deg) {
+    const double h0 = h0Deg * angles::kRadPerDeg;
+    return LongestDarkStretch(w, sun.value.front() - h0 <= 0.0,
+                              FindCrossings(w, sun, sunAltitude, h0, kNoWrap));
+  };
+  DarkStretch d = darkStretch(kSunriseAltitudeDeg);
+  e.sunset = d.setting;
+  e.sunrise = d.rising;
+  d = darkStretch(kCivilAltitudeDeg);
+  e.civilDusk = d.setting;
+  e.civilDawn = d.rising;
+  d = darkStretch(kNauticalAltitudeDeg);
+  e.nauticalDusk = d.setting;
+  e.nauticalDawn = d.rising;
+  d = darkStretch(kAstronomicalAltitudeDeg);
+  e.astronomicalDusk = d.setting;
+  e.astronomicalDawn = d.rising;
 
-  c = FindCrossings(
-      e.window,
-      [&](double jd) {
-        return MoonLimbAltitudeRad(jd, latDeg, lonEastDeg) -
-               kMoonriseLimbAltitudeDeg * angles::kRadPerDeg;
-      },
-      kNoWrap);
-  e.moonrise = c.up;
-  e.moonset = c.down;
+  const std::function<double(double)> moonAltitude = [&](double jd) {
+    return MoonLimbAltitudeRad(jd, latDeg, lonEastDeg);
+  };
+  FirstOfEach(FindCrossings(w, SampleWindow(w, moonAltitude), moonAltitude,
+                            kMoonriseLimbAltitudeDeg * angles::kRadPerDeg, kNoWrap),
+              e.moonset, e.moonrise);
 
   // The hour angle grows through zero at upper transit and jumps by a turn
   // at lower transit; that jump is not a crossing.
-  c = FindCrossings(
-      e.window,
-      [&](double jd) { return RadiantHourAngleRad(jd, lonEastDeg, radiantRaHours, radiantDecDeg); },
-      angles::kPi);
-  e.radiantTransit = c.up;
+  const std::function<double(double)> hourAngle = [&](double jd) {
+    return RadiantHourAngleRad(jd, lonEastDeg, radiantRaHours, radiantDecDeg);
+  };
+  std::optional<double> neverDownward;
+  FirstOfEach(
+      FindCrossings(w, SampleWindow(w, hourAngle), hourAngle, 0.0, angles::kPi),
+      neverDownward, e.radiantTransit);
   return e;
 }

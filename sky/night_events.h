@@ -5,15 +5,34 @@
 // The night that begins on a civil date runs from the place's local mean solar
 // noon on that date (12:00 UT minus east longitude / 15 hours) to the next such
 // noon, so that one evening and the following morning always fall into it
-// whatever the time zone. Every event is the first of its kind in that window,
-// or absent when it does not happen there (midnight sun, polar night, a night
-// without astronomical darkness, a day without moonrise).
+// whatever the time zone; a caller may give another window (the zone's 12:00).
+//
+// Which sunset and sunrise make the night. Near the polar circles, and where
+// the window's start is not apparent noon (the equation of time moves apparent
+// noon up to 16 minutes against mean noon; a zone's noon is often an hour or
+// more from it), the Sun may be below the horizon when the window starts, rise
+// minutes later and set again, or set, rise and set again before the window
+// ends. The window then holds more than one stretch of darkness, and the night
+// is the LONGEST of them (the earlier of two equal ones):
+//   - sunset is the setting that begins that stretch; it is absent when the
+//     Sun is already down at the window's start (the night starts there);
+//   - sunrise is the first rising after that sunset (after the window's start
+//     when sunset is absent); it is absent when the Sun is still down at the
+//     window's end (the night runs to the end);
+//   - so sunrise, when both are given, always comes after sunset; a short dip
+//     below the horizon or a brief day near the window's ends is not the night.
+// Polar night (the Sun never up) and midnight sun (never down) give neither.
+// Each twilight pair (dusk, dawn) follows the same rule for its own altitude,
+// with the Sun below -6, -12 or -18 degrees as "dark". Moonrise, moonset and
+// the radiant's transit are the first of their kind in the window, or absent.
+// Events are found on samples 5 minutes apart: a day or a night shorter than
+// that (the Sun grazing the horizon) is not seen.
 //
 // The Sun and the Moon come from the one model of sky/ (apparent_sun_moon.h:
 // liberfa's eraEpv00, eraMoon98, IAU 2000B precession-nutation and apparent
 // sidereal time, the observer on the WGS84 ellipsoid), the same as the rows
 // of the night, the rate layers and the -12 degree gate. Against PyEphem the
-// events agree to 8 s.
+// events agree to 8 s (2 s at the places of the tests, polar ones included).
 
 #include <cstdint>
 #include <optional>
@@ -57,12 +76,14 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
 
 // The same events in a window given by the caller: the night of a civil date
 // in a time zone starts at 12:00 of that zone's clock, not at mean solar noon.
-// window: one day long, startJdUt finite. Throws std::invalid_argument as above.
+// window: about one day long (it must end after it starts and within two days;
+// both ends finite). Throws std::invalid_argument for a window outside that
+// and as above.
 NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double lonEastDeg,
                                double radiantRaHours, double radiantDecDeg);
 
-// Geometric (airless) altitude of the Sun's centre, degrees, seen from the
-// place at jdUt. Topocentric, for the same observer as the events.
+// Airless altitude of the Sun's apparent centre (aberration included),
+// degrees, seen from the place at jdUt. Topocentric, for the same observer as the events.
 double SunAltitudeDeg(double jdUt, double latDeg, double lonEastDeg);
 
 // Altitude of the Moon's topocentric upper limb, degrees, without refraction:

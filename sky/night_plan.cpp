@@ -50,6 +50,9 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
   const NightWindow& w = events.window;
   const double from = events.sunset.value_or(w.startJdUt);
   const double to = events.sunrise.value_or(w.endJdUt);
+  if (!(w.startJdUt <= from && from < to && to <= w.endJdUt)) {
+    throw std::invalid_argument("sunset and sunrise are not in order within the night's window");
+  }
   // Grid instant k lies at k * step minutes of the local clock counted from
   // JD 0; the local clock's minute count is the UT one plus the offset.
   const auto gridIndex = [&](double jd) {

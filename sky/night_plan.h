@@ -39,7 +39,11 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // gridOffsetMinutes ahead of UT (the zone's offset at the window's start; for
 // local mean solar time the east longitude times 4 minutes): from the last
 // grid instant at or before sunset to the first at or after sunrise, clipped
-// to the window; the whole window where the Sun does not set or does not rise.
+// to the window. The night is the one ComputeNightEvents chose (its longest
+// dark stretch): an absent sunset means the Sun is down at the window's start
+// and the rows begin there; an absent sunrise means it is still down at the
+// end and the rows run to the end; with neither (polar night or midnight sun)
+// the whole window is stepped.
 //
 // The expected total and the best hour do not depend on that clock: they are
 // taken on the physical night, the stretch in which meteors are counted (the
@@ -50,10 +54,11 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // rate at its middle (the midpoint rule, so the jump of the rate at the -12
 // degree gate falls on a piece's edge, never inside it). The best hour is the
 // middle of the piece with the highest rate (the first of equal pieces),
-// rounded to the whole minute.
-// Changing the display zone thus moves the rows, never the total.
-// stepMinutes: 1 to 60. Throws std::invalid_argument outside, or when
-// gridOffsetMinutes is not finite.
+// rounded to the whole minute. Changing the display zone thus moves the rows,
+// never the total.
+// stepMinutes: 1 to 60. Throws std::invalid_argument outside, when
+// gridOffsetMinutes is not finite, or when the events are not in that order
+// (a sunrise at or before the sunset, or either outside the window).
 NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOffsetMinutes,
                     const NightConditionsAt& conditionsAt);
 

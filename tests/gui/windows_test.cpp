@@ -699,8 +699,8 @@ class WindowsTest : public QObject {
         << "The dark-sky limiting magnitude '-1' must lie within 1 up to, not including, 7.93";
     // The same range as every command's --lm.
     QTest::newRow("below one")
-        << "57" << "0.5"
-        << "The dark-sky limiting magnitude '0.5' must lie within 1 up to, not including, 7.93";
+        << "57" << "0"
+        << "The dark-sky limiting magnitude '0' must lie within 1 up to, not including, 7.93";
     QTest::newRow("fields first") << "x" << "dark" << "'x' is not a valid floating point value";
   }
 

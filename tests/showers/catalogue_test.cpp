@@ -71,6 +71,11 @@ TEST(ShowerCatalogue, BuiltInHoldsTheWorkingList) {
   EXPECT_EQ(catalogue.Find("PE"), nullptr);
 }
 
+// A Perseids line with the code and name given.
+std::string Shower(const std::string& code, const std::string& name) {
+  return "shower," + code + ",7," + name + ",07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,100\n";
+}
+
 TEST(ShowerCatalogue, MalformedLinesNameFileLineAndField) {
   const std::string good = "shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2,100\n";
   struct Case {
@@ -111,6 +116,35 @@ TEST(ShowerCatalogue, MalformedLinesNameFileLineAndField) {
       {"source\n", "user.csv:1: source line without text"},
       {"shower,ANT,,Antihelion Source,12-10,09-10,180,,,,,30,3.0,4\n",
        "user.csv:1: field maxSolarLongitudeDeg: must be empty for the Antihelion Source"},
+      // Names, codes and sources are shown in tables, JSON and calendars:
+      // valid UTF-8 without control characters, and echoed escaped.
+      {Shower("PER", std::string("Pers\0eids", 9)),
+       "user.csv:1: field name: 'Pers\\x00eids' holds the control character U+0000 (byte 5)"},
+      {Shower("PER", "Pers\teids"),
+       "user.csv:1: field name: 'Pers\\teids' holds the control character U+0009 (byte 5)"},
+      {Shower("PER", "Perseids\x1b[2J"),
+       "user.csv:1: field name: 'Perseids\\x1B[2J' holds the control character U+001B (byte 9)"},
+      {Shower("PER", "Perseids\xc2\x85"),  // NEL, a C1 control
+       "user.csv:1: field name: 'Perseids\\u0085' holds the control character U+0085 (byte 9)"},
+      {Shower("PER", "Pers\xc3\x28ids"),  // a lead byte without its continuation
+       "user.csv:1: field name: 'Pers\\xC3(ids' is not valid UTF-8 (byte 5)"},
+      {Shower("PER", "Perseids\xff"), "user.csv:1: field name: 'Perseids\\xFF' is not valid UTF-8 (byte 9)"},
+      {Shower("PER", "Per\xc0\xafseids"),  // overlong '/'
+       "user.csv:1: field name: 'Per\\xC0\\xAFseids' is not valid UTF-8 (byte 4)"},
+      {Shower("PER", "Per\xed\xa0\x80"),  // a UTF-16 surrogate
+       "user.csv:1: field name: 'Per\\xED\\xA0\\x80' is not valid UTF-8 (byte 4)"},
+      {Shower("PER", "Perseids \xe2\x82"),  // cut short at the end
+       "user.csv:1: field name: 'Perseids \\xE2\\x82' is not valid UTF-8 (byte 10)"},
+      {Shower(std::string("P\0R", 3), "Perseids"),
+       "user.csv:1: field code: 'P\\x00R' holds the control character U+0000 (byte 2)"},
+      {Shower("P\xc3\x89R", "Perseids"), "user.csv:1: field code: 'P\xc3\x89R' is not a code"},
+      {Shower("PE\xa0", "Perseids"), "user.csv:1: field code: 'PE\\xA0' is not valid UTF-8 (byte 3)"},
+      {"source,IMO\x01 calendar\n",
+       "user.csv:1: field source: 'IMO\\x01 calendar' holds the control character U+0001 (byte 4)"},
+      // A long value is echoed in part.
+      {"shower,PER,7,Perseids,07-17,08-24,140.0,48,58,1.46,0.21,59,2.2," + std::string(5000, '9') +
+           "x\n",
+       "user.csv:1: field zhr: '" + std::string(80, '9') + "...' is not a number"},
   };
   for (const Case& c : cases) {
     try {
@@ -118,6 +152,7 @@ TEST(ShowerCatalogue, MalformedLinesNameFileLineAndField) {
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const ShowerCatalogueError& e) {
       EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
     }
   }
 }

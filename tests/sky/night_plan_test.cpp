@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "apparent_sun_moon.h"
@@ -123,6 +125,66 @@ TEST(NightPlan, WithoutSunsetOrSunriseTheWholeWindowIsStepped) {
   }
 }
 
+// At the polar places of the night-events table (PyEphem), where the window
+// holds a brief day or a second dark stretch, the rows run over the night the
+// events chose, from the grid instant at or before its sunset (or the window's
+// start) to the one at or after its sunrise (or the window's end), and every
+// hour with the Sun below -12 degrees (the model's darkness) in that night is
+// counted: with a rate of one meteor an hour while the Sun is that low, the
+// total is the dark time found by sampling the Sun every two minutes.
+struct PolarReference {
+  const char* name;
+  double latDeg, lonEastDeg;
+  double windowStartJdUt;
+  std::array<double, 8> jdUt;
+};
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+const PolarReference kPolarReference[] = {
+#include "polar_night_events_cases.inc"
+};
+
+TEST(NightPlan, PolarNightsAreSteppedFromTheirSunsetToTheirSunrise) {
+  constexpr double kStep = 10.0, kStepDays = kStep / 1440.0;
+  for (const PolarReference& r : kPolarReference) {
+    SCOPED_TRACE(r.name);
+    const NightEvents e = ComputeNightEvents(
+        NightWindow{r.windowStartJdUt, r.windowStartJdUt + 1.0}, r.latDeg, r.lonEastDeg, 0.0, 0.0);
+    const auto dark = [&](double jd) { return SunAltitudeDeg(jd, r.latDeg, r.lonEastDeg) < -12.0; };
+    const NightPlan plan = PlanNight(e, kStep, 0.0, [&](double jd) {
+      NightStep s;
+      s.sunAltitudeDeg = SunAltitudeDeg(jd, r.latDeg, r.lonEastDeg);
+      s.hourlyRate = dark(jd) ? 1.0 : 0.0;
+      return s;
+    });
+    ASSERT_FALSE(plan.steps.empty());
+    // The first row: at or before sunset; at or after the window's start.
+    if (e.sunset) {
+      EXPECT_LE(plan.steps.front().jdUt, *e.sunset);
+      EXPECT_GT(plan.steps.front().jdUt + kStepDays, *e.sunset);
+    } else {
+      EXPECT_GE(plan.steps.front().jdUt, e.window.startJdUt);
+      EXPECT_LT(plan.steps.front().jdUt, e.window.startJdUt + kStepDays);
+    }
+    if (e.sunrise) {
+      // At or after sunrise, unless that grid instant lies past the window.
+      if (plan.steps.back().jdUt + kStepDays < e.window.endJdUt) {
+        EXPECT_GE(plan.steps.back().jdUt, *e.sunrise);
+      }
+      EXPECT_LT(plan.steps.back().jdUt - kStepDays, *e.sunrise);
+    } else {
+      EXPECT_LT(plan.steps.back().jdUt, e.window.endJdUt);
+      EXPECT_GE(plan.steps.back().jdUt, e.window.endJdUt - kStepDays);
+    }
+    // The total counts the dark time from nautical dusk to dawn (the window's
+    // ends where absent), which the rows' range holds.
+    const double from = e.nauticalDusk.value_or(e.window.startJdUt);
+    const double to = e.nauticalDawn.value_or(e.window.endJdUt);
+    double darkMinutes = 0.0;
+    for (double jd = from; jd < to; jd += 2.0 / 1440.0) darkMinutes += dark(jd) ? 2.0 : 0.0;
+    EXPECT_NEAR(plan.expectedTotal, darkMinutes / 60.0, 2.0 * kStep / 60.0);
+  }
+}
+
 TEST(NightPlan, NoMeteorsGivesNoBestHour) {
   const NightPlan plan = PlanNight(EventsWith(kStart + 0.3, kStart + 0.7), 10.0, 0.0,
                                    [](double) { return NightStep{}; });
@@ -139,6 +201,25 @@ TEST(NightPlan, RefusesStepsOutsideOneToSixtyMinutes) {
   }
   EXPECT_THROW(PlanNight(EventsWith(std::nullopt, std::nullopt), 10.0, INFINITY, Triangle),
                std::invalid_argument);
+}
+
+TEST(NightPlan, RefusesEventsOutOfOrder) {
+  struct Case {
+    const char* what;
+    std::optional<double> sunset, sunrise;
+  };
+  const Case cases[] = {
+      {"sunrise before sunset", kStart + 0.6, kStart + 0.1},
+      {"sunrise at sunset", kStart + 0.4, kStart + 0.4},
+      {"sunset before the window", kStart - 0.1, kStart + 0.7},
+      {"sunrise after the window", kStart + 0.3, kStart + 1.2},
+      {"no sunset, sunrise before the window", std::nullopt, kStart - 0.2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THROW(PlanNight(EventsWith(c.sunset, c.sunrise), 10.0, 0.0, Triangle),
+                 std::invalid_argument)
+        << c.what;
+  }
 }
 }  // namespace
 

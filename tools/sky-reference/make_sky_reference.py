@@ -8,7 +8,7 @@ and illuminated fraction, and Greenwich mean and apparent sidereal time.
 
 Run from the repository root:  /usr/bin/python3 tools/sky-reference/make_sky_reference.py
 
-Models: Sun from erfa.epv00 (VSOP87-based Earth), Moon from erfa.moon98 (Meeus's
+Models: Sun from erfa.epv00 (VSOP87-based Earth) with annual aberration (erfa.ab), Moon from erfa.moon98 (Meeus's
 ELP-2000/82 series, ch. 47), precession-nutation erfa.pnm06a, apparent sidereal
 time erfa.gst06a, WGS84 observer erfa.gd2gc. Terrestrial Time = UT + 69.2 s.
 """
@@ -65,10 +65,15 @@ def case_values(y, m, d, hh, mm, lat, lon, ra, dec):
     r0 = np.array([math.cos(math.radians(dec)) * math.cos(math.radians(ra)),
                    math.cos(math.radians(dec)) * math.sin(math.radians(ra)), math.sin(math.radians(dec))])
     radiant_alt = altitude_deg(npb @ r0, zenith)
-    # Sun: geocentric = - heliocentric Earth.
-    pvh, _ = erfa.epv00(t1, t2)
+    # Sun: geocentric = - heliocentric Earth, displaced by annual aberration
+    # (erfa.ab with the Earth's barycentric velocity in units of c).
+    pvh, pvb = erfa.epv00(t1, t2)
     sun_gcrs = -pvh[0] * AU_KM
-    sun_alt = altitude_deg(npb @ sun_gcrs - observer, zenith)
+    sun_distance = float(np.linalg.norm(pvh[0]))
+    v = pvb[1] * (erfa.DAU / 86400.0 / erfa.CMPS)
+    bm1 = math.sqrt(1.0 - float(np.dot(v, v)))
+    sun_apparent = erfa.ab(unit(-pvh[0]), v, sun_distance, bm1) * sun_distance * AU_KM
+    sun_alt = altitude_deg(npb @ sun_apparent - observer, zenith)
     # Moon.
     pv = erfa.moon98(t1, t2)
     moon_gcrs = pv[0] * AU_KM
