@@ -217,6 +217,19 @@ ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(p
       STORE_STATEMENT(q, "PRAGMA application_id");
       if (q.Step()) applicationId = q.Int(0);
     }
+    // A damaged file can still list its tables and read garbage from them:
+    // the structure of every page is checked before anything is read or written.
+    {
+      STORE_STATEMENT(q, "PRAGMA quick_check(1)");
+      if (q.Step() && q.Text(0) != "ok") {
+        // The report's last line names the first fault ("Page 5: ...").
+        std::string problem = q.Text(0);
+        while (!problem.empty() && problem.back() == '\n') problem.pop_back();
+        problem = problem.substr(problem.find_last_of('\n') + 1);
+        throw StoreError("the database " + path + " is damaged (" + problem +
+                         "); it was left as it is: restore a copy");
+      }
+    }
     if ((tables > 0 && !hasMigrations) ||
         (applicationId != 0 && applicationId != kApplicationId)) {
       throw StoreError("the database " + path +

@@ -57,6 +57,13 @@ def num(x):
     return text
 
 
+def perception(dm):
+    if dm <= -0.5:
+        return 0.0
+    x = dm + 0.5
+    return 1.0 - math.exp(-(0.0037 * x + 0.0019 * x ** 2 + 0.00271 * x ** 3 + 0.0009 * x ** 4))
+
+
 def half(count_halves):
     return str(count_halves // 2) + (".5" if count_halves % 2 else "")
 
@@ -149,17 +156,18 @@ class Writer:
                 if max_magnitudes is not None and len(self.magnitudes) >= max_magnitudes:
                     return
                 total = rng.randint(15, 35)
+                lm = round((lm_of[k] + lm_of[k + 1]) / 2, 2)
+                # classes drawn from r^m times the perception probability
+                # (Koschack & Rendtel 1990), r = 2.4
+                weights = [perception(lm - m) * 2.4 ** m for m in range(-6, 8)]
                 halves = [0] * 14
-                for _ in range(total):
-                    # geometric with r about 2.2, cut at the limit
-                    m = 6 - min(12, int(rng.expovariate(math.log(2.2))))
+                for m in rng.choices(range(-6, 8), weights=weights, k=total):
                     halves[m + 6] += 2
                 for _ in range(rng.randint(0, 3)):
                     i = rng.randrange(0, 13)
                     if halves[i] >= 2:
                         halves[i] -= 1
                         halves[i + 1] += 1
-                lm = round((lm_of[k] + lm_of[k + 1]) / 2, 2)
                 row = [str(self.next_magnitude), str(sid * 10), str(sid), code, ut(spans[k][0]),
                        ut(spans[k + 1][1])] + [half(h) for h in halves]
                 if self.with_lm:
