@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ephemeris_command.h"
+#include "log_command.h"
 #include "map_command.h"
 #include "night_command.h"
 #include "output.h"
@@ -33,6 +34,9 @@ constexpr std::string_view kUsage =
     "              (skyvane report --help)\n"
     "  showers     the meteor showers active at an instant, the maxima of a year,\n"
     "              an iCalendar file of them (skyvane showers --help)\n"
+    "  log         the observation log: import and export IMO VMDB CSV files,\n"
+    "              the ZHR and the population index r of the observations\n"
+    "              (skyvane log --help)\n"
     "  rates       the hourly rate of a meteor shower at one place and instant,\n"
     "              with the Sun, the Moon and the limiting magnitude\n"
     "              (skyvane rates --help)\n"
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
     return RunShowersCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "log") == 0) return RunLogCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
     if (argc != 3) {
       std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");

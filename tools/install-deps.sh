@@ -16,6 +16,7 @@ packages=(
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   clang libclang-rt-14-dev
   desktop-file-utils appstream help2man librsvg2-bin dpkg-dev file
+  libsqlite3-dev sqlite3 nlohmann-json3-dev locales
 )
 
 missing=()
@@ -25,12 +26,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The observation log's tests read and write its files under a German locale
+# (decimal comma) too.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  $SUDO sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  $SUDO locale-gen >/dev/null
+fi

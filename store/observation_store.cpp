@@ -1,0 +1,499 @@
+#include "observation_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_set>
+
+namespace {
+
+// "SKYV": PRAGMA application_id of a Skyvane observation database, so that
+// another program's SQLite file is recognised and left alone.
+constexpr int32_t kApplicationId = 0x534B5956;
+
+struct Migration {
+  int64_t version;
+  const char* description;
+  const char* sql;
+};
+
+// Each migration runs once, in order, inside the opening transaction.
+constexpr Migration kMigrations[] = {
+    {1, "sessions, periods, counts per period and shower, magnitude distributions",
+     R"sql(
+CREATE TABLE sessions(
+  id INTEGER PRIMARY KEY,           -- the VMDB Session ID
+  observer_id TEXT NOT NULL,
+  observer_name TEXT NOT NULL,
+  submitter_id TEXT NOT NULL,
+  submitted_by TEXT NOT NULL,
+  latitude REAL NOT NULL,           -- degrees, north positive
+  longitude REAL NOT NULL,          -- degrees, east positive
+  elevation REAL,                   -- metres
+  city TEXT NOT NULL,
+  country TEXT NOT NULL);
+CREATE TABLE periods(
+  id INTEGER PRIMARY KEY,
+  session_id INTEGER NOT NULL REFERENCES sessions(id),
+  start_ut INTEGER NOT NULL,        -- seconds of UT since 1970
+  end_ut INTEGER NOT NULL,
+  teff REAL NOT NULL,               -- hours
+  f REAL NOT NULL,                  -- obstruction factor, >= 1
+  lm REAL NOT NULL,
+  ra REAL,                          -- field centre, degrees (both or neither)
+  dec REAL);
+CREATE INDEX periods_by_session ON periods(session_id, start_ut);
+CREATE TABLE counts(
+  rate_id INTEGER PRIMARY KEY,      -- the VMDB Rate ID
+  period_id INTEGER NOT NULL REFERENCES periods(id),
+  user_id TEXT NOT NULL,
+  shower TEXT NOT NULL,             -- catalogue code or SPO
+  method TEXT NOT NULL,
+  number INTEGER NOT NULL);
+CREATE INDEX counts_by_shower ON counts(shower);
+CREATE INDEX counts_by_period ON counts(period_id);
+CREATE TABLE distributions(
+  id INTEGER PRIMARY KEY,           -- the VMDB Magnitude ID
+  session_id INTEGER NOT NULL REFERENCES sessions(id),
+  user_id TEXT NOT NULL,
+  shower TEXT NOT NULL,
+  start_ut INTEGER NOT NULL,
+  end_ut INTEGER NOT NULL,
+  -- meteors per class in halves (a half meteor is 1), classes -6 ... +7
+  h_n6 INTEGER NOT NULL, h_n5 INTEGER NOT NULL, h_n4 INTEGER NOT NULL, h_n3 INTEGER NOT NULL,
+  h_n2 INTEGER NOT NULL, h_n1 INTEGER NOT NULL, h_0 INTEGER NOT NULL, h_1 INTEGER NOT NULL,
+  h_2 INTEGER NOT NULL, h_3 INTEGER NOT NULL, h_4 INTEGER NOT NULL, h_5 INTEGER NOT NULL,
+  h_6 INTEGER NOT NULL, h_7 INTEGER NOT NULL,
+  lm REAL);                         -- as the file gave it; NULL: from the periods
+CREATE INDEX distributions_by_shower ON distributions(shower);
+)sql"},
+};
+
+constexpr const char* kHalfColumns =
+    "h_n6, h_n5, h_n4, h_n3, h_n2, h_n1, h_0, h_1, h_2, h_3, h_4, h_5, h_6, h_7";
+
+// A prepared statement, finalised on scope exit.
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql, const ObservationStore* owner,
+            void (ObservationStore::*fail)(const std::string&, int) const)
+      : owner_(owner), fail_(fail) {
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+    if (rc != SQLITE_OK) (owner_->*fail_)("cannot prepare a statement", rc);
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int i, int64_t v) {
+    Check(sqlite3_bind_int64(stmt_, i, v));
+    return *this;
+  }
+  Statement& Bind(int i, double v) {
+    Check(sqlite3_bind_double(stmt_, i, v));
+    return *this;
+  }
+  Statement& Bind(int i, const std::string& v) {
+    Check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& Bind(int i, const std::optional<double>& v) {
+    Check(v ? sqlite3_bind_double(stmt_, i, *v) : sqlite3_bind_null(stmt_, i));
+    return *this;
+  }
+
+  // True while a row is there.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) (owner_->*fail_)("cannot read or write", rc);
+    return false;
+  }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+
+  int64_t Int(int i) const { return sqlite3_column_int64(stmt_, i); }
+  double Real(int i) const { return sqlite3_column_double(stmt_, i); }
+  bool IsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+  std::optional<double> OptionalReal(int i) const {
+    if (IsNull(i)) return std::nullopt;
+    return Real(i);
+  }
+  std::string Text(int i) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    if (t == nullptr) return std::string();
+    return std::string(reinterpret_cast<const char*>(t),
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)));
+  }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) (owner_->*fail_)("cannot bind a value", rc);
+  }
+  sqlite3_stmt* stmt_ = nullptr;
+  const ObservationStore* owner_;
+  void (ObservationStore::*fail_)(const std::string&, int) const;
+};
+
+bool Wanted(const std::vector<int64_t>& ids, int64_t id) {
+  return ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+#define STORE_STATEMENT(name, sql) Statement name(db_, sql, this, &ObservationStore::Fail)
+
+void ObservationStore::Fail(const std::string& what, int code) const {
+  const int primary = code & 0xFF;
+  std::string reason;
+  switch (primary) {
+    case SQLITE_NOTADB:
+      reason = "is not an SQLite database; it was left as it is";
+      break;
+    case SQLITE_CORRUPT:
+      reason = "is damaged (" + std::string(sqlite3_errstr(code)) +
+               "); it was left as it is: restore a copy";
+      break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      reason = "is locked by another program (waited " +
+               std::to_string(kObservationBusyTimeoutMs / 1000) + " s); nothing was changed";
+      break;
+    case SQLITE_FULL:
+      reason = "cannot grow: the disk is full; nothing was changed";
+      break;
+    default:
+      reason = what + ": " +
+               (db_ != nullptr ? std::string(sqlite3_errmsg(db_)) : std::string(sqlite3_errstr(code)));
+      break;
+  }
+  throw StoreError("the database " + path_ + " " + reason);
+}
+
+void ObservationStore::Exec(const char* sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (message != nullptr) sqlite3_free(message);
+  if (rc != SQLITE_OK) Fail("cannot run a statement", rc);
+}
+
+ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(path) {
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) throw StoreError("the database " + path + " is a folder");
+  if (!exists && mode == Mode::kExisting) {
+    throw StoreError("the database " + path + " does not exist (import observations first)");
+  }
+  const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0) |
+                    SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("cannot open the database " + path + ": " + reason);
+  }
+  try {
+    sqlite3_busy_timeout(db_, kObservationBusyTimeoutMs);
+    sqlite3_extended_result_codes(db_, 1);
+    // Reading the schema is the first access to the file: a file that is not
+    // a database stops here, before anything is written.
+    int64_t tables = 0;
+    bool hasMigrations = false;
+    {
+      STORE_STATEMENT(q, "SELECT name FROM sqlite_master WHERE type = 'table'");
+      while (q.Step()) {
+        ++tables;
+        if (q.Text(0) == "schema_migrations") hasMigrations = true;
+      }
+    }
+    int64_t applicationId = 0;
+    {
+      STORE_STATEMENT(q, "PRAGMA application_id");
+      if (q.Step()) applicationId = q.Int(0);
+    }
+    // A damaged file can still list its tables and read garbage from them:
+    // the structure of every page is checked before anything is read or written.
+    {
+      STORE_STATEMENT(q, "PRAGMA quick_check(1)");
+      if (q.Step() && q.Text(0) != "ok") {
+        // The report's last line names the first fault ("Page 5: ...").
+        std::string problem = q.Text(0);
+        while (!problem.empty() && problem.back() == '\n') problem.pop_back();
+        problem = problem.substr(problem.find_last_of('\n') + 1);
+        throw StoreError("the database " + path + " is damaged (" + problem +
+                         "); it was left as it is: restore a copy");
+      }
+    }
+    if ((tables > 0 && !hasMigrations) ||
+        (applicationId != 0 && applicationId != kApplicationId)) {
+      throw StoreError("the database " + path +
+                       " is an SQLite database of another program; it was left as it is");
+    }
+    if (hasMigrations) {
+      const int64_t version = SchemaVersion();
+      if (version > kObservationSchemaVersion) {
+        throw StoreError("the database " + path + " has schema version " + std::to_string(version) +
+                         ", newer than this program's " + std::to_string(kObservationSchemaVersion) +
+                         "; it was left as it is (use a newer Skyvane)");
+      }
+    }
+    Exec("PRAGMA journal_mode = WAL");
+    Exec("PRAGMA foreign_keys = ON");
+    Migrate();
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+ObservationStore::~ObservationStore() { sqlite3_close(db_); }
+
+int64_t ObservationStore::SchemaVersion() {
+  STORE_STATEMENT(q, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations");
+  return q.Step() ? q.Int(0) : 0;
+}
+
+void ObservationStore::Migrate() {
+  Exec("BEGIN IMMEDIATE");
+  try {
+    Exec("CREATE TABLE IF NOT EXISTS schema_migrations("
+         "version INTEGER PRIMARY KEY, description TEXT NOT NULL)");
+    const int64_t version = SchemaVersion();
+    if (version > kObservationSchemaVersion) {
+      throw StoreError("the database " + path_ + " has schema version " + std::to_string(version) +
+                       ", newer than this program's " + std::to_string(kObservationSchemaVersion) +
+                       "; it was left as it is (use a newer Skyvane)");
+    }
+    for (const Migration& m : kMigrations) {
+      if (m.version <= version) continue;
+      Exec(m.sql);
+      STORE_STATEMENT(add, "INSERT INTO schema_migrations(version, description) VALUES(?, ?)");
+      add.Bind(1, m.version).Bind(2, std::string(m.description));
+      add.Step();
+    }
+    Exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+ImportCounts ObservationStore::Import(const VmdbFile& file, std::vector<VmdbRefusal>* refused) {
+  ImportCounts counts;
+  Exec("BEGIN IMMEDIATE");
+  try {
+    std::unordered_set<int64_t> sessions;
+    {
+      STORE_STATEMENT(q, "SELECT id FROM sessions");
+      while (q.Step()) sessions.insert(q.Int(0));
+    }
+    const auto refuseSession = [&](int64_t line, int64_t sessionId) {
+      if (sessions.count(sessionId) != 0) return false;
+      refused->push_back(VmdbRefusal{
+          line, "Obs Session ID " + std::to_string(sessionId) +
+                    " is not in the database (import its Session file first)"});
+      return true;
+    };
+
+    if (file.kind == VmdbKind::kSession) {
+      STORE_STATEMENT(add,
+                      "INSERT OR IGNORE INTO sessions(id, observer_id, observer_name, submitter_id, "
+                      "submitted_by, latitude, longitude, elevation, city, country) "
+                      "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+      for (const VmdbSession& s : file.sessions) {
+        add.Reset();
+        add.Bind(1, s.id).Bind(2, s.observerId).Bind(3, s.observerName).Bind(4, s.submitterId);
+        add.Bind(5, s.submittedBy).Bind(6, s.latitudeDeg).Bind(7, s.longitudeDeg);
+        add.Bind(8, s.elevationM).Bind(9, s.city).Bind(10, s.country);
+        add.Step();
+        if (sqlite3_changes(db_) > 0) ++counts.sessions; else ++counts.alreadyStored;
+      }
+    } else if (file.kind == VmdbKind::kRate) {
+      STORE_STATEMENT(known, "SELECT 1 FROM counts WHERE rate_id = ?");
+      STORE_STATEMENT(findPeriod,
+                      "SELECT id FROM periods WHERE session_id = ? AND start_ut = ? AND end_ut = ? "
+                      "AND teff = ? AND f = ? AND lm = ? AND ra IS ? AND dec IS ?");
+      STORE_STATEMENT(addPeriod,
+                      "INSERT INTO periods(session_id, start_ut, end_ut, teff, f, lm, ra, dec) "
+                      "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+      STORE_STATEMENT(addCount,
+                      "INSERT INTO counts(rate_id, period_id, user_id, shower, method, number) "
+                      "VALUES(?, ?, ?, ?, ?, ?)");
+      using Key = std::tuple<int64_t, int64_t, int64_t, double, double, double, std::optional<double>,
+                             std::optional<double>>;
+      std::map<Key, int64_t> periods;
+      for (const VmdbRate& r : file.rates) {
+        if (refuseSession(r.line, r.sessionId)) continue;
+        known.Reset();
+        known.Bind(1, r.id);
+        if (known.Step()) {
+          ++counts.alreadyStored;
+          continue;
+        }
+        const Key key{r.sessionId, r.startUt, r.endUt, r.teffHours, r.f, r.lm, r.raDeg, r.decDeg};
+        auto it = periods.find(key);
+        if (it == periods.end()) {
+          findPeriod.Reset();
+          findPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
+          findPeriod.Bind(5, r.f).Bind(6, r.lm).Bind(7, r.raDeg).Bind(8, r.decDeg);
+          int64_t periodId = 0;
+          if (findPeriod.Step()) {
+            periodId = findPeriod.Int(0);
+          } else {
+            addPeriod.Reset();
+            addPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
+            addPeriod.Bind(5, r.f).Bind(6, r.lm).Bind(7, r.raDeg).Bind(8, r.decDeg);
+            addPeriod.Step();
+            periodId = sqlite3_last_insert_rowid(db_);
+            ++counts.periods;
+          }
+          it = periods.emplace(key, periodId).first;
+        }
+        addCount.Reset();
+        addCount.Bind(1, r.id).Bind(2, it->second).Bind(3, r.userId).Bind(4, r.shower);
+        addCount.Bind(5, r.method).Bind(6, r.number);
+        addCount.Step();
+        ++counts.rates;
+      }
+    } else {
+      STORE_STATEMENT(add, std::string("INSERT OR IGNORE INTO distributions(id, session_id, user_id, "
+                                       "shower, start_ut, end_ut, lm, ") +
+                               kHalfColumns +
+                               ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+      for (const VmdbMagnitude& m : file.magnitudes) {
+        if (refuseSession(m.line, m.sessionId)) continue;
+        add.Reset();
+        add.Bind(1, m.id).Bind(2, m.sessionId).Bind(3, m.userId).Bind(4, m.shower);
+        add.Bind(5, m.startUt).Bind(6, m.endUt).Bind(7, m.lm);
+        for (int k = 0; k < 14; ++k) add.Bind(8 + k, m.halfCounts[static_cast<std::size_t>(k)]);
+        add.Step();
+        if (sqlite3_changes(db_) > 0) ++counts.distributions; else ++counts.alreadyStored;
+      }
+    }
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return counts;
+}
+
+std::vector<VmdbSession> ObservationStore::Sessions(const std::vector<int64_t>& sessionIds) {
+  std::vector<VmdbSession> out;
+  STORE_STATEMENT(q, "SELECT id, observer_id, observer_name, submitter_id, submitted_by, latitude, "
+                     "longitude, elevation, city, country FROM sessions ORDER BY id");
+  while (q.Step()) {
+    if (!Wanted(sessionIds, q.Int(0))) continue;
+    VmdbSession s;
+    s.id = q.Int(0);
+    s.observerId = q.Text(1);
+    s.observerName = q.Text(2);
+    s.submitterId = q.Text(3);
+    s.submittedBy = q.Text(4);
+    s.latitudeDeg = q.Real(5);
+    s.longitudeDeg = q.Real(6);
+    s.elevationM = q.OptionalReal(7);
+    s.city = q.Text(8);
+    s.country = q.Text(9);
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+std::vector<VmdbRate> ObservationStore::Rates(const std::vector<int64_t>& sessionIds,
+                                              const std::optional<std::string>& shower) {
+  std::vector<VmdbRate> out;
+  const std::string sql =
+      "SELECT c.rate_id, c.user_id, p.session_id, p.start_ut, p.end_ut, p.ra, p.dec, p.teff, p.f, "
+      "p.lm, c.shower, c.method, c.number FROM counts c JOIN periods p ON p.id = c.period_id" +
+      std::string(shower ? " WHERE c.shower = ?" : "") + " ORDER BY c.rate_id";
+  STORE_STATEMENT(q, sql);
+  if (shower) q.Bind(1, *shower);
+  while (q.Step()) {
+    if (!Wanted(sessionIds, q.Int(2))) continue;
+    VmdbRate r;
+    r.id = q.Int(0);
+    r.userId = q.Text(1);
+    r.sessionId = q.Int(2);
+    r.startUt = q.Int(3);
+    r.endUt = q.Int(4);
+    r.raDeg = q.OptionalReal(5);
+    r.decDeg = q.OptionalReal(6);
+    r.teffHours = q.Real(7);
+    r.f = q.Real(8);
+    r.lm = q.Real(9);
+    r.shower = q.Text(10);
+    r.method = q.Text(11);
+    r.number = q.Int(12);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<VmdbMagnitude> ObservationStore::Magnitudes(const std::vector<int64_t>& sessionIds,
+                                                        const std::optional<std::string>& shower) {
+  std::vector<VmdbMagnitude> out;
+  const std::string sql = std::string("SELECT id, user_id, session_id, shower, start_ut, end_ut, lm, ") +
+                          kHalfColumns + " FROM distributions" +
+                          (shower ? " WHERE shower = ?" : "") + " ORDER BY id";
+  STORE_STATEMENT(q, sql);
+  if (shower) q.Bind(1, *shower);
+  while (q.Step()) {
+    if (!Wanted(sessionIds, q.Int(2))) continue;
+    VmdbMagnitude m;
+    m.id = q.Int(0);
+    m.userId = q.Text(1);
+    m.sessionId = q.Int(2);
+    m.shower = q.Text(3);
+    m.startUt = q.Int(4);
+    m.endUt = q.Int(5);
+    m.lm = q.OptionalReal(6);
+    for (int k = 0; k < 14; ++k) m.halfCounts[static_cast<std::size_t>(k)] = q.Int(7 + k);
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+std::vector<StoredPeriod> ObservationStore::Periods(const std::vector<int64_t>& sessionIds) {
+  std::vector<StoredPeriod> out;
+  STORE_STATEMENT(q, "SELECT id, session_id, start_ut, end_ut, teff, f, lm FROM periods "
+                     "ORDER BY session_id, start_ut, id");
+  while (q.Step()) {
+    if (!Wanted(sessionIds, q.Int(1))) continue;
+    out.push_back(StoredPeriod{q.Int(0), q.Int(1), q.Int(2), q.Int(3), q.Real(4), q.Real(5), q.Real(6)});
+  }
+  return out;
+}
+
+std::vector<SessionSummary> ObservationStore::Summaries() {
+  std::vector<SessionSummary> out;
+  for (VmdbSession& s : Sessions({})) {
+    SessionSummary summary;
+    summary.session = std::move(s);
+    out.push_back(std::move(summary));
+  }
+  STORE_STATEMENT(periods, "SELECT session_id, COUNT(*), MIN(start_ut) FROM periods GROUP BY session_id");
+  STORE_STATEMENT(meteors, "SELECT p.session_id, SUM(c.number) FROM counts c "
+                           "JOIN periods p ON p.id = c.period_id GROUP BY p.session_id");
+  std::map<int64_t, SessionSummary*> byId;
+  for (SessionSummary& s : out) byId[s.session.id] = &s;
+  while (periods.Step()) {
+    const auto it = byId.find(periods.Int(0));
+    if (it == byId.end()) continue;
+    it->second->periods = periods.Int(1);
+    it->second->firstStartUt = periods.Int(2);
+  }
+  while (meteors.Step()) {
+    const auto it = byId.find(meteors.Int(0));
+    if (it != byId.end()) it->second->meteors = meteors.Int(1);
+  }
+  return out;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The observation log on an SQLite database (libsqlite3): sessions, periods,
+// counts per period and shower (zeros and SPO kept), and magnitude
+// distributions with half meteors.
+//
+// - The schema is versioned: the table schema_migrations lists the
+//   migrations applied; opening applies the missing ones in one transaction.
+//   A database of a newer version than this program knows is refused.
+// - Every statement takes its values as bound parameters.
+// - One transaction per action: an imported file goes in whole or not at all.
+// - WAL journal and a busy timeout, so that a window and a command can use one
+//   database at once.
+// - A file that is not an SQLite database, not a Skyvane one, of a newer
+//   schema or damaged gives a StoreError and is left as it was.
+// No Qt.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vmdb_csv.h"
+
+struct sqlite3;
+
+// The schema version this program writes.
+inline constexpr int64_t kObservationSchemaVersion = 1;
+// How long a statement waits for another connection's lock, milliseconds.
+inline constexpr int32_t kObservationBusyTimeoutMs = 5000;
+
+// A fault of the store: one line naming the database and the reason.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What one import added.
+struct ImportCounts {
+  int64_t sessions = 0;
+  int64_t periods = 0;        // new periods (one period holds the counts of several showers)
+  int64_t rates = 0;          // new rows of counts
+  int64_t distributions = 0;
+  int64_t alreadyStored = 0;  // rows whose id the database already held: left as they were
+};
+
+// A period as stored: the part of a Rate row shared by its showers.
+struct StoredPeriod {
+  int64_t id = 0;
+  int64_t sessionId = 0;
+  int64_t startUt = 0;
+  int64_t endUt = 0;
+  double teffHours = 0.0;
+  double f = 1.0;
+  double lm = 6.5;
+};
+
+// A session with its totals, for listings.
+struct SessionSummary {
+  VmdbSession session;
+  std::optional<int64_t> firstStartUt;  // the earliest period's start; none without periods
+  int64_t periods = 0;
+  int64_t meteors = 0;  // every shower's counts, SPO included
+};
+
+class ObservationStore {
+ public:
+  enum class Mode {
+    kCreate,    // create the file (not its folder) when missing
+    kExisting,  // the file must exist
+  };
+
+  // Opens (and when needed creates or upgrades) the database at path.
+  // Throws StoreError: not a database, not a Skyvane observation database,
+  // newer schema, damaged, locked beyond the busy timeout, cannot be opened.
+  ObservationStore(const std::string& path, Mode mode);
+  ~ObservationStore();
+  ObservationStore(const ObservationStore&) = delete;
+  ObservationStore& operator=(const ObservationStore&) = delete;
+
+  // Adds the rows of one read file in one transaction. Rows whose id is
+  // already stored are left as they were (counted in alreadyStored). Rows
+  // that refer to a session the database does not hold (and that the file
+  // does not add) are appended to *refused. On any database fault the
+  // transaction is rolled back (the database is as before) and StoreError
+  // is thrown.
+  ImportCounts Import(const VmdbFile& file, std::vector<VmdbRefusal>* refused);
+
+  // The sessions, ordered by id; all when sessionIds is empty.
+  std::vector<VmdbSession> Sessions(const std::vector<int64_t>& sessionIds);
+  // Rate rows ordered by Rate ID, of those sessions (all when empty), of one
+  // shower when shower is given.
+  std::vector<VmdbRate> Rates(const std::vector<int64_t>& sessionIds,
+                              const std::optional<std::string>& shower);
+  // Magnitude distributions ordered by id, filtered the same way.
+  std::vector<VmdbMagnitude> Magnitudes(const std::vector<int64_t>& sessionIds,
+                                        const std::optional<std::string>& shower);
+  // The periods of those sessions (all when empty), by session and start.
+  std::vector<StoredPeriod> Periods(const std::vector<int64_t>& sessionIds);
+  // Every session with its night's first start, its periods and meteors.
+  std::vector<SessionSummary> Summaries();
+
+  // The schema version of the open database.
+  int64_t SchemaVersion();
+
+ private:
+  void Fail(const std::string& what, int code) const;
+  void Exec(const char* sql);
+  void Migrate();
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+};

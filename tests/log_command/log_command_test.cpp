@@ -1,0 +1,426 @@
+// "skyvane log" end to end: files made by the project's sample generator go
+// in and come out byte for byte (also under a German locale), bad rows and
+// bad databases get their messages and lose nothing, an import killed in the
+// middle leaves all or none of its file, the JSON of zhr, r and list, and
+// every command line of the README's section.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  QString out, err;
+};
+
+Result RunProgram(const QString& program, const QStringList& args, const QString& workDir = QString(),
+           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+  p.start(program, args);
+  Result r;
+  if (!p.waitForFinished(240000)) return r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+Result Log(const QStringList& args, const QString& workDir = QString(),
+           const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  return RunProgram(QStringLiteral(SKYVANE_EXECUTABLE), QStringList{QStringLiteral("log")} + args, workDir, env);
+}
+
+// The sample generator's files in dir: Session, Rate, Magnitude.
+QStringList MakeSample(const QString& dir, const QStringList& extra = {}) {
+  const Result r = RunProgram(QStringLiteral("python3"),
+                       QStringList{QStringLiteral(SKYVANE_SOURCE_DIR "/tools/make_vmdb_sample.py"),
+                                   QStringLiteral("--out-dir"), dir} + extra);
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  return r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("(cannot read)");
+  return f.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// One value from the database through the sqlite3 command-line program.
+QString Sql(const QString& db, const QString& query) {
+  const Result r = RunProgram(QStringLiteral("sqlite3"), {db, query});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  return r.out.trimmed();
+}
+
+QProcessEnvironment Locale(const char* name) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QLatin1String(name));
+  env.insert(QStringLiteral("LANG"), QLatin1String(name));
+  return env;
+}
+
+bool LocaleExists(const char* name) {
+  const Result r = RunProgram(QStringLiteral("locale"), {QStringLiteral("-a")});
+  return r.out.contains(QString::fromLatin1(name).replace(QLatin1String("UTF-8"), QLatin1String("utf8")),
+                        Qt::CaseInsensitive);
+}
+
+// Import and export give back the generator's bytes, in the C locale and in
+// a locale with a decimal comma, with and without the Lm column.
+TEST(LogCommand, ImportThenExportGivesTheSameBytes) {
+  const struct {
+    const char* locale;
+    bool withLm;
+  } kCases[] = {{"C", true}, {"C", false}, {"de_DE.UTF-8", true}, {"de_DE.UTF-8", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.locale) + (c.withLm ? " with Lm" : " without Lm"));
+    if (std::string(c.locale) != "C" && !LocaleExists(c.locale)) {
+      GTEST_SKIP() << c.locale << " is not installed (tools/install-deps.sh generates it)";
+    }
+    QTemporaryDir dir;
+    const QStringList files = MakeSample(dir.path(), c.withLm ? QStringList{} : QStringList{QStringLiteral("--no-lm")});
+    ASSERT_EQ(files.size(), 3);
+    const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+    const QProcessEnvironment env = Locale(c.locale);
+    const Result in = Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files, QString(), env);
+    ASSERT_EQ(in.status, 0) << in.err.toStdString();
+    EXPECT_EQ(in.out, QStringLiteral("Added 4 sessions, 24 periods (108 rate rows) and 36 distributions; "
+                                     "0 rows were already stored, 0 rows refused.\n"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const Result ex = Log({QStringLiteral("export"), QStringLiteral("--db"), db, QStringLiteral("--out-dir"), out},
+                          QString(), env);
+    ASSERT_EQ(ex.status, 0) << ex.err.toStdString();
+    const char* kinds[] = {"Session", "Rate", "Magnitude"};
+    for (int k = 0; k < 3; ++k) {
+      const QByteArray original = Bytes(files[k]);
+      EXPECT_GT(original.size(), 100);
+      EXPECT_EQ(Bytes(out + QStringLiteral("/%1-skyvane.csv").arg(QLatin1String(kinds[k]))), original) << kinds[k];
+    }
+    // The same files again add nothing.
+    const Result again = Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files, QString(), env);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.out.startsWith(QStringLiteral("Added 0 sessions, 0 periods (0 rate rows) and 0 distributions; 148 rows")))
+        << again.out.toStdString();
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM counts")), QStringLiteral("108"));
+  }
+}
+
+// Exporting one session writes its rows only, which a fresh database takes
+// back with the same ZHRs.
+TEST(LogCommand, OneSessionExportedGivesTheSameZhrInAFreshDatabase) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString db = dir.filePath(QStringLiteral("a.sqlite")), fresh = dir.filePath(QStringLiteral("b.sqlite"));
+  ASSERT_EQ(Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files).status, 0);
+  const QString out = dir.filePath(QStringLiteral("one"));
+  ASSERT_EQ(Log({QStringLiteral("export"), QStringLiteral("--db"), db, QStringLiteral("--session"), QStringLiteral("2"),
+                 QStringLiteral("--out-dir"), out}).status, 0);
+  // The header and the rows of session 2 of the generated file, in its order.
+  QByteArray expected;
+  for (const QByteArray& line : Bytes(files[1]).split('\n')) {
+    if (expected.isEmpty() || line.split(';').value(2) == "2") expected += line + '\n';
+  }
+  EXPECT_GT(expected.count('\n'), 20);
+  EXPECT_EQ(Bytes(out + QStringLiteral("/Rate-skyvane.csv")), expected);
+  ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), fresh, out + QStringLiteral("/Session-skyvane.csv"),
+                 out + QStringLiteral("/Rate-skyvane.csv"), out + QStringLiteral("/Magnitude-skyvane.csv")}).status, 0);
+  const QStringList zhr = {QStringLiteral("--shower"), QStringLiteral("PER"),
+                           QStringLiteral("--session"), QStringLiteral("2"), QStringLiteral("--periods"), QStringLiteral("--json")};
+  const Result a = Log(QStringList{QStringLiteral("zhr"), QStringLiteral("--db"), db} + zhr);
+  const Result b = Log(QStringList{QStringLiteral("zhr"), QStringLiteral("--db"), fresh} + zhr);
+  ASSERT_EQ(a.status, 0) << a.err.toStdString();
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(QJsonDocument::fromJson(a.out.toUtf8()).object().value(QStringLiteral("periods")).toArray().size(), 6);
+}
+
+// The periods' JSON carries the README's formula, and the bins combine the
+// used periods as the README says.
+TEST(LogCommand, ZhrJsonFollowsTheFormulasOfPeriodsAndBins) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+  ASSERT_EQ(Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files).status, 0);
+  const Result periods = Log({QStringLiteral("zhr"), QStringLiteral("--db"), db, QStringLiteral("--shower"), QStringLiteral("PER"),
+                              QStringLiteral("--r"), QStringLiteral("2.5"), QStringLiteral("--periods"), QStringLiteral("--json")});
+  ASSERT_EQ(periods.status, 0) << periods.err.toStdString();
+  const QJsonObject p = QJsonDocument::fromJson(periods.out.toUtf8()).object();
+  EXPECT_EQ(p.value(QStringLiteral("r")).toDouble(), 2.5);
+  const QJsonArray rows = p.value(QStringLiteral("periods")).toArray();
+  ASSERT_EQ(rows.size(), 12);
+  double meteors = 0.0, weights = 0.0;
+  int used = 0;
+  for (const QJsonValue& v : rows) {
+    const QJsonObject o = v.toObject();
+    for (const char* key : {"rateId", "sessionId", "start", "end", "solarLongitudeDeg", "radiantAltitudeDeg",
+                            "teff", "f", "lm", "n", "zhr", "used", "reason"}) {
+      EXPECT_TRUE(o.contains(QLatin1String(key))) << key;
+    }
+    const double h = o.value(QStringLiteral("radiantAltitudeDeg")).toDouble() * std::numbers::pi / 180.0;
+    const double c = std::pow(2.5, 6.5 - o.value(QStringLiteral("lm")).toDouble()) * o.value(QStringLiteral("f")).toDouble() / std::sin(h);
+    const double n = o.value(QStringLiteral("n")).toDouble(), teff = o.value(QStringLiteral("teff")).toDouble();
+    EXPECT_NEAR(o.value(QStringLiteral("zhr")).toDouble(), n * c / teff, 1e-9 * n * c / teff);
+    const bool isUsed = o.value(QStringLiteral("used")).toBool();
+    EXPECT_EQ(isUsed, o.value(QStringLiteral("reason")).isNull());
+    if (!isUsed) continue;
+    EXPECT_GE(o.value(QStringLiteral("radiantAltitudeDeg")).toDouble(), 20.0);
+    ++used;
+    meteors += n;
+    weights += teff / c;
+  }
+  EXPECT_GT(used, 6);
+  const Result bins = Log({QStringLiteral("zhr"), QStringLiteral("--db"), db, QStringLiteral("--shower"), QStringLiteral("PER"),
+                           QStringLiteral("--r"), QStringLiteral("2.5"), QStringLiteral("--bin"), QStringLiteral("360"), QStringLiteral("--json")});
+  ASSERT_EQ(bins.status, 0) << bins.err.toStdString();
+  const QJsonArray b = QJsonDocument::fromJson(bins.out.toUtf8()).object().value(QStringLiteral("bins")).toArray();
+  ASSERT_EQ(b.size(), 1);
+  const QJsonObject one = b[0].toObject();
+  EXPECT_EQ(one.value(QStringLiteral("periods")).toInt(), used);
+  EXPECT_EQ(one.value(QStringLiteral("meteors")).toDouble(), meteors);
+  EXPECT_NEAR(one.value(QStringLiteral("zhr")).toDouble(), (0.5 + meteors) / weights, 1e-9 * (0.5 + meteors) / weights);
+  EXPECT_NEAR(one.value(QStringLiteral("sigma")).toDouble(), std::sqrt(0.5 + meteors) / weights, 1e-9 * std::sqrt(0.5 + meteors) / weights);
+}
+
+// The README's rounded distribution, imported as a Magnitude file with its
+// Lm, gives r 2.02; list counts the sessions' periods and meteors.
+TEST(LogCommand, PopulationIndexAndListThroughTheCommand) {
+  QTemporaryDir dir;
+  const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+  Write(dir.filePath(QStringLiteral("s.csv")),
+        "Session ID;Latitude;Longitude;City;Country\n7;45.5;-3.25;Ouest;FR\n8;10;20;;\n");
+  Write(dir.filePath(QStringLiteral("r.csv")),
+        "Rate ID;Obs Session ID;Start Date;End Date;Teff;F;Lm;Shower;Number\n"
+        "1;7;2026-08-12 22:00:00;2026-08-12 23:00:00;1;1;6.5;PER;30\n"
+        "2;7;2026-08-12 22:00:00;2026-08-12 23:00:00;1;1;6.5;SPO;5\n"
+        "3;7;2026-08-12 23:00:00;2026-08-13 00:00:00;1;1;6.5;PER;0\n");
+  Write(dir.filePath(QStringLiteral("m.csv")),
+        "Magnitude ID;Obs Session ID;Shower;Start Date;End Date;Mag N6;Mag N5;Mag N4;Mag N3;Mag N2;Mag N1;"
+        "Mag 0;Mag 1;Mag 2;Mag 3;Mag 4;Mag 5;Mag 6;Mag 7\n"
+        "1;7;PER;2026-08-12 22:00:00;2026-08-13 00:00:00;0;0;0;1;2;4;7;12;18;21;19;12;4;0\n");
+  const Result in = Log({QStringLiteral("import"), QStringLiteral("--db"), db, dir.filePath(QStringLiteral("m.csv")),
+                         dir.filePath(QStringLiteral("r.csv")), dir.filePath(QStringLiteral("s.csv"))});
+  ASSERT_EQ(in.status, 0) << in.err.toStdString();
+  const Result r = Log({QStringLiteral("r"), QStringLiteral("--db"), db, QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--json")});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  const QJsonObject fit = QJsonDocument::fromJson(r.out.toUtf8()).object();
+  EXPECT_NEAR(fit.value(QStringLiteral("r")).toDouble(), 2.02, 0.005);
+  EXPECT_GT(fit.value(QStringLiteral("sigma")).toDouble(), 0.0);
+  EXPECT_EQ(fit.value(QStringLiteral("meteors")).toDouble(), 100.0);
+  EXPECT_EQ(fit.value(QStringLiteral("distributions")).toInt(), 1);
+  const Result outside = Log({QStringLiteral("r"), QStringLiteral("--db"), db, QStringLiteral("--shower"), QStringLiteral("PER"),
+                              QStringLiteral("--sl-from"), QStringLiteral("200"), QStringLiteral("--sl-to"), QStringLiteral("210")});
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_TRUE(outside.err.contains(QStringLiteral("no meteors of PER"))) << outside.err.toStdString();
+
+  const Result list = Log({QStringLiteral("list"), QStringLiteral("--db"), db, QStringLiteral("--json")});
+  ASSERT_EQ(list.status, 0) << list.err.toStdString();
+  const QJsonArray sessions = QJsonDocument::fromJson(list.out.toUtf8()).object().value(QStringLiteral("sessions")).toArray();
+  ASSERT_EQ(sessions.size(), 2);
+  const QJsonObject s = sessions[0].toObject();
+  EXPECT_EQ(s.value(QStringLiteral("id")).toInt(), 7);
+  EXPECT_EQ(s.value(QStringLiteral("night")).toString(), QStringLiteral("2026-08-12"));
+  EXPECT_EQ(s.value(QStringLiteral("site")).toString(), QStringLiteral("Ouest, FR"));
+  EXPECT_EQ(s.value(QStringLiteral("latitude")).toDouble(), 45.5);
+  EXPECT_EQ(s.value(QStringLiteral("longitude")).toDouble(), -3.25);
+  EXPECT_EQ(s.value(QStringLiteral("periods")).toInt(), 2);
+  EXPECT_EQ(s.value(QStringLiteral("meteors")).toInt(), 35);
+  EXPECT_TRUE(sessions[1].toObject().value(QStringLiteral("night")).isNull());
+}
+
+// Bad rows: each is reported as FILE:LINE: reason, exit status 1, and the
+// good rows of the same file go in.
+TEST(LogCommand, BadRowsAreReportedAndTheRestGoesIn) {
+  const struct {
+    const char* name;
+    const char* badRow;
+    const char* reason;
+  } kCases[] = {
+      {"malformed row", "9;1;2026-08-12 22:00:00;1;1;6.5;PER;3", "8 fields where the header has 9"},
+      {"unknown shower code", "9;1;2026-08-12 22:00:00;2026-08-12 23:00:00;1;1;6.5;QQQ;3", "unknown shower code 'QQQ'"},
+      {"end before start", "9;1;2026-08-12 23:30:00;2026-08-12 00:30:00;1;1;6.5;PER;3", "past 0 h UT needs the next day's date"},
+      {"count not a number", "9;1;2026-08-12 22:00:00;2026-08-12 23:00:00;1;1;6.5;PER;drei", "Number 'drei' is not a whole number"},
+      {"session not stored", "9;4;2026-08-12 22:00:00;2026-08-12 23:00:00;1;1;6.5;PER;3", "Obs Session ID 4 is not in the database"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+    const QString sessions = dir.filePath(QStringLiteral("s.csv")), rates = dir.filePath(QStringLiteral("r.csv"));
+    Write(sessions, "Session ID;Latitude;Longitude\n1;52;13\n");
+    Write(rates, QByteArray("Rate ID;Obs Session ID;Start Date;End Date;Teff;F;Lm;Shower;Number\n"
+                            "1;1;2026-08-12 21:00:00;2026-08-12 22:00:00;1;1;6.5;PER;7\n") + c.badRow +
+                     "\n2;1;2026-08-12 23:00:00;2026-08-13 00:00:00;1;1;6.5;PER;8\n");
+    const Result r = Log({QStringLiteral("import"), QStringLiteral("--db"), db, sessions, rates});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith(rates + QStringLiteral(":3: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.reason))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2 rate rows"))) << r.out.toStdString();
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT GROUP_CONCAT(rate_id) FROM counts")), QStringLiteral("1,2"));
+  }
+}
+
+// Databases that must not be touched: the message, status 1, the file's
+// bytes as they were.
+TEST(LogCommand, BadDatabasesGetAMessageAndAreLeftAsTheyWere) {
+  const struct {
+    const char* name;
+    const char* setup;  // how the database is prepared
+    const char* message;
+  } kCases[] = {
+      {"not a database", "text", "is not an SQLite database"},
+      {"newer schema", "newer", "has schema version 9, newer than this program's 1"},
+      {"another program's database", "foreign", "SQLite database of another program"},
+      {"damaged", "damaged", "is damaged"},
+      {"locked by another connection", "locked", "is locked by another program"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+    const QStringList files = MakeSample(dir.path());
+    const std::string setup = c.setup;
+    QProcess holder;
+    if (setup == "text") {
+      Write(db, QByteArray("Perseids 2026: 112 meteors in 3 hours.\n").repeated(200));
+    } else if (setup == "foreign") {
+      Sql(db, QStringLiteral("CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('mine');"));
+    } else {
+      ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[0], files[1]}).status, 0);
+      if (setup == "newer") {
+        Sql(db, QStringLiteral("INSERT INTO schema_migrations VALUES(9, 'from the future');"));
+      } else if (setup == "damaged") {
+        QByteArray bytes = Bytes(db);
+        ASSERT_GT(bytes.size(), 8192);
+        for (int i = 4096 + 8; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+        Write(db, bytes);
+      } else if (setup == "locked") {
+        holder.start(QStringLiteral("sqlite3"), {db});
+        ASSERT_TRUE(holder.waitForStarted());
+        holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+      }
+    }
+    const QByteArray before = Bytes(db);
+    const Result r = Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[2]});
+    EXPECT_EQ(r.status, 1) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("skyvane log: the database ") + db + QLatin1Char(' ')));
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    EXPECT_TRUE(Bytes(db) == before);
+    if (setup == "locked") {
+      holder.write("COMMIT;\n.quit\n");
+      holder.waitForFinished(10000);
+      // Free again: the same import now goes in.
+      EXPECT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[2]}).status, 0);
+      EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM distributions")), QStringLiteral("36"));
+    }
+  }
+}
+
+// An import killed in the middle of a big file leaves a database that
+// opens, with all or none of that file.
+TEST(LogCommand, KilledImportLeavesAllOrNoneOfTheFile) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path(), {QStringLiteral("--year"), QStringLiteral("2025"), QStringLiteral("--no-lm")});
+  ASSERT_EQ(files.size(), 3);
+  int none = 0, all = 0;
+  for (const int delayMs : {50, 150, 300, 600, 1000}) {
+    SCOPED_TRACE(delayMs);
+    const QString db = dir.filePath(QStringLiteral("k%1.sqlite").arg(delayMs));
+    ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[0]}).status, 0);
+    QProcess p;
+    p.start(QStringLiteral(SKYVANE_EXECUTABLE), {QStringLiteral("log"), QStringLiteral("import"), QStringLiteral("--db"), db, files[1]});
+    ASSERT_TRUE(p.waitForStarted());
+    QThread::msleep(static_cast<unsigned long>(delayMs));
+    p.kill();
+    p.waitForFinished(10000);
+    EXPECT_EQ(Sql(db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    const QString rows = Sql(db, QStringLiteral("SELECT COUNT(*) FROM counts"));
+    const QString periods = Sql(db, QStringLiteral("SELECT COUNT(*) FROM periods"));
+    EXPECT_TRUE((rows == QStringLiteral("0") && periods == QStringLiteral("0")) || rows == QStringLiteral("100000"))
+        << rows.toStdString() << " rows, " << periods.toStdString() << " periods";
+    (rows == QStringLiteral("0") ? none : all) += 1;
+    // The database still takes the file afterwards.
+    ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[1]}).status, 0);
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM counts")), QStringLiteral("100000"));
+  }
+  // At least one kill landed inside the import (else the test tests nothing).
+  EXPECT_GT(none, 0);
+}
+
+TEST(LogCommand, BadUsageIsOneLineAndStatusTwo) {
+  const struct {
+    QStringList args;
+    const char* message;
+  } kCases[] = {
+      {{}, "give a command"},
+      {{QStringLiteral("frob")}, "unknown command 'frob'"},
+      {{QStringLiteral("import")}, "import needs at least one FILE"},
+      {{QStringLiteral("export")}, "--out-dir is required"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("PER")}, "give one of --periods and --bin DEG"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--periods"), QStringLiteral("--bin"), QStringLiteral("1")}, "give one of --periods and --bin DEG"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("PRE"), QStringLiteral("--periods")}, "unknown shower"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("SPO"), QStringLiteral("--periods")}, "no radiant"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--bin"), QStringLiteral("0")}, "invalid value for --bin"},
+      {{QStringLiteral("zhr"), QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--periods"), QStringLiteral("--r"), QStringLiteral("1")}, "invalid value for --r"},
+      {{QStringLiteral("export"), QStringLiteral("--session"), QStringLiteral("abc"), QStringLiteral("--out-dir"), QStringLiteral("x")}, "invalid value for --session: 'abc'"},
+      {{QStringLiteral("r"), QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--sl-from"), QStringLiteral("10")}, "--sl-from and --sl-to go together"},
+      {{QStringLiteral("list"), QStringLiteral("--bin"), QStringLiteral("1")}, "--bin"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+    const Result r = Log(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+  }
+}
+
+// Every "skyvane log" line of the README's section runs, in order, in a
+// folder where the README's generator line has made the sample.
+TEST(LogCommand, EveryReadmeCommandLineRuns) {
+  QFile readme(QStringLiteral(SKYVANE_SOURCE_DIR "/README.md"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+  QTemporaryDir dir;
+  int ran = 0;
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (line.startsWith(QStringLiteral("python3 tools/make_vmdb_sample.py"))) {
+      words[1] = QStringLiteral(SKYVANE_SOURCE_DIR "/") + words[1];
+      const Result r = RunProgram(QStringLiteral("python3"), words.mid(1), dir.path());
+      ASSERT_EQ(r.status, 0) << line.toStdString() << "\n" << r.err.toStdString();
+      ++ran;
+    } else if (line.startsWith(QStringLiteral("skyvane log "))) {
+      const Result r = RunProgram(QStringLiteral(SKYVANE_EXECUTABLE), words.mid(1), dir.path());
+      EXPECT_EQ(r.status, 0) << line.toStdString() << "\n" << r.err.toStdString();
+      EXPECT_FALSE(r.out.isEmpty()) << line.toStdString();
+      ++ran;
+    }
+  }
+  EXPECT_GE(ran, 7);
+}
+
+}  // namespace
