@@ -5,11 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "night_events.h"
-#include "precession.h"
+#include "apparent_sun_moon.h"
 #include "shower_model.h"
 #include "solar_longitude.h"
-#include "sun.h"
 #include "ut_time.h"
 #include "zenith_attraction.h"
 
@@ -34,11 +32,14 @@ PeriodSky SkyOfPeriod(const Shower& shower, int64_t startUt, int64_t endUt, doub
   sky.jdUt = JulianDayOfUtSeconds(middle);
   sky.solarLongitudeDeg = SolarLongitudeDeg(sky.jdUt);
   const RadiantPlace radiant = RadiantAt(shower, sky.jdUt);
-  const EquatorialDeg ofDate = PrecessFromJ2000(radiant.raHours * 15.0, radiant.decDeg, sky.jdUt);
-  sky.trueRadiantAltitudeDeg =
-      AltitudeDeg(ofDate.raDeg / 15.0, ofDate.decDeg, sky.jdUt, latDeg, lonEastDeg);
+  // The one model of the Sun and the sky of sky/, as the night's rows use it.
+  const ApparentSunMoon place = ApparentSunMoonAt(sky.jdUt);
+  const SkyObserver observer = ObserverAt(place, latDeg, lonEastDeg);
+  double direction[3];
+  DirectionOfDate(place, radiant.raHours, radiant.decDeg, direction);
+  sky.trueRadiantAltitudeDeg = HorizontalOf(observer, direction).altitudeDeg;
   sky.radiantAltitudeDeg = ObservedRadiantAltitudeDeg(sky.trueRadiantAltitudeDeg, shower.vInfKmS);
-  sky.sunAltitudeDeg = SunAltitudeDeg(sky.jdUt, latDeg, lonEastDeg);
+  sky.sunAltitudeDeg = TopocentricOf(observer, place.sunAu).altitudeDeg;
   sky.active = IsActive(shower, sky.jdUt);
   return sky;
 }
