@@ -15,7 +15,7 @@ packages=(
   xdotool time
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   clang libclang-rt-14-dev
-  desktop-file-utils appstream help2man librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream flatpak-builder help2man librsvg2-bin dpkg-dev file
 )
 
 missing=()
