@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
-  xdotool time
+  xdotool time optipng pngquant
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   clang libclang-rt-14-dev
   desktop-file-utils appstream flatpak-builder help2man librsvg2-bin dpkg-dev file
