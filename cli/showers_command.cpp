@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "julian_day.h"
 #include "ics_writer.h"
+#include "julian_day.h"
 #include "options.h"
 #include "shower_model.h"
 #include "shower_source.h"
