@@ -70,9 +70,9 @@ std::string IcsUtcDateTime(double jdUt) {
   const auto day = floor<days>(instant);
   const year_month_day date{day};
   const hh_mm_ss<seconds> time{instant - day};
-  return Digits(int{date.year()}, 4) + Digits(unsigned{date.month()}, 2) + Digits(unsigned{date.day()}, 2) +
-         "T" + Digits(time.hours().count(), 2) + Digits(time.minutes().count(), 2) +
-         Digits(time.seconds().count(), 2) + "Z";
+  return Digits(int{date.year()}, 4) + Digits(unsigned{date.month()}, 2) +
+         Digits(unsigned{date.day()}, 2) + "T" + Digits(time.hours().count(), 2) +
+         Digits(time.minutes().count(), 2) + Digits(time.seconds().count(), 2) + "Z";
 }
 
 std::string WriteIcs(const IcsCalendar& calendar) {
@@ -86,9 +86,9 @@ std::string WriteIcs(const IcsCalendar& calendar) {
     out += IcsContentLine("UID:" + IcsEscapeText(e.uid));
     out += IcsContentLine("DTSTAMP:" + stamp);
     out += IcsContentLine("DTSTART:" + IcsUtcDateTime(e.startJdUt));
-    out += IcsContentLine("DURATION:PT" +
-                          (e.durationMinutes % 60 == 0 ? std::to_string(e.durationMinutes / 60) + "H"
-                                                       : std::to_string(e.durationMinutes) + "M"));
+    out += IcsContentLine("DURATION:PT" + (e.durationMinutes % 60 == 0
+                                               ? std::to_string(e.durationMinutes / 60) + "H"
+                                               : std::to_string(e.durationMinutes) + "M"));
     out += IcsContentLine("SUMMARY:" + IcsEscapeText(e.summary));
     out += IcsContentLine("DESCRIPTION:" + IcsEscapeText(e.description));
     if (!e.category.empty()) out += IcsContentLine("CATEGORIES:" + IcsEscapeText(e.category));

@@ -16,12 +16,12 @@ struct IcsAlarm {
 };
 
 struct IcsEvent {
-  std::string uid;             // unique and stable across runs, e.g. "PER-2026-maximum@skyvane"
-  double startJdUt = 0.0;      // DTSTART, Julian Day (UT), written to the whole second in UTC
-  int durationMinutes = 60;    // DURATION, > 0
-  std::string summary;         // SUMMARY
-  std::string description;     // DESCRIPTION; may hold newlines
-  std::string category;        // one CATEGORIES value; empty: none
+  std::string uid;           // unique and stable across runs, e.g. "PER-2026-maximum@skyvane"
+  double startJdUt = 0.0;    // DTSTART, Julian Day (UT), written to the whole second in UTC
+  int durationMinutes = 60;  // DURATION, > 0
+  std::string summary;       // SUMMARY
+  std::string description;   // DESCRIPTION; may hold newlines
+  std::string category;      // one CATEGORIES value; empty: none
   std::optional<IcsAlarm> alarm;
 };
 

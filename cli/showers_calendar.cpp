@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <thread>
 #include <string_view>
+#include <thread>
 
 #include "night_chart.h"
 #include "night_setup.h"
@@ -41,7 +41,8 @@ std::string Shortest(double value) {
 
 std::string Fixed(double value, int decimals) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 
@@ -78,8 +79,9 @@ CalendarOptions ExtractCalendarOptions(int argc, char** argv, std::vector<char*>
       const options::Option lat{"--nights", argv[i + 1]};
       const options::Option lon{"--nights", argv[i + 2]};
       i += 2;
-      out.nights = CalendarPlace{options::DecimalInRange(lat, -90.0, 90.0, "latitude -90 to 90"),
-                                 options::DecimalInRange(lon, -180.0, 180.0, "longitude -180 to 180")};
+      out.nights =
+          CalendarPlace{options::DecimalInRange(lat, -90.0, 90.0, "latitude -90 to 90"),
+                        options::DecimalInRange(lon, -180.0, 180.0, "longitude -180 to 180")};
     } else if (arg.rfind("--nights=", 0) == 0) {
       throw UsageError{"the option --nights takes two values: --nights LAT LON"};
     } else {
@@ -97,8 +99,9 @@ struct NightOutcome {
   std::string message;
 };
 
-NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date, const CalendarPlace& place,
-                        std::optional<int> remindMinutes, const ShowerCatalogue& catalogue) {
+NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date,
+                        const CalendarPlace& place, std::optional<int> remindMinutes,
+                        const ShowerCatalogue& catalogue) {
   NightRequest request;
   request.showerCode = shower.code;
   request.date = date;
@@ -118,8 +121,8 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date, cons
   const std::string total = TotalText(plan.expectedTotal);
 
   IcsEvent e;
-  e.uid = shower.code + "-" + dateText + "-night-" + Fixed(place.latDeg, 4) + "-" + Fixed(place.lonEastDeg, 4) +
-          "@skyvane";
+  e.uid = shower.code + "-" + dateText + "-night-" + Fixed(place.latDeg, 4) + "-" +
+          Fixed(place.lonEastDeg, 4) + "@skyvane";
   e.startJdUt = best;
   e.durationMinutes = 60;
   e.category = "Meteor shower";
@@ -128,15 +131,18 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date, cons
   if (night.percentOfZhr) {
     e.summary = shower.name + ": best hour, expected total " + total + " (% of ZHR)";
     rate = Fixed(plan.bestHourlyRate, 0) + " % of ZHR";
-    totalLine = "Expected total: " + total +
-                " (hourly rates in % of ZHR summed over the night; no ZHR is known for this shower then).";
+    totalLine =
+        "Expected total: " + total +
+        " (hourly rates in % of ZHR summed over the night; no ZHR is known for this shower then).";
   } else {
     e.summary = shower.name + ": best hour, " + total + " meteors expected tonight";
     rate = Fixed(plan.bestHourlyRate, 0) + " meteors per hour";
     totalLine = "Expected total: " + total + " meteors from sunset to sunrise.";
   }
-  std::string description = night.showerLabel.toStdString() + ", night of " + dateText + " at " + placeText + ".\n";
-  description += "Best hour from " + UtClock(best) + " UT (" + LocalClockText(night.chart, best).toStdString() +
+  std::string description =
+      night.showerLabel.toStdString() + ", night of " + dateText + " at " + placeText + ".\n";
+  description += "Best hour from " + UtClock(best) + " UT (" +
+                 LocalClockText(night.chart, best).toStdString() +
                  " local mean solar time): " + rate + ".\n";
   description += totalLine + "\n";
   const NightEvents& ev = plan.events;
@@ -149,9 +155,10 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date, cons
                  Shortest(place.latDeg) + " --lon " + Shortest(place.lonEastDeg) + " gives it.";
   e.description = description;
   if (remindMinutes) {
-    e.alarm = IcsAlarm{*remindMinutes, shower.name + ": best hour in " + std::to_string(*remindMinutes) +
-                                           " minutes, " + total +
-                                           (night.percentOfZhr ? " (% of ZHR)" : " meteors") + " expected"};
+    e.alarm =
+        IcsAlarm{*remindMinutes,
+                 shower.name + ": best hour in " + std::to_string(*remindMinutes) + " minutes, " +
+                     total + (night.percentOfZhr ? " (% of ZHR)" : " meteors") + " expected"};
   }
   return NightOutcome{std::move(e), ""};
 }
@@ -160,7 +167,8 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date, cons
 
 std::vector<IcsEvent> ShowerNightEvents(const Shower& shower, const options::IsoDate& first,
                                         const options::IsoDate& last, const CalendarPlace& place,
-                                        std::optional<int> remindMinutes, const ShowerCatalogue& catalogue,
+                                        std::optional<int> remindMinutes,
+                                        const ShowerCatalogue& catalogue,
                                         std::vector<std::string>* messages) {
   using namespace std::chrono;
   const sys_days from{year{first.year} / month{static_cast<unsigned>(first.month)} /
@@ -177,8 +185,8 @@ std::vector<IcsEvent> ShowerNightEvents(const Shower& shower, const options::Iso
   // every step): the nights are shared among the cores, each night computed
   // alone, so the result does not depend on their number.
   std::vector<NightOutcome> outcomes(dates.size());
-  const size_t workers =
-      std::max<size_t>(1, std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, dates.size()}));
+  const size_t workers = std::max<size_t>(
+      1, std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, dates.size()}));
   std::vector<std::exception_ptr> errors(workers);
   const auto block = [&](size_t w) {
     try {

@@ -44,5 +44,6 @@ CalendarOptions ExtractCalendarOptions(int argc, char** argv, std::vector<char*>
 // cannot compute are left out and named in `messages`.
 std::vector<IcsEvent> ShowerNightEvents(const Shower& shower, const options::IsoDate& first,
                                         const options::IsoDate& last, const CalendarPlace& place,
-                                        std::optional<int> remindMinutes, const ShowerCatalogue& catalogue,
+                                        std::optional<int> remindMinutes,
+                                        const ShowerCatalogue& catalogue,
                                         std::vector<std::string>* messages);

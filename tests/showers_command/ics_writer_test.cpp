@@ -59,9 +59,9 @@ TEST(IcsWriter, FoldsAt75OctetsNeverInsideACharacter) {
     std::string line;
     size_t physicalLines;
   };
-  const std::string degrees = "\u00B0";           // 2 octets
-  const std::string euro = "\u20AC";              // 3 octets
-  const std::string meteor = "\U0001F320";        // 4 octets
+  const std::string degrees = "\u00B0";     // 2 octets
+  const std::string euro = "\u20AC";        // 3 octets
+  const std::string meteor = "\U0001F320";  // 4 octets
   const Case cases[] = {
       {"short", "SUMMARY:Perseids", 1},
       {"exactly 75", std::string(75, 'x'), 1},
@@ -70,7 +70,13 @@ TEST(IcsWriter, FoldsAt75OctetsNeverInsideACharacter) {
       {"two-octet at the edge", std::string(74, 'a') + degrees + "b", 2},
       {"three-octet at the edge", std::string(73, 'a') + euro + euro, 2},
       {"four-octet at the edge", std::string(72, 'a') + meteor, 2},
-      {"many four-octet", [&] { std::string s; for (int i = 0; i < 60; ++i) s += meteor; return s; }(), 4},
+      {"many four-octet",
+       [&] {
+         std::string s;
+         for (int i = 0; i < 60; ++i) s += meteor;
+         return s;
+       }(),
+       4},
   };
   for (const Case& c : cases) {
     const std::string folded = IcsContentLine(c.line);
@@ -80,7 +86,8 @@ TEST(IcsWriter, FoldsAt75OctetsNeverInsideACharacter) {
     EXPECT_EQ(Unfold(folded, &longest), c.line) << c.name;
     EXPECT_LE(longest, 75u) << c.name;
     size_t lines = 0;
-    for (size_t p = folded.find("\r\n"); p != std::string::npos; p = folded.find("\r\n", p + 2)) ++lines;
+    for (size_t p = folded.find("\r\n"); p != std::string::npos; p = folded.find("\r\n", p + 2))
+      ++lines;
     EXPECT_EQ(lines, c.physicalLines) << c.name;
     // No physical line starts with a UTF-8 continuation byte (after the fold's space).
     for (size_t p = folded.find("\r\n "); p != std::string::npos; p = folded.find("\r\n ", p + 3)) {
@@ -95,9 +102,9 @@ TEST(IcsWriter, WritesUtcDateTimesToTheSecond) {
     const char* text;
   };
   const Case cases[] = {
-      {2451545.0, "20000101T120000Z"},             // J2000.0's Julian Day, noon
-      {2440587.5, "19700101T000000Z"},             // the Unix epoch
-      {2461265.5 + 2.0 / 24.0, "20260813T020000Z"},  // 2026-08-13 02:00
+      {2451545.0, "20000101T120000Z"},                  // J2000.0's Julian Day, noon
+      {2440587.5, "19700101T000000Z"},                  // the Unix epoch
+      {2461265.5 + 2.0 / 24.0, "20260813T020000Z"},     // 2026-08-13 02:00
       {2451545.0 + 0.4 / 86400.0, "20000101T120000Z"},  // rounds down below half a second
       {2451545.0 + 0.6 / 86400.0, "20000101T120001Z"},  // and up above it
       {2451544.5 - 0.2 / 86400.0, "20000101T000000Z"},  // rounding carries into the next day
@@ -119,8 +126,10 @@ TEST(IcsWriter, WritesAnAlarmOnlyWhereAsked) {
   ASSERT_NE(second, std::string::npos);
   const size_t alarm = ics.find("BEGIN:VALARM");
   EXPECT_GT(alarm, second) << "the alarm belongs to the second event only";
-  EXPECT_NE(ics.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT45M\r\nDESCRIPTION:soon\r\nEND:VALARM\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      ics.find(
+          "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT45M\r\nDESCRIPTION:soon\r\nEND:VALARM\r\n"),
+      std::string::npos);
   EXPECT_EQ(ics.find("CATEGORIES"), ics.rfind("CATEGORIES")) << "an empty category is left out";
 }
 
