@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "ics_writer.h"
 #include "julian_day.h"
 #include "input_limits.h"
 #include "options.h"
@@ -20,6 +21,7 @@
 #include "time_zone.h"
 #include "shower_model.h"
 #include "shower_source.h"
+#include "showers_calendar.h"
 #include "solar_longitude.h"
 
 namespace {
@@ -27,7 +29,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: skyvane showers [--date YYYY-MM-DD] [--time HH:MM] [--zone H] [--all]\n"
     "                       [--shower CODE] [--year YYYY] [--json] [--ics]\n"
-    "                       [--showers FILE]\n"
+    "                       [--remind MINUTES] [--nights LAT LON] [--showers FILE]\n"
     "The meteor showers active at an instant (default: now): for each its code, name,\n"
     "days from maximum, radiant on that date (right ascension h m, declination\n"
     "degrees, J2000), ZHR now and at maximum, speed V (km/s) and population index r.\n"
@@ -53,6 +55,14 @@ constexpr std::string_view kUsage =
     "                      (raHours, decDeg and zhr null when not active)\n"
     "  --ics               an iCalendar file (RFC 5545): one event at each shower's\n"
     "                      maximum in the year\n"
+    "  --remind MINUTES    with --ics: a reminder (alarm) that many minutes before\n"
+    "                      each event, 0 to 10080\n"
+    "  --nights LAT LON    with --ics: also one event per night of each shower's\n"
+    "                      activity at that place (latitude, east longitude,\n"
+    "                      degrees), from the night's best hour, with the expected\n"
+    "                      total as skyvane night gives it (local mean solar time,\n"
+    "                      10-minute steps, limiting magnitude 6.5); none where no\n"
+    "                      meteor can be seen; not for the Antihelion Source\n"
     "  --showers FILE      a shower file that replaces or extends the built-in\n"
     "                      catalogue (default: the user's file, if any, at\n"
     "                      ~/.local/share/skyvane/showers.csv); same form as the\n"
@@ -425,83 +435,48 @@ std::string AllTable(int32_t year, const std::vector<Row>& rows) {
   return out;
 }
 
-// iCalendar text (RFC 5545 3.3.11): backslashes, semicolons and commas
-// escaped, a line break written \n, other control characters dropped (the
-// format has no way to carry them).
-std::string IcsText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-      continue;
-    }
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
-    if (c == '\\' || c == ',' || c == ';') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
-// One content line, folded after 75 octets (RFC 5545 3.1), never inside a
-// UTF-8 sequence, ended by CRLF.
-std::string IcsLine(const std::string& line) {
-  std::string out;
-  size_t count = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const auto c = static_cast<unsigned char>(line[i]);
-    size_t length = 1;
-    if (c >= 0xF0) {
-      length = 4;
-    } else if (c >= 0xE0) {
-      length = 3;
-    } else if (c >= 0xC0) {
-      length = 2;
-    }
-    if (count + length > 75) {
-      out += "\r\n ";
-      count = 1;
-    }
-    out.append(line, i, length);
-    count += length;
-    i += length - 1;
-  }
-  return out + "\r\n";
-}
-
-std::string IcsStamp(double jd) {
-  const Utc u = ToUtc(jd);
-  return Pad(int{u.date.year()}, 4) + Pad(unsigned{u.date.month()}, 2) + Pad(unsigned{u.date.day()}, 2) + "T" +
-         Pad(u.time.hours().count(), 2) + Pad(u.time.minutes().count(), 2) + Pad(u.time.seconds().count(), 2) +
-         "Z";
-}
-
-std::string Ics(int32_t year, double now, const std::vector<Row>& rows, const ShowerCatalogue& catalogue) {
-  std::string out = IcsLine("BEGIN:VCALENDAR") + IcsLine("VERSION:2.0") +
-                    IcsLine("PRODID:-//Skyvane//Meteor shower maxima//EN") + IcsLine("CALSCALE:GREGORIAN") +
-                    IcsLine("X-WR-CALNAME:" + IcsText("Meteor shower maxima " + std::to_string(year)));
+// The calendar: one event at each shower's maximum in the year, and with
+// --nights one event per night of its activity at the place.
+std::string Ics(int32_t year, double now, const std::vector<Row>& rows, const ShowerCatalogue& catalogue,
+                const CalendarOptions& calendarOptions, std::string& err) {
+  IcsCalendar calendar{"-//Skyvane//Meteor shower maxima//EN",
+                       "Meteor shower maxima " + std::to_string(year), now, {}};
   std::string sources;
   for (const std::string& s : catalogue.Sources()) sources += (sources.empty() ? "" : "; ") + s;
+  std::vector<std::string> messages;
   for (const Row& row : rows) {
     if (!row.maximum) continue;
     const Shower& s = *row.shower;
     const RadiantPlace radiant = RadiantAt(s, *row.maximum);
-    const std::string description =
+    IcsEvent event;
+    event.uid = s.code + "-" + std::to_string(year) + "-maximum@skyvane";
+    event.startJdUt = *row.maximum;
+    event.durationMinutes = 60;
+    event.summary = s.name + " maximum";
+    event.description =
         s.name + " (" + s.code + ") maximum at solar longitude " + Fixed(*s.maxSolarLongitudeDeg, 2) +
         " deg (J2000). ZHR " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("variable")) + ", radiant RA " +
         HoursMinutes(radiant.raHours) + " Dec " + Signed(radiant.decDeg, 0) + " deg, V " + Shortest(s.vInfKmS) +
         " km/s, r " + Fixed(s.r, 1) + ". Active " + row.start + " to " + row.end + ". Source: " + sources;
-    out += IcsLine("BEGIN:VEVENT");
-    out += IcsLine("UID:" + s.code + "-" + std::to_string(year) + "-maximum@skyvane");
-    out += IcsLine("DTSTAMP:" + IcsStamp(now));
-    out += IcsLine("DTSTART:" + IcsStamp(*row.maximum));
-    out += IcsLine("DURATION:PT1H");
-    out += IcsLine("SUMMARY:" + IcsText(s.name + " maximum"));
-    out += IcsLine("DESCRIPTION:" + IcsText(description));
-    out += IcsLine("CATEGORIES:Meteor shower");
-    out += IcsLine("TRANSP:TRANSPARENT");
-    out += IcsLine("END:VEVENT");
+    event.category = "Meteor shower";
+    if (calendarOptions.remindMinutes) {
+      event.alarm = IcsAlarm{*calendarOptions.remindMinutes,
+                             s.name + " maximum in " + std::to_string(*calendarOptions.remindMinutes) + " minutes"};
+    }
+    calendar.events.push_back(std::move(event));
+    if (calendarOptions.nights) {
+      const auto first = options::ParseIsoDate(row.start);
+      const auto last = options::ParseIsoDate(row.end);
+      if (first && last) {
+        for (IcsEvent& night : ShowerNightEvents(s, *first, *last, *calendarOptions.nights,
+                                                 calendarOptions.remindMinutes, catalogue, &messages)) {
+          calendar.events.push_back(std::move(night));
+        }
+      }
+    }
   }
-  return out + IcsLine("END:VCALENDAR");
+  for (const std::string& m : messages) err += "skyvane showers: " + m + " (left out)\n";
+  return WriteIcs(calendar);
 }
 
 std::string Usage(const ShowerCatalogue& catalogue) {
@@ -517,8 +492,18 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   out.clear();
   err.clear();
   Request request;
+  CalendarOptions calendarOptions;
   try {
-    request = ParseArguments(argc, argv);
+    std::vector<char*> rest;
+    if (options::WantsHelp(argc, argv)) {
+      rest.assign(argv, argv + argc);
+    } else {
+      calendarOptions = ExtractCalendarOptions(argc, argv, &rest);
+    }
+    request = ParseArguments(static_cast<int>(rest.size()), rest.data());
+    if ((calendarOptions.remindMinutes || calendarOptions.nights) && !request.ics && !request.help) {
+      throw UsageError{std::string(calendarOptions.remindMinutes ? "--remind" : "--nights") + " needs --ics"};
+    }
   } catch (const UsageError& e) {
     err = "skyvane showers: " + e.message + "\n";
     return 2;
@@ -595,7 +580,7 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   if (request.json) {
     out = Json(IsoInstant(jd), jd, lambda, rows);
   } else if (request.ics) {
-    out = Ics(*year, now, rows, catalogue);
+    out = Ics(*year, now, rows, catalogue, calendarOptions, err);
   } else if (request.all) {
     out = AllTable(*year, rows);
   } else {

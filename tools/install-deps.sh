@@ -12,10 +12,10 @@ packages=(
   xvfb xauth x11-utils
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
-  xdotool time
+  xdotool time optipng pngquant
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   clang libclang-rt-14-dev
-  desktop-file-utils appstream help2man librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream flatpak-builder help2man librsvg2-bin dpkg-dev file
   libsqlite3-dev sqlite3 nlohmann-json3-dev locales
 )
 

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Starts skyvane the way the README does (tools/run.sh) on a private X server,
-# presses Enter (the focus is on "Calculate", so it runs with the default
-# inputs) and saves the screen as a PNG: tools/screenshot.sh [file.png].
+# Starts skyvane as tools/run.sh does on a private X server, presses Enter
+# (the focus is on "Calculate", so it runs with the default inputs) and saves
+# the main window as a PNG: tools/screenshot.sh [file.png].
+# SKYVANE_BUILD_DIR picks the build folder (default: build, configured as
+# tools/run.sh does it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-skyvane-screenshot.png}")
+build=${SKYVANE_BUILD_DIR:-build}
 
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target skyvane screen_grab
+if [ "$build" = build ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j2 --target skyvane screen_grab
+skyvane=$PWD/$build/app/skyvane
 
 source tools/gui-services.sh
 skyvane_pid=""
@@ -19,11 +25,14 @@ cleanup() {
 trap cleanup EXIT
 start_display
 
-bash tools/run.sh &
+# The windows run in resources/, beside the shipped Skyvane.bmp (tools/run.sh).
+(cd resources && exec "$skyvane") &
 skyvane_pid=$!
-xdotool search --sync --onlyvisible --name '^Skyvane' >/dev/null
+window=$(xdotool search --sync --onlyvisible --name '^Skyvane' | head -1)
 sleep 1
 xdotool key Return
 sleep 1
-build/tests/gui/screen_grab "$out"
+# The window alone (no window manager, so no frame).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+"$build/tests/gui/screen_grab" "$out" "$X" "$Y" "$WIDTH" "$HEIGHT"
 echo "saved $out"

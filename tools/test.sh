@@ -2,8 +2,8 @@
 # Installs what is missing, then builds and tests Skyvane in every
 # configuration CI checks, each from its preset (CMakePresets.json):
 #   ci        GCC, RelWithDebInfo, warnings as errors (build-ci/), then
-#             installed into a scratch folder (desktop entry and AppStream
-#             metainfo validated) and packaged as a .deb
+#             installed into a scratch folder (desktop entry, AppStream
+#             metainfo and Flatpak manifest validated) and packaged as a .deb
 #   sanitize  GCC with AddressSanitizer and UndefinedBehaviorSanitizer, Debug
 #             (build-sanitize/)
 #   clang     clang, Release, warnings as errors (build-clang/)
@@ -58,6 +58,11 @@ check_install() {
   done
   desktop-file-validate "$root/usr/share/applications/$id.desktop"
   appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+  # The Flatpak manifest, read as flatpak-builder reads it (offline), agrees
+  # with the desktop entry and asks for the sandbox's least permissions.
+  flatpak-builder --show-manifest "packaging/flatpak/$id.yml" >"$root/manifest.json"
+  /usr/bin/python3 tools/check-flatpak-manifest.py "$root/manifest.json" \
+    "$root/usr/share/applications/$id.desktop"
   grep -q 'skyvane map' "$root/usr/share/man/man1/skyvane.1"
   # The relocated installation reports its version and runs every command
   # line of the README.

@@ -1,0 +1,213 @@
+#include "showers_calendar.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <thread>
+
+#include "night_chart.h"
+#include "night_setup.h"
+
+namespace {
+
+using options::UsageError;
+
+// Nights of one shower: the longest period of the working list (the
+// Antihelion Source aside) is under three months; 400 bounds a user's file.
+constexpr int kMaxNights = 400;
+
+int RemindValue(const std::string& name, const std::string& text) {
+  bool digits = !text.empty() && text.size() <= 5;
+  int minutes = 0;
+  for (const char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) minutes = minutes * 10 + (c - '0');
+  }
+  if (!digits || minutes > kMaxRemindMinutes) {
+    throw UsageError{"invalid value for " + name + ": " + options::Quoted(text) +
+                     " (expected whole minutes, 0 to " + std::to_string(kMaxRemindMinutes) + ")"};
+  }
+  return minutes;
+}
+
+std::string Shortest(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Fixed(double value, int decimals) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+// A total as people read it: whole meteors from 10 on, tenths below.
+std::string TotalText(double total) { return total >= 9.95 ? Fixed(total, 0) : Fixed(total, 1); }
+
+std::string DateText(const options::IsoDate& d) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return buffer;
+}
+
+std::string UtClock(double jdUt) { return LocalClockText(NightChartInput{}, jdUt).toStdString(); }
+
+}  // namespace
+
+CalendarOptions ExtractCalendarOptions(int argc, char** argv, std::vector<char*>* rest) {
+  CalendarOptions out;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--remind" || arg.rfind("--remind=", 0) == 0) {
+      if (out.remindMinutes) throw UsageError{"the option --remind is given twice"};
+      std::string value;
+      if (arg == "--remind") {
+        if (i + 1 >= argc) throw UsageError{"the option --remind needs a value (MINUTES)"};
+        value = argv[++i];
+      } else {
+        value = std::string(arg.substr(9));
+      }
+      out.remindMinutes = RemindValue("--remind", value);
+    } else if (arg == "--nights") {
+      if (out.nights) throw UsageError{"the option --nights is given twice"};
+      if (i + 2 >= argc) throw UsageError{"the option --nights needs two values (LAT LON)"};
+      const options::Option lat{"--nights", argv[i + 1]};
+      const options::Option lon{"--nights", argv[i + 2]};
+      i += 2;
+      out.nights =
+          CalendarPlace{options::DecimalInRange(lat, -90.0, 90.0, "latitude -90 to 90"),
+                        options::DecimalInRange(lon, -180.0, 180.0, "longitude -180 to 180")};
+    } else if (arg.rfind("--nights=", 0) == 0) {
+      throw UsageError{"the option --nights takes two values: --nights LAT LON"};
+    } else {
+      rest->push_back(argv[i]);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// One night's event, or nothing (no best hour, or a message).
+struct NightOutcome {
+  std::optional<IcsEvent> event;
+  std::string message;
+};
+
+NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date,
+                        const CalendarPlace& place, std::optional<int> remindMinutes,
+                        const ShowerCatalogue& catalogue) {
+  NightRequest request;
+  request.showerCode = shower.code;
+  request.date = date;
+  request.latDeg = place.latDeg;
+  request.lonEastDeg = place.lonEastDeg;
+  const std::string dateText = DateText(date);
+  NightSetup night;
+  try {
+    night = ComputeNight(request, catalogue);
+  } catch (const NightInputError& e) {
+    return NightOutcome{std::nullopt, shower.code + ", night of " + dateText + ": " + e.what()};
+  }
+  const NightPlan& plan = night.chart.plan;
+  if (!plan.bestHourJdUt) return NightOutcome{};
+  const double best = *plan.bestHourJdUt;
+  const std::string placeText = night.placeLabel.toStdString();
+  const std::string total = TotalText(plan.expectedTotal);
+
+  IcsEvent e;
+  e.uid = shower.code + "-" + dateText + "-night-" + Fixed(place.latDeg, 4) + "-" +
+          Fixed(place.lonEastDeg, 4) + "@skyvane";
+  e.startJdUt = best;
+  e.durationMinutes = 60;
+  e.category = "Meteor shower";
+  std::string rate;
+  std::string totalLine;
+  if (night.percentOfZhr) {
+    e.summary = shower.name + ": best hour, expected total " + total + " (% of ZHR)";
+    rate = Fixed(plan.bestHourlyRate, 0) + " % of ZHR";
+    totalLine =
+        "Expected total: " + total +
+        " (hourly rates in % of ZHR summed over the night; no ZHR is known for this shower then).";
+  } else {
+    e.summary = shower.name + ": best hour, " + total + " meteors expected tonight";
+    rate = Fixed(plan.bestHourlyRate, 0) + " meteors per hour";
+    totalLine = "Expected total: " + total + " meteors from sunset to sunrise.";
+  }
+  std::string description =
+      night.showerLabel.toStdString() + ", night of " + dateText + " at " + placeText + ".\n";
+  description += "Best hour from " + UtClock(best) + " UT (" +
+                 LocalClockText(night.chart, best).toStdString() +
+                 " local mean solar time): " + rate + ".\n";
+  description += totalLine + "\n";
+  const NightEvents& ev = plan.events;
+  if (ev.astronomicalDusk && ev.astronomicalDawn) {
+    description += "Astronomical night from " + UtClock(*ev.astronomicalDusk) + " to " +
+                   UtClock(*ev.astronomicalDawn) + " UT.\n";
+  }
+  description += night.chart.subtitle.toStdString() + ".\n";
+  description += "As skyvane night --shower " + shower.code + " --date " + dateText + " --lat " +
+                 Shortest(place.latDeg) + " --lon " + Shortest(place.lonEastDeg) + " gives it.";
+  e.description = description;
+  if (remindMinutes) {
+    e.alarm =
+        IcsAlarm{*remindMinutes,
+                 shower.name + ": best hour in " + std::to_string(*remindMinutes) + " minutes, " +
+                     total + (night.percentOfZhr ? " (% of ZHR)" : " meteors") + " expected"};
+  }
+  return NightOutcome{std::move(e), ""};
+}
+
+}  // namespace
+
+std::vector<IcsEvent> ShowerNightEvents(const Shower& shower, const options::IsoDate& first,
+                                        const options::IsoDate& last, const CalendarPlace& place,
+                                        std::optional<int> remindMinutes,
+                                        const ShowerCatalogue& catalogue,
+                                        std::vector<std::string>* messages) {
+  using namespace std::chrono;
+  const sys_days from{year{first.year} / month{static_cast<unsigned>(first.month)} /
+                      day{static_cast<unsigned>(first.day)}};
+  const sys_days to{year{last.year} / month{static_cast<unsigned>(last.month)} /
+                    day{static_cast<unsigned>(last.day)}};
+  std::vector<options::IsoDate> dates;
+  for (sys_days d = from; d <= to && dates.size() < static_cast<size_t>(kMaxNights); d += days{1}) {
+    const year_month_day ymd{d};
+    dates.push_back(options::IsoDate{int{ymd.year()}, static_cast<int32_t>(unsigned{ymd.month()}),
+                                     static_cast<int32_t>(unsigned{ymd.day()})});
+  }
+  // A night takes tens of milliseconds (the Sun's and the Moon's places at
+  // every step): the nights are shared among the cores, each night computed
+  // alone, so the result does not depend on their number.
+  std::vector<NightOutcome> outcomes(dates.size());
+  const size_t workers = std::max<size_t>(
+      1, std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, dates.size()}));
+  std::vector<std::exception_ptr> errors(workers);
+  const auto block = [&](size_t w) {
+    try {
+      for (size_t i = w; i < dates.size(); i += workers) {
+        outcomes[i] = NightEvent(shower, dates[i], place, remindMinutes, catalogue);
+      }
+    } catch (...) {
+      errors[w] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t w = 1; w < workers; ++w) threads.emplace_back(block, w);
+  block(0);
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : errors) {
+    if (e) std::rethrow_exception(e);
+  }
+  std::vector<IcsEvent> events;
+  for (NightOutcome& o : outcomes) {
+    if (!o.message.empty()) messages->push_back(o.message);
+    if (o.event) events.push_back(std::move(*o.event));
+  }
+  return events;
+}

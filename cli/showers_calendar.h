@@ -1,0 +1,49 @@
+#pragma once
+// The calendar options of "skyvane showers --ics": reminders before each
+// event (--remind MINUTES) and one event per night of each shower's activity
+// at one place (--nights LAT LON), with the night computed as "skyvane night"
+// computes it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "ics_writer.h"
+#include "options.h"
+
+struct CalendarPlace {
+  double latDeg = 0.0;      // -90..90, north positive
+  double lonEastDeg = 0.0;  // -180..180, east positive
+};
+
+struct CalendarOptions {
+  std::optional<int> remindMinutes;  // 0..kMaxRemindMinutes
+  std::optional<CalendarPlace> nights;
+};
+
+// The longest reminder: one week, in minutes.
+inline constexpr int kMaxRemindMinutes = 7 * 24 * 60;
+
+// Takes --remind MINUTES (or --remind=MINUTES) and --nights LAT LON out of
+// argv[0..argc) and returns them; the other arguments stay in `rest`, in
+// order, for the command's own option reader. MINUTES: whole minutes, 0 to
+// one week. LAT -90..90, LON -180..180, decimal point. Throws
+// options::UsageError naming the option: a missing or bad value, an option
+// given twice, "--nights=..." (it takes two values).
+CalendarOptions ExtractCalendarOptions(int argc, char** argv, std::vector<char*>* rest);
+
+// One event per night of `shower`'s activity at `place`, for the nights that
+// begin on the civil dates first..last (inclusive, at most 400 of them). Each
+// starts at the night's best hour (the instant of the highest rate, as
+// "skyvane night" gives it for the place in local mean solar time, 10-minute
+// steps, dark-sky limiting magnitude 6.5), lasts one hour, and tells the
+// expected total of the night and its twilight times. A night in which no
+// meteor can be seen (no best hour) has no event. `remindMinutes`, when given,
+// adds an alarm that many minutes before the best hour. Nights the model
+// cannot compute are left out and named in `messages`.
+std::vector<IcsEvent> ShowerNightEvents(const Shower& shower, const options::IsoDate& first,
+                                        const options::IsoDate& last, const CalendarPlace& place,
+                                        std::optional<int> remindMinutes,
+                                        const ShowerCatalogue& catalogue,
+                                        std::vector<std::string>* messages);

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Makes every picture of the user guide (docs/guide.md) from the real program:
+#   bash tools/make-guide-pictures.sh
+# The windows run on a private X server (tools/gui-services.sh), driven with
+# xdotool and grabbed with screen_grab, as tools/screenshot.sh does; the maps,
+# the night chart and the report page come from the command line
+# (skyvane map, skyvane night, skyvane report and pdftoppm). Every input is
+# fixed here (the Perseids on 2026-08-12, Berlin), so a second run draws the
+# same pictures unless the program changed. PNGs are reduced to a palette
+# (pngquant) and optimised (optipng) to keep the guide small.
+# SKYVANE_BUILD_DIR picks the build folder (default: build, configured as
+# tools/run.sh does it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=docs/guide
+build=${SKYVANE_BUILD_DIR:-build}
+
+bash tools/install-deps.sh
+if [ "$build" = build ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j2 --target skyvane screen_grab
+skyvane=$PWD/$build/app/skyvane
+grab=$PWD/$build/tests/gui/screen_grab
+
+mkdir -p "$out"
+work=$(mktemp -d /tmp/skyvane-guide.XXXXXX)
+export XDG_DATA_HOME=$work/data  # no user shower file: the built-in catalogue
+export LC_ALL=C.UTF-8 TZ=UTC
+
+source tools/gui-services.sh
+skyvane_pid=""
+cleanup() {
+  if [ -n "$skyvane_pid" ]; then kill "$skyvane_pid" 2>/dev/null || true; wait "$skyvane_pid" 2>/dev/null || true; fi
+  stop_gui_services
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- From the command line -------------------------------------------------
+echo "== maps, night chart, report"
+env -u DISPLAY "$skyvane" map --date 2026-08-12 --hour 0 --shower PER --moon --rates \
+  --out "$work/map-rates.png" >/dev/null
+env -u DISPLAY "$skyvane" map --date 2026-08-12 --hour 0 --shower PER --night-total --lm 6.0 \
+  --out "$work/map-night-total.png" >/dev/null
+env -u DISPLAY "$skyvane" night --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \
+  --tz Europe/Berlin --out "$work/night-chart.png" >/dev/null
+env -u DISPLAY "$skyvane" report --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \
+  --tz Europe/Berlin --rates --paper a4 --out "$work/report.pdf"
+pdftoppm -png -r 60 -singlefile "$work/report.pdf" "$work/report-page"
+
+# --- The windows -----------------------------------------------------------
+echo "== windows"
+start_display
+(cd resources && exec "$skyvane") &
+skyvane_pid=$!
+main=$(xdotool search --sync --onlyvisible --name '^Skyvane' | head -1)
+sleep 1
+# The main window's place on the screen (no window manager: no frame).
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X my=$Y mw=$WIDTH mh=$HEIGHT
+
+# Steps one section of the date field (window x, y) from `from` to `to`
+# with the arrow keys; the field opens on today's date.
+step_section() {
+  local x=$1 y=$2 from=$3 to=$4 key=Down n
+  n=$((from - to))
+  if [ "$n" -lt 0 ]; then key=Up; n=$((-n)); fi
+  xdotool mousemove $((mx + x)) $((my + y)) click 1
+  sleep 0.2
+  local i
+  for ((i = 0; i < n; i++)); do xdotool key "$key"; done
+  sleep 0.2
+}
+read -r year month day < <(date +'%Y %-m %-d')
+step_section 60 18 "$year" 2026
+step_section 88 18 "$month" 8
+step_section 100 18 "$day" 12
+
+# "Shower": the Perseids, from the showers active on the date.
+xdotool mousemove $((mx + 668)) $((my + 74)) click 1
+sleep 0.5
+xdotool type --delay 60 "Perseids"
+xdotool key Return
+sleep 0.3
+# "Rate now" and "Moon", then "Calculate".
+xdotool mousemove $((mx + 116)) $((my + 456)) click 1
+xdotool mousemove $((mx + 56)) $((my + 456)) click 1
+xdotool mousemove $((mx + 341)) $((my + 20)) click 1
+sleep 1.5
+"$grab" "$work/main-window.png" "$mx" "$my" "$mw" "$mh"
+
+# A click on the map at Berlin (52.5 N, 13.4 E) opens that place's night.
+xdotool mousemove $((mx + 331)) $((my + 198)) click 1
+night=$(xdotool search --sync --onlyvisible --name '^Night' | head -1)
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$night")"
+"$grab" "$work/night-window.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+
+# --- Small files -----------------------------------------------------------
+echo "== optimising"
+for name in main-window night-window map-rates map-night-total night-chart report-page; do
+  pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
+    --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
+  optipng -quiet -o2 -strip all "$work/$name.q.png"
+  cp "$work/$name.q.png" "$out/$name.png"
+done
+ls -l "$out"
+du -ch "$out"/*.png | tail -1
