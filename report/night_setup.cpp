@@ -1,6 +1,7 @@
 // From a night's inputs to its plan and texts.
 #include "night_setup.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
@@ -80,7 +81,11 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
   const double middle = 0.5 * (window.startJdUt + window.endJdUt);
   if (shower != nullptr) {
     try {
-      RequireActive(*shower, middle, out.dateLabel.toStdString());
+      // The night is in season when its civil date lies in the period: the
+      // evening of the last day still counts, wherever the place is.
+      const double dateNoonUt =
+          static_cast<double>(QDate(q.date.year, q.date.month, q.date.day).toJulianDay());
+      RequireActive(*shower, dateNoonUt, out.dateLabel.toStdString());
     } catch (const ShowerNotActiveError& e) {
       throw NightInputError(NightInputError::Kind::kFailure, e.what());
     }

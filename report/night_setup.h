@@ -55,7 +55,7 @@ struct NightSetup {
 // Computes the night that begins on the request's civil date on its clock:
 // the one whose evening falls on that date, from the clock's 12:00 to 12:00
 // the next day (local mean solar noon without a zone). The catalogue serves
-// showerCode, which must be active on the night (at its middle). Throws
+// showerCode, whose period must hold the night's civil date. Throws
 // NightInputError for an unknown code (naming the nearest ones), a shower out
 // of season, or a value the models refuse.
 NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
