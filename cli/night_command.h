@@ -15,8 +15,6 @@
 // usage.
 int RunNightCommand(int argc, char** argv);
 
-// Runs "skyvane report": the night's one-page PDF report.
-int RunReportCommand(int argc, char** argv);
 
 // The options that "night" and "report" share.
 extern const std::vector<options::OptionSpec> kNightOptionSpecs;
@@ -24,6 +22,19 @@ extern const std::vector<options::OptionSpec> kNightOptionSpecs;
 // Reads the shared options of a parsed command line into a request; options
 // not shared are skipped. Throws options::UsageError naming the option.
 NightRequest NightRequestFromOptions(const std::vector<options::Option>& given);
+
+// Reads the catalogue for a command; false (with the message written to
+// stderr as "skyvane COMMAND: ...") when a named --showers file cannot be used.
+bool LoadCatalogue(const char* command, const std::optional<std::string>& file,
+                   ShowerCatalogue* catalogue);
+
+// The night, or nothing with *status set to the exit status of its failure
+// (2 bad usage, 1 cannot be computed) and its message written to stderr.
+std::optional<NightSetup> Night(const char* command, const NightRequest& request,
+                                const ShowerCatalogue& catalogue, int* status);
+
+// The extension of a file name, lower case, "" without one.
+std::string Extension(const std::string& path);
 
 // The file named by --showers among the parsed options, if any. Throws
 // options::UsageError for an empty name.

@@ -13,7 +13,14 @@ function(as_roff text out)
 endfunction()
 
 set(include_text "[COMMANDS]\n")
-foreach(command map ephemeris)
+# Every command of the program's table, in its order.
+execute_process(COMMAND ${SKYVANE} --commands OUTPUT_VARIABLE commands RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "skyvane --commands failed (${status})")
+endif()
+string(REGEX REPLACE "\n$" "" commands "${commands}")
+string(REPLACE "\n" ";" commands "${commands}")
+foreach(command ${commands})
   execute_process(COMMAND ${SKYVANE} ${command} --help
     OUTPUT_VARIABLE help RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

@@ -1,0 +1,103 @@
+// "skyvane report": the night at one place on one PDF page, with the map.
+#include "report_command.h"
+
+#include <QString>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "night_command.h"
+#include "night_report.h"
+#include "offscreen.h"
+#include "output.h"
+
+namespace {
+using options::UsageError;
+std::string ReportUsage() {
+  return std::string(
+      "Usage: skyvane report (--shower CODE | --ra HOURS --dec DEGREES) --date YYYY-MM-DD\n"
+      "                      --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
+      "                      [--lm MAG] [--step MINUTES] [--moon] [--rates] [--night-total]\n"
+      "                      [--paper a4|letter] --out FILE.pdf\n"
+      "A one-page PDF report of the night at one place: the map at the best hour with\n"
+      "its lines, shading and legend, the night chart, the inputs and the shower's data\n"
+      "source, rise, set and twilight times, the best hour, the expected total and the\n"
+      "ephemeris of the Sun, the Moon and the planets at the best hour.\n\n"
+      "Options: those of skyvane night (see skyvane night --help), and\n"
+      "  --moon           the map shows the Moon's sub-lunar point and horizon line\n"
+      "  --rates          the map is shaded with the hourly rate at the best hour\n"
+      "  --night-total    the map is shaded with the meteors of the whole night\n"
+      "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
+      "  --out FILE.pdf   the report to write\n"
+      "  --help           show this help\n\n"
+      "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n");
+}
+
+}  // namespace
+
+int RunReportCommand(int argc, char** argv) {
+  if (options::WantsHelp(argc, argv)) {
+    const std::string error = WriteAndFlush(stdout, ReportUsage());
+    return error.empty() ? 0 : 1;
+  }
+  NightRequest request;
+  MapOverlayOptions overlays;
+  std::optional<ReportPaper> paper;
+  std::string out;
+  std::optional<std::string> showersFile;
+  try {
+    std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    for (const options::OptionSpec& extra :
+         {options::OptionSpec{"--moon", false}, options::OptionSpec{"--rates", false},
+          options::OptionSpec{"--night-total", false}, options::OptionSpec{"--paper", true},
+          options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
+      specs.push_back(extra);
+    }
+    const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
+    request = NightRequestFromOptions(given);
+    showersFile = ShowersFileOption(given);
+    for (const options::Option& o : given) {
+      if (o.name == "--moon") overlays.moon = true;
+      if (o.name == "--rates") overlays.rateNow = true;
+      if (o.name == "--night-total") overlays.nightTotal = true;
+      if (o.name == "--paper") {
+        if (o.value == "a4" || o.value == "A4") {
+          paper = ReportPaper::kA4;
+        } else if (o.value == "letter" || o.value == "Letter") {
+          paper = ReportPaper::kLetter;
+        } else {
+          throw UsageError{"invalid value for --paper: " + options::Quoted(o.value) +
+                           " (a4 or letter)"};
+        }
+      }
+      if (o.name == "--out") {
+        out = o.value;
+        if (Extension(out) != "pdf") {
+          throw UsageError{"invalid value for --out: " + options::Quoted(out) +
+                           " (the file name must end in .pdf)"};
+        }
+      }
+    }
+    if (out.empty()) throw UsageError{"the option --out is missing"};
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "skyvane report: %s\n", e.message.c_str());
+    return 2;
+  }
+  overlays.darkSkyLm = request.darkSkyLm;
+  // Fonts for the page, no display.
+  const OffscreenApplication application;
+  ShowerCatalogue catalogue;
+  if (!LoadCatalogue("report", showersFile, &catalogue)) return 1;
+  int status = 0;
+  const std::optional<NightSetup> night = Night("report", request, catalogue, &status);
+  if (!night) return status;
+  const QString error = WriteNightReport(*night, request, catalogue, overlays,
+                                         paper.value_or(PaperOfLocale()), QString::fromStdString(out));
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "skyvane report: %s\n", OneLineMessage(error.toStdString()).c_str());
+    return 1;
+  }
+  return 0;
+}
+
