@@ -10,6 +10,7 @@
 #include "night_command.h"
 #include "output.h"
 #include "rates_command.h"
+#include "season_command.h"
 #include "shower_picker.h"
 #include "showers_command.h"
 #include "skyvane_version.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kUsage =
     "              table or JSON (skyvane night --help)\n"
     "  report      the night at one place on one PDF page, with the map\n"
     "              (skyvane report --help)\n"
+    "  season      every night of a shower at one place: totals, best hour, the\n"
+    "              Moon and the dark hours, the best night (skyvane season --help)\n"
     "  showers     the meteor showers active at an instant, the maxima of a year,\n"
     "              an iCalendar file of them (skyvane showers --help)\n"
     "  rates       the hourly rate of a meteor shower at one place and instant,\n"
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     return RunShowersCommand(argc - 2, argv + 2);
   }
   if (argc >= 2 && std::strcmp(argv[1], "rates") == 0) return RunRatesCommand(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "season") == 0) return RunSeasonCommand(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "--showers") == 0) {
     if (argc != 3) {
       std::fprintf(stderr, "skyvane: --showers takes one file and opens the windows\n");

@@ -1,20 +1,17 @@
 // The night chart, drawn with QPainter.
 #include "night_chart.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "chart_file.h"
 
 namespace {
 // The chart is laid out in a frame kFrameHeight units high and as wide as the
@@ -418,52 +415,8 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
 
 QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
                        int height) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  const QRectF area(0, 0, width, height);
-  if (suffix == QLatin1String("png")) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      DrawNightChart(painter, area, input);
-    }
-    if (!image.save(path, "PNG")) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
-    return {};
-  }
-  if (suffix == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(area);
-    svg.setTitle(input.title);
-    svg.setDescription(input.subtitle);
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
-    DrawNightChart(painter, area, input);
-    painter.end();
-    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
-  }
-  if (suffix == QLatin1String("pdf")) {
-    QPdfWriter pdf(path);
-    // One page of the chart's shape, 254 mm wide.
-    const double widthMm = 254.0;
-    pdf.setPageSize(QPageSize(QSizeF(widthMm, widthMm * height / width), QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(600);
-    pdf.setTitle(input.title);
-    pdf.setCreator(QStringLiteral("Skyvane"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-      return QStringLiteral("cannot write %1").arg(path);
-    }
-    const QRect page = painter.viewport();
-    DrawNightChart(painter, QRectF(page), input);
-    painter.end();
-    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("cannot write %1").arg(path);
-  }
-  return QStringLiteral("%1: the file name must end in .png, .svg or .pdf").arg(path);
+  return SaveChartFile(path, input.title, input.subtitle, width, height,
+                       [&input](QPainter& painter, const QRectF& area) {
+                         DrawNightChart(painter, area, input);
+                       });
 }
