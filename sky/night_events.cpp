@@ -6,11 +6,13 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace {
 constexpr double kNightEventsPi = 3.14159265358979323846;
@@ -32,6 +34,25 @@ constexpr double kMoonRadiusKm = 1737.4;
 // bisection to below 0.1 s.
 constexpr double kStepDays = 5.0 / 1440.0;
 constexpr int kBisections = 13;  // 300 s / 2^13 = 0.04 s
+// Steps per run of the search (2 hours), and bounds on the rates of the
+// searched quantities, radians per day. An altitude changes by the Earth's
+// turn times cos(latitude) |sin(azimuth)| (at most 6.30 rad/day, 360.99
+// degrees per day) plus the body's own motion: the Sun's under 0.02 rad/day,
+// the Moon's under 0.27 rad/day (15.4 degrees a day at perigee) and the
+// change of its parallax under 0.11 rad/day. A fixed radiant's hour angle
+// grows at the sidereal rate.
+constexpr int kRunSteps = 24;
+constexpr double kSunAltitudeRateRadPerDay = 6.5;
+constexpr double kMoonAltitudeRateRadPerDay = 7.0;
+constexpr double kHourAngleRateRadPerDay = 6.5;
+// A bound on the second derivative of the Sun's altitude h (radians per day
+// squared) on a step where it crosses one of the event altitudes (there
+// |h| < 20 degrees: the lowest level is -18 and a step changes h by at most
+// 1.3 degrees). With the hour angle H turning at the Earth's rate w,
+// h'' = -w^2 cos(phi) cos(delta) cos(H) / cos(h) + h'^2 tan(h), and |h'| <= w,
+// so |h''| <= w^2 (1 / cos 20 + tan 20) = 1.43 w^2 = 56.8; the Sun's own
+// motion adds under 0.2. Taken as 80.
+constexpr double kSunAltitudeCurvatureRadPerDay2 = 80.0;
 
 void RequireFinite(double value, const char* what) {
   if (!std::isfinite(value)) {
@@ -145,36 +166,102 @@ struct Crossings {
 // negative or zero) and upward. f is sampled every kStepDays; each change is
 // narrowed by bisection. A change of more than maxJump between two samples is
 // a wrap of a periodic quantity, not a crossing.
+//
+// The result is that of sampling every step and evaluating f at every
+// bisection midpoint, to the bit, with a fraction of the evaluations:
+// - A run of steps where f has the same sign at both ends and |f(a)| + |f(b)|
+//   > maxRatePerDay * (b - a) holds no change of sign (f changes by at most
+//   maxRatePerDay per day), so none of its samples could start a bisection:
+//   it is passed over. Other runs are halved until single steps remain, from
+//   runs of kRunSteps steps.
+// - In a bisection, f at a midpoint m lies within maxCurvature / 2 * (m - a) *
+//   (b - m) of the line through the nearest evaluated points (a, f(a)) and
+//   (b, f(b)) on either side, when |d2f/dt2| <= maxCurvature on the step;
+//   where that band lies wholly on one side of zero, the sign is certain and
+//   f is not evaluated there.
+// maxRatePerDay: a bound on |df/dt| in f's unit per day, or 0 (every sample
+// taken). maxCurvature: a bound on |d2f/dt2| in f's unit per day squared on
+// any step where f changes sign, or 0 (every midpoint evaluated).
 Crossings FindCrossings(const NightWindow& w, const std::function<double(double)>& f,
-                        double maxJump) {
+                        double maxJump, double maxRatePerDay, double maxCurvature) {
   Crossings c;
-  double t0 = w.startJdUt;
-  double f0 = f(t0);
   const int steps = static_cast<int>(std::ceil((w.endJdUt - w.startJdUt) / kStepDays));
-  for (int i = 1; i <= steps && !(c.down && c.up); ++i) {
-    const double t1 = std::fmin(w.startJdUt + i * kStepDays, w.endJdUt);
-    const double f1 = f(t1);
+  const auto instant = [&](int i) { return std::fmin(w.startJdUt + i * kStepDays, w.endJdUt); };
+
+  // One step from (t0, f0) to (t1, f1), as the plain scan takes it.
+  const auto step = [&](double t0, double f0, double t1, double f1) {
     const bool goesDown = f0 > 0.0 && f1 <= 0.0;
     const bool goesUp = f0 <= 0.0 && f1 > 0.0;
-    if ((goesDown || goesUp) && std::fabs(f1 - f0) < maxJump &&
-        (goesDown ? !c.down : !c.up)) {
-      double lo = t0, hi = t1;
-      for (int k = 0; k < kBisections; ++k) {
-        const double mid = 0.5 * (lo + hi);
-        const bool midAbove = f(mid) > 0.0;
-        // Keep the half whose ends still differ in sign.
-        if (midAbove == goesDown) {
-          lo = mid;
-        } else {
-          hi = mid;
+    if (!((goesDown || goesUp) && std::fabs(f1 - f0) < maxJump && (goesDown ? !c.down : !c.up))) {
+      return;
+    }
+    double lo = t0, hi = t1;
+    // The nearest evaluated points about [lo, hi].
+    double a = t0, fa = f0, b = t1, fb = f1;
+    for (int k = 0; k < kBisections; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      bool midAbove = false;
+      bool known = false;
+      if (maxCurvature > 0.0) {
+        const double line = fa + (mid - a) / (b - a) * (fb - fa);
+        // With a margin for the rounding of line and band.
+        const double band = 0.5 * maxCurvature * (mid - a) * (b - mid) * 1.001 + 1e-12;
+        if (line - band > 0.0) {
+          midAbove = true;
+          known = true;
+        } else if (line + band < 0.0) {
+          known = true;
         }
       }
-      const double at = 0.5 * (lo + hi);
-      if (at < w.endJdUt) {
-        (goesDown ? c.down : c.up) = at;
+      if (!known) {
+        const double fm = f(mid);
+        midAbove = fm > 0.0;
+        // The evaluated point replaces the end on its side of the crossing.
+        if (midAbove == (fa > 0.0)) {
+          a = mid;
+          fa = fm;
+        } else {
+          b = mid;
+          fb = fm;
+        }
+      }
+      // Keep the half whose ends still differ in sign.
+      if (midAbove == goesDown) {
+        lo = mid;
+      } else {
+        hi = mid;
       }
     }
-    t0 = t1;
+    const double at = 0.5 * (lo + hi);
+    if (at < w.endJdUt) {
+      (goesDown ? c.down : c.up) = at;
+    }
+  };
+
+  // The steps i0 .. i1 (f known at both ends), in time order.
+  const std::function<void(int, double, int, double)> run = [&](int i0, double f0, int i1,
+                                                                double f1) {
+    if (c.down && c.up) return;
+    const double t0 = instant(i0), t1 = instant(i1);
+    if (i1 - i0 == 1) {
+      step(t0, f0, t1, f1);
+      return;
+    }
+    if (maxRatePerDay > 0.0 && (f0 > 0.0) == (f1 > 0.0) &&
+        std::fabs(f0) + std::fabs(f1) > maxRatePerDay * (t1 - t0)) {
+      return;
+    }
+    const int im = i0 + (i1 - i0) / 2;
+    const double fm = f(instant(im));
+    run(i0, f0, im, fm);
+    run(im, fm, i1, f1);
+  };
+  const int runSteps = maxRatePerDay > 0.0 ? kRunSteps : 1;
+  double f0 = f(w.startJdUt);
+  for (int i0 = 0; i0 < steps && !(c.down && c.up); i0 += runSteps) {
+    const int i1 = std::min(i0 + runSteps, steps);
+    const double f1 = f(instant(i1));
+    run(i0, f0, i1, f1);
     f0 = f1;
   }
   return c;
@@ -216,21 +303,33 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
   NightEvents e;
   e.window = NightWindowAt(year, month, day, lonEastDeg);
 
+  // The Sun's altitude at an instant, computed once for the four searches,
+  // which share most of their samples.
+  std::unordered_map<double, double> sunAltitudes;
+  const auto sunAltitude = [&](double jd) {
+    const auto [it, added] = sunAltitudes.try_emplace(jd, 0.0);
+    if (added) it->second = SunAltitudeRad(jd, latDeg, lonEastDeg);
+    return it->second;
+  };
   const auto sunAbove = [&](double h0Deg) {
-    return [=](double jd) { return SunAltitudeRad(jd, latDeg, lonEastDeg) - h0Deg * kDegToRad; };
+    return [&sunAltitude, h0Deg](double jd) { return sunAltitude(jd) - h0Deg * kDegToRad; };
   };
   // Altitudes change by far less than a radian between samples.
   constexpr double kNoWrap = 1.0;
-  Crossings c = FindCrossings(e.window, sunAbove(kSunriseAltitudeDeg), kNoWrap);
+  Crossings c = FindCrossings(e.window, sunAbove(kSunriseAltitudeDeg), kNoWrap,
+                              kSunAltitudeRateRadPerDay, kSunAltitudeCurvatureRadPerDay2);
   e.sunset = c.down;
   e.sunrise = c.up;
-  c = FindCrossings(e.window, sunAbove(kCivilAltitudeDeg), kNoWrap);
+  c = FindCrossings(e.window, sunAbove(kCivilAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
+                    kSunAltitudeCurvatureRadPerDay2);
   e.civilDusk = c.down;
   e.civilDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kNauticalAltitudeDeg), kNoWrap);
+  c = FindCrossings(e.window, sunAbove(kNauticalAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
+                    kSunAltitudeCurvatureRadPerDay2);
   e.nauticalDusk = c.down;
   e.nauticalDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kAstronomicalAltitudeDeg), kNoWrap);
+  c = FindCrossings(e.window, sunAbove(kAstronomicalAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
+                    kSunAltitudeCurvatureRadPerDay2);
   e.astronomicalDusk = c.down;
   e.astronomicalDawn = c.up;
 
@@ -239,7 +338,7 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
       [&](double jd) {
         return MoonLimbAltitudeRad(jd, latDeg, lonEastDeg) - kMoonriseAltitudeDeg * kDegToRad;
       },
-      kNoWrap);
+      kNoWrap, kMoonAltitudeRateRadPerDay, 0.0);
   e.moonrise = c.up;
   e.moonset = c.down;
 
@@ -249,7 +348,7 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
   // at lower transit; that jump is not a crossing.
   c = FindCrossings(
       e.window, [&](double jd) { return RadiantHourAngleRad(jd, lonEastDeg, radiant); },
-      kNightEventsPi);
+      kNightEventsPi, kHourAngleRateRadPerDay, 0.0);
   e.radiantTransit = c.up;
   return e;
 }
