@@ -21,6 +21,7 @@
 #include "julian_day.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_animation.h"
 #include "map_options.h"
 #include "map_shower.h"
 #include "options.h"
@@ -112,20 +113,23 @@ std::string Fixed(double value, int decimals) {
 // Settles each press's radiant: a shower in effect gives the right ascension
 // and declination that the press does not type, for the press's date and hour,
 // and, when it gives both, its ZHR and r to the shadings. Throws UsageError for
-// an unknown code (naming the nearest) or an hour that does not read.
-ResolvedRequest Resolve(const MapRequest& request) {
+// an unknown code (naming the nearest) or an hour that does not read. The
+// catalogue is `given`, else the program's, read when a press needs it.
+ResolvedRequest Resolve(const MapRequest& request, const ShowerCatalogue* given = nullptr) {
   ResolvedRequest resolved;
   resolved.overlays = request.overlays;
   resolved.out = request.out;
   resolved.kind = request.kind;
-  std::optional<ShowerCatalogue> catalogue;
+  std::optional<ShowerCatalogue> loaded;
+  const ShowerCatalogue* catalogue = given;
   for (const MapPressArguments& press : request.presses) {
     ResolvedPress out{press.texts, std::nullopt};
     if (press.shower) {
-      if (!catalogue) {
+      if (catalogue == nullptr) {
         std::string message;
-        catalogue = ProgramShowerCatalogue(std::nullopt, &message);
+        loaded = ProgramShowerCatalogue(std::nullopt, &message);
         if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", message.c_str());
+        catalogue = &*loaded;
       }
       const Shower* shower = catalogue->Find(*press.shower);
       if (shower == nullptr) {
@@ -246,6 +250,12 @@ std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
 
 }  // namespace
 
+QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue) {
+  LayeredPicture layers(CleanMapPicture());
+  RunPresses(Resolve(request, &catalogue), layers);
+  return layers.Composed();
+}
+
 int RunMapCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
     const std::string error = WriteAndFlush(stdout, kMapUsage);
@@ -256,8 +266,10 @@ int RunMapCommand(int argc, char** argv) {
     return 0;
   }
   ResolvedRequest request;
+  MapRequest parsed;
   try {
-    request = Resolve(ParseMapArguments(argc, argv));
+    parsed = ParseMapArguments(argc, argv);
+    if (!parsed.animation) request = Resolve(parsed);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
@@ -280,6 +292,7 @@ int RunMapCommand(int argc, char** argv) {
     QCoreApplication::setLibraryPaths(QStringList());
   }
 
+  if (parsed.animation) return RunMapAnimation(parsed);
   std::optional<PressReport> night;
   try {
     night = DrawAndWrite(request);
