@@ -4,7 +4,10 @@
 #include <QBuffer>
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <chrono>
+#include <exception>
+#include <thread>
 #include <cstdio>
 #include <optional>
 
@@ -19,6 +22,9 @@ namespace {
 // of 10-minute frames (73) runs in about 15 seconds.
 constexpr int kFrameMilliseconds = 200;
 constexpr int kPngQuality = 80;  // zlib level 1, as the map's PNG files
+// Frames per thread at least: each run of an animated WebP starts with a key
+// frame, larger than the frames that follow.
+constexpr std::size_t kFramesPerRun = 12;
 
 std::string IsoText(const options::IsoDate& d) {
   char text[16];
@@ -115,36 +121,64 @@ int RunMapAnimation(const MapRequest& request) {
   }
   const std::vector<FrameInstant> instants = AnimationInstants(*date, animation);
 
-  // Every frame is drawn before anything is written: a press that fails
-  // leaves no file behind.
-  std::vector<QByteArray> files;
-  std::optional<WebpAnimationWriter> webp;
-  std::optional<ApngWriter> apng;
+  // The frames are shared out in runs, one per core, each run drawn and
+  // encoded on its own thread; every frame is drawn before anything is
+  // written, so that a press that fails leaves no file behind.
   std::optional<FramePattern> pattern;
   if (animation.numberedFrames) pattern = ParseFramePattern(request.out);
-  try {
-    for (const FrameInstant& instant : instants) {
-      MapRequest frameRequest = request;
-      frameRequest.presses.back().texts.date = IsoText(instant.date);
-      frameRequest.presses.back().texts.hours = FrameHoursText(instant.minuteOfDay);
-      QImage frame = DrawMapPicture(frameRequest, catalogue);
-      DrawFrameCaption(&frame, FrameCaption(instant));
-      if (pattern) {
-        files.push_back(Encoded(frame, request.kind == OutputKind::kBmp ? "BMP" : "PNG"));
-      } else if (request.kind == OutputKind::kWebp) {
-        if (!webp) webp.emplace(frame.width(), frame.height(), kFrameMilliseconds);
-        webp->Add(frame);
-      } else {
-        if (!apng) apng.emplace(frame.width(), frame.height(), kFrameMilliseconds);
-        apng->Add(frame);
+  const bool webp = !pattern && request.kind == OutputKind::kWebp;
+  const std::size_t workers = std::clamp<std::size_t>(
+      std::thread::hardware_concurrency(), 1,
+      std::max<std::size_t>(1, std::min<std::size_t>(4, instants.size() / kFramesPerRun)));
+  std::vector<QByteArray> files(instants.size());   // numbered frames and APNG: one a frame
+  std::vector<QByteArray> webpParts(workers);       // WebP: one animation a run
+  std::vector<std::exception_ptr> errors(workers);
+  const auto run = [&](std::size_t w) {
+    try {
+      const std::size_t begin = instants.size() * w / workers;
+      const std::size_t end = instants.size() * (w + 1) / workers;
+      std::optional<WebpAnimationWriter> writer;
+      for (std::size_t i = begin; i < end; ++i) {
+        MapRequest frameRequest = request;
+        frameRequest.presses.back().texts.date = IsoText(instants[i].date);
+        frameRequest.presses.back().texts.hours = FrameHoursText(instants[i].minuteOfDay);
+        QImage frame = DrawMapPicture(frameRequest, catalogue);
+        DrawFrameCaption(&frame, FrameCaption(instants[i]));
+        if (webp) {
+          if (!writer) writer.emplace(frame.width(), frame.height(), kFrameMilliseconds);
+          writer->Add(frame);
+        } else if (pattern) {
+          files[i] = Encoded(frame, request.kind == OutputKind::kBmp ? "BMP" : "PNG");
+        } else {
+          files[i] = EncodeApngFrame(frame);
+        }
       }
+      if (writer) webpParts[w] = writer->Finish();
+    } catch (...) {
+      errors[w] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(run, w);
+    run(0);
+    for (std::thread& t : threads) t.join();
+  }
+  try {
+    for (const std::exception_ptr& e : errors) {
+      if (e) std::rethrow_exception(e);
     }
     if (pattern) {
       for (std::size_t i = 0; i < files.size(); ++i) {
         WriteBytes(FrameName(*pattern, static_cast<int32_t>(i + 1)), files[i]);
       }
+    } else if (webp) {
+      WriteBytes(request.out, WebpAnimationWriter::Concatenate(webpParts));
     } else {
-      WriteBytes(request.out, webp ? webp->Finish() : apng->Finish());
+      const QImage first = QImage::fromData(files.front(), "PNG");
+      ApngWriter apng(first.width(), first.height(), kFrameMilliseconds);
+      for (const QByteArray& png : files) apng.AddPng(png);
+      WriteBytes(request.out, apng.Finish());
     }
   } catch (const options::UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());

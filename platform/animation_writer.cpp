@@ -99,6 +99,58 @@ QByteArray WebpAnimationWriter::Finish() {
   return bytes;
 }
 
+QByteArray WebpAnimationWriter::Concatenate(const std::vector<QByteArray>& parts) {
+  if (parts.size() == 1) return parts.front();
+  WebPMux* mux = WebPMuxNew();
+  if (mux == nullptr) throw Exception("libwebp: out of memory");
+  struct MuxGuard {
+    WebPMux* mux;
+    ~MuxGuard() { WebPMuxDelete(mux); }
+  } guard{mux};
+  int canvasWidth = 0, canvasHeight = 0;
+  for (const QByteArray& part : parts) {
+    const WebPData data{reinterpret_cast<const uint8_t*>(part.constData()),
+                        static_cast<size_t>(part.size())};
+    WebPMux* partMux = WebPMuxCreate(&data, 0);
+    if (partMux == nullptr) throw Exception("libwebp: a part of the animation does not read");
+    int width = 0, height = 0, count = 0;
+    bool ok = WebPMuxGetCanvasSize(partMux, &width, &height) == WEBP_MUX_OK &&
+              WebPMuxNumChunks(partMux, WEBP_CHUNK_ANMF, &count) == WEBP_MUX_OK;
+    if (canvasWidth == 0) {
+      canvasWidth = width;
+      canvasHeight = height;
+    }
+    ok = ok && width == canvasWidth && height == canvasHeight;
+    for (int n = 1; ok && n <= count; ++n) {
+      // The frame as a bitstream of its own, with its place and timing.
+      WebPMuxFrameInfo frame;
+      ok = WebPMuxGetFrame(partMux, static_cast<uint32_t>(n), &frame) == WEBP_MUX_OK;
+      if (ok) {
+        ok = WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
+        WebPDataClear(&frame.bitstream);
+      }
+    }
+    WebPMuxDelete(partMux);
+    if (!ok) throw Exception("libwebp: the parts of the animation do not join");
+  }
+  WebPMuxAnimParams params;
+  params.bgcolor = 0xffffffff;  // white, opaque
+  params.loop_count = 0;        // for ever
+  if (WebPMuxSetAnimationParams(mux, &params) != WEBP_MUX_OK ||
+      WebPMuxSetCanvasSize(mux, canvasWidth, canvasHeight) != WEBP_MUX_OK) {
+    throw Exception("libwebp: the parts of the animation do not join");
+  }
+  WebPData assembled;
+  WebPDataInit(&assembled);
+  if (WebPMuxAssemble(mux, &assembled) != WEBP_MUX_OK) {
+    throw Exception("libwebp: the parts of the animation do not join");
+  }
+  QByteArray bytes(reinterpret_cast<const char*>(assembled.bytes),
+                   static_cast<qsizetype>(assembled.size));
+  WebPDataClear(&assembled);
+  return bytes;
+}
+
 namespace {
 void PutU32(QByteArray* out, uint32_t v) {
   out->append(static_cast<char>((v >> 24) & 0xff));
@@ -132,15 +184,30 @@ void PutChunk(QByteArray* out, const char type[4], const QByteArray& data) {
 ApngWriter::ApngWriter(int width, int height, int frameMilliseconds)
     : width_(width), height_(height), frameMilliseconds_(frameMilliseconds) {}
 
+QByteArray EncodeApngFrame(const QImage& frame) {
+  // RGBA, so that every frame shares one IHDR; zlib level 1 as the map's
+  // PNG files.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!AsRgba(frame).save(&buffer, "PNG", 80)) throw Exception("cannot encode a frame as PNG");
+  return png;
+}
+
 void ApngWriter::Add(const QImage& frame) {
   CheckSize(frame, width_, height_);
-  // The frame as a PNG of its own (RGBA, so that every frame shares one
-  // IHDR), at zlib level 1 as the map's PNG files.
-  QByteArray png;
-  {
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!AsRgba(frame).save(&buffer, "PNG", 80)) throw Exception("cannot encode a frame as PNG");
+  AddPng(EncodeApngFrame(frame));
+}
+
+void ApngWriter::AddPng(const QByteArray& png) {
+  if (png.size() < 8 || !png.startsWith("\x89PNG\r\n\x1a\n")) {
+    throw Exception("an animation frame is not a PNG file");
+  }
+  // The IHDR chunk comes first: its width and height.
+  if (png.size() < 24 || GetU32(png, 16) != static_cast<uint32_t>(width_) ||
+      GetU32(png, 20) != static_cast<uint32_t>(height_)) {
+    throw Exception("animation frame of another size than " + std::to_string(width_) + " x " +
+                    std::to_string(height_));
   }
   // fcTL: the whole picture, shown for frameMilliseconds, replacing the
   // frame before (dispose none, blend source).

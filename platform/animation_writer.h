@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 // Animated WebP, lossless, every frame shown for frameMilliseconds, looping.
 class WebpAnimationWriter {
@@ -23,12 +24,24 @@ class WebpAnimationWriter {
   // was added. The writer takes no frames after this.
   QByteArray Finish();
 
+  // One animated WebP of the frames of `parts` in order: each part a file
+  // that Finish made, of one canvas size and frame time, whose first frame
+  // is a key frame covering the canvas (as the encoder makes it), so that a
+  // part may follow any other. Lets parts of one animation be encoded at
+  // once. Throws Exception for a part that does not read or parts of
+  // different sizes.
+  static QByteArray Concatenate(const std::vector<QByteArray>& parts);
+
  private:
   struct Encoder;
   std::unique_ptr<Encoder> encoder_;
   int width_, height_, frameMilliseconds_;
   int frames_ = 0;
 };
+
+// A frame as the PNG file that ApngWriter::AddPng takes (RGBA, zlib level 1).
+// Throws Exception when it cannot be encoded.
+QByteArray EncodeApngFrame(const QImage& frame);
 
 // Animated PNG (APNG, W3C PNG 3rd edition): the first frame is also the
 // picture that viewers without animation show. Every frame shown for
@@ -39,6 +52,9 @@ class ApngWriter {
   // Adds the next frame; throws Exception for a frame of another size or
   // when it cannot be encoded.
   void Add(const QImage& frame);
+  // Adds the next frame given as a PNG file of its own (EncodeApngFrame);
+  // throws Exception when it does not read.
+  void AddPng(const QByteArray& png);
   // The file's bytes. Throws Exception when no frame was added.
   QByteArray Finish() const;
 
