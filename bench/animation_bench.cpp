@@ -15,10 +15,10 @@
 namespace {
 
 MapRequest Request(const std::vector<std::string>& extra) {
-  static const std::string out = QDir::temp().filePath(QStringLiteral("skyvane-bench.webp")).toStdString();
-  std::vector<std::string> args = {"--shower", "PER",   "--date",  "2026-08-12", "--from",
-                                   "16:00",    "--to",  "08:00",   "--every",    "10",
-                                   "--out",    out};
+  static const std::string out =
+      QDir::temp().filePath(QStringLiteral("skyvane-bench.webp")).toStdString();
+  std::vector<std::string> args = {"--shower", "PER",   "--date",  "2026-08-12", "--from", "16:00",
+                                   "--to",     "08:00", "--every", "10",         "--out",  out};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -31,8 +31,8 @@ void BM_Animation97Frames(benchmark::State& state) {
   for (auto _ : state) {
     if (RunMapAnimation(request) != 0) state.SkipWithError("the animation failed");
   }
-  state.counters["frames"] = static_cast<double>(
-      AnimationInstants({2026, 8, 12}, *request.animation).size());
+  state.counters["frames"] =
+      static_cast<double>(AnimationInstants({2026, 8, 12}, *request.animation).size());
 }
 BENCHMARK(BM_Animation97Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -17,11 +17,11 @@ constexpr double kFrameHeight = 600.0;
 constexpr double kSeasonChartPi = 3.14159265358979323846;
 
 const QColor kInk(30, 30, 30);
-const QColor kRateColour(27, 120, 55);      // the night chart's rate green
-const QColor kBarColour(116, 196, 118);     // lighter green: the other nights
-const QColor kMoonColour(33, 102, 172);     // the night chart's Moon blue
-const QColor kDarkColour(182, 189, 203);    // the night chart's "night" grey
-const QColor kMaximumColour(178, 24, 43);   // the night chart's radiant red
+const QColor kRateColour(27, 120, 55);     // the night chart's rate green
+const QColor kBarColour(116, 196, 118);    // lighter green: the other nights
+const QColor kMoonColour(33, 102, 172);    // the night chart's Moon blue
+const QColor kDarkColour(182, 189, 203);   // the night chart's "night" grey
+const QColor kMaximumColour(178, 24, 43);  // the night chart's radiant red
 const QColor kMoonLit(250, 236, 170);
 const QColor kMoonDark(70, 74, 88);
 
@@ -114,12 +114,11 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.setFont(ChartFont(13));
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   p.setFont(ChartFont(17, true));
-  const QString best =
-      in.bestNight && *in.bestNight < nights.size()
-          ? QStringLiteral("Best night: %1, %2 meteors")
-                .arg(DateText(nights[*in.bestNight]))
-                .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
-          : QStringLiteral("No meteors expected this season");
+  const QString best = in.bestNight && *in.bestNight < nights.size()
+                           ? QStringLiteral("Best night: %1, %2 meteors")
+                                 .arg(DateText(nights[*in.bestNight]))
+                                 .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
+                           : QStringLiteral("No meteors expected this season");
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, best);
   p.setFont(ChartFont(13));
   if (in.bestNight && *in.bestNight < nights.size() &&
@@ -146,7 +145,9 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   }
   const double slot = totals.width() / static_cast<double>(nights.size());
   const double barWidth = std::max(0.6, slot * 0.72);
-  const auto slotCentre = [&](size_t i) { return totals.left() + (static_cast<double>(i) + 0.5) * slot; };
+  const auto slotCentre = [&](size_t i) {
+    return totals.left() + (static_cast<double>(i) + 0.5) * slot;
+  };
 
   double totalMax = 0.0;
   double hoursMax = 0.0;
@@ -228,8 +229,8 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   }
   p.setFont(ChartFont(11));
   const QFontMetricsF fm(p.font());
-  const size_t every =
-      std::max<size_t>(1, static_cast<size_t>(std::ceil((fm.horizontalAdvance(QStringLiteral("30")) + 8.0) / slot)));
+  const size_t every = std::max<size_t>(
+      1, static_cast<size_t>(std::ceil((fm.horizontalAdvance(QStringLiteral("30")) + 8.0) / slot)));
   int labelledMonth = 0;
   for (size_t i = 0; i < nights.size(); i += every) {
     const SeasonChartNight& n = nights[i];
@@ -255,8 +256,9 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.rotate(-90);
   p.setPen(kRateColour);
   p.drawText(QRectF(-160, -10, 320, 20), Qt::AlignCenter,
-             in.rateUnit == QLatin1String("% of ZHR") ? QStringLiteral("Night's sum (% of ZHR × h)")
-                                                       : QStringLiteral("Meteors expected per night"));
+             in.rateUnit == QLatin1String("% of ZHR")
+                 ? QStringLiteral("Night's sum (% of ZHR × h)")
+                 : QStringLiteral("Meteors expected per night"));
   p.restore();
   p.save();
   p.translate(16, hours.center().y());
@@ -300,10 +302,8 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.restore();
 }
 
-QString SaveSeasonChart(const QString& path, const SeasonChartInput& input, int width,
-                        int height) {
-  return SaveChartFile(path, input.title, input.subtitle, width, height,
-                       [&input](QPainter& painter, const QRectF& area) {
-                         DrawSeasonChart(painter, area, input);
-                       });
+QString SaveSeasonChart(const QString& path, const SeasonChartInput& input, int width, int height) {
+  return SaveChartFile(
+      path, input.title, input.subtitle, width, height,
+      [&input](QPainter& painter, const QRectF& area) { DrawSeasonChart(painter, area, input); });
 }

@@ -42,7 +42,8 @@ std::optional<FramePattern> ParseFramePattern(std::string_view text) {
 
 std::string FrameName(const FramePattern& pattern, int32_t number) {
   char digits[24];
-  std::snprintf(digits, sizeof digits, "%0*d", static_cast<int>(pattern.width), static_cast<int>(number));
+  std::snprintf(digits, sizeof digits, "%0*d", static_cast<int>(pattern.width),
+                static_cast<int>(number));
   return pattern.before + digits + pattern.after;
 }
 
@@ -70,11 +71,16 @@ void ReadAnimationOption(const options::Option& option, std::optional<options::C
 // The animation of --from, --to, --every and the --out name.
 MapAnimation AnimationOf(const std::optional<options::ClockTime>& from,
                          const std::optional<options::ClockTime>& to,
-                         const std::optional<int32_t>& every, const std::string& out, bool outGiven) {
-  if (!from) throw UsageError{"the option --from is missing (an animation needs --from, --to and --every)"};
-  if (!to) throw UsageError{"the option --to is missing (an animation needs --from, --to and --every)"};
-  if (!every) throw UsageError{"the option --every is missing (an animation needs --from, --to and --every)"};
-  if (!outGiven) throw UsageError{"the option --out is missing (an animation's file or frame pattern)"};
+                         const std::optional<int32_t>& every, const std::string& out,
+                         bool outGiven) {
+  if (!from)
+    throw UsageError{"the option --from is missing (an animation needs --from, --to and --every)"};
+  if (!to)
+    throw UsageError{"the option --to is missing (an animation needs --from, --to and --every)"};
+  if (!every)
+    throw UsageError{"the option --every is missing (an animation needs --from, --to and --every)"};
+  if (!outGiven)
+    throw UsageError{"the option --out is missing (an animation's file or frame pattern)"};
   MapAnimation animation{*from, *to, *every, false};
   if (LooksLikeFramePattern(out)) {
     if (!ParseFramePattern(out)) {
@@ -85,4 +91,3 @@ MapAnimation AnimationOf(const std::optional<options::ClockTime>& from,
   }
   return animation;
 }
-

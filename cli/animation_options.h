@@ -33,14 +33,15 @@ void ReadAnimationOption(const options::Option& option, std::optional<options::C
 // missing, or when out holds a '%' but is no frame pattern.
 MapAnimation AnimationOf(const std::optional<options::ClockTime>& from,
                          const std::optional<options::ClockTime>& to,
-                         const std::optional<int32_t>& every, const std::string& out, bool outGiven);
+                         const std::optional<int32_t>& every, const std::string& out,
+                         bool outGiven);
 
 // A checked pattern: the text around its one conversion and the conversion's
 // zero-padded width.
 struct FramePattern {
-  std::string before;   // the text before the conversion, "%%" already made "%"
-  std::string after;    // the text after it, likewise
-  int32_t width = 0;    // minimum digits, padded with zeros (0: as many as needed)
+  std::string before;  // the text before the conversion, "%%" already made "%"
+  std::string after;   // the text after it, likewise
+  int32_t width = 0;   // minimum digits, padded with zeros (0: as many as needed)
 };
 
 // Whether text holds a '%' at all (then it must be a frame pattern).

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
-#include <exception>
-#include <thread>
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <thread>
 
 #include "animation_writer.h"
 #include "exceptions.h"
@@ -34,8 +34,8 @@ std::string IsoText(const options::IsoDate& d) {
 }
 
 void WriteBytes(const std::string& path, const QByteArray& bytes) {
-  const std::string error =
-      ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::string error = ReplaceFile(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!error.empty()) throw Exception("cannot write '" + path + "': " + error);
 }
 
@@ -62,9 +62,10 @@ std::vector<FrameInstant> AnimationInstants(const options::IsoDate& date,
   std::vector<FrameInstant> instants;
   for (int32_t m = from; m <= to; m += animation.everyMinutes) {
     const std::chrono::year_month_day d{day + std::chrono::days{m / 1440}};
-    instants.push_back({{static_cast<int32_t>(int{d.year()}), static_cast<int32_t>(unsigned{d.month()}),
-                         static_cast<int32_t>(unsigned{d.day()})},
-                        m % 1440});
+    instants.push_back(
+        {{static_cast<int32_t>(int{d.year()}), static_cast<int32_t>(unsigned{d.month()}),
+          static_cast<int32_t>(unsigned{d.day()})},
+         m % 1440});
   }
   return instants;
 }
@@ -130,8 +131,8 @@ int RunMapAnimation(const MapRequest& request) {
   const std::size_t workers = std::clamp<std::size_t>(
       std::thread::hardware_concurrency(), 1,
       std::max<std::size_t>(1, std::min<std::size_t>(4, instants.size() / kFramesPerRun)));
-  std::vector<QByteArray> files(instants.size());   // numbered frames and APNG: one a frame
-  std::vector<QByteArray> webpParts(workers);       // WebP: one animation a run
+  std::vector<QByteArray> files(instants.size());  // numbered frames and APNG: one a frame
+  std::vector<QByteArray> webpParts(workers);      // WebP: one animation a run
   std::vector<std::exception_ptr> errors(workers);
   const auto run = [&](std::size_t w) {
     try {

@@ -44,9 +44,8 @@ constexpr const char* kUsage =
     "Exit status: 0 done, 1 the season could not be computed or written, 2 bad usage.\n";
 
 constexpr options::OptionSpec kSpecs[] = {
-    {"--shower", true}, {"--lat", true}, {"--lon", true}, {"--zone", true},
-    {"--tz", true},     {"--year", true}, {"--lm", true}, {"--json", false},
-    {"--out", true},    {"--help", false}};
+    {"--shower", true}, {"--lat", true}, {"--lon", true},   {"--zone", true}, {"--tz", true},
+    {"--year", true},   {"--lm", true},  {"--json", false}, {"--out", true},  {"--help", false}};
 
 struct SeasonArguments {
   SeasonRequest request;
@@ -177,13 +176,14 @@ std::string Json(const Season& s) {
   out += "  \"rateUnit\": " + JsonString(s.rateUnit) + ",\n";
   out += "  \"firstNight\": \"" + IsoDateText(s.first) + "\",\n";
   out += "  \"lastNight\": \"" + IsoDateText(s.last) + "\",\n";
-  out += "  \"maximum\": " + (s.maximumJdUt ? JsonString(IsoUtc(*s.maximumJdUt)) : std::string("null")) + ",\n";
+  out += "  \"maximum\": " +
+         (s.maximumJdUt ? JsonString(IsoUtc(*s.maximumJdUt)) : std::string("null")) + ",\n";
   out += "  \"nights\": [";
   for (size_t i = 0; i < s.nights.size(); ++i) {
     const SeasonNight& n = s.nights[i];
     out += i == 0 ? "\n" : ",\n";
-    out += "    {\"date\": \"" + IsoDateText(n.date) + "\", \"expectedTotal\": " +
-           Number(n.expectedTotal, 2) + ", \"bestHour\": " +
+    out += "    {\"date\": \"" + IsoDateText(n.date) +
+           "\", \"expectedTotal\": " + Number(n.expectedTotal, 2) + ", \"bestHour\": " +
            (n.bestHourJdUt ? JsonString(IsoUtc(*n.bestHourJdUt)) : std::string("null")) +
            ", \"bestHourRate\": " + Number(n.bestHourRate, 3) +
            ", \"moonIlluminatedFraction\": " + Number(n.moonIlluminatedFraction, 4) +
@@ -191,9 +191,10 @@ std::string Json(const Season& s) {
            ", \"darkHours\": " + Number(n.darkHours, 2) + "}";
   }
   out += "\n  ],\n";
-  out += "  \"bestNight\": " +
-         (s.bestNight ? "\"" + IsoDateText(s.nights[*s.bestNight].date) + "\"" : std::string("null")) +
-         "\n}\n";
+  out +=
+      "  \"bestNight\": " +
+      (s.bestNight ? "\"" + IsoDateText(s.nights[*s.bestNight].date) + "\"" : std::string("null")) +
+      "\n}\n";
   return out;
 }
 
@@ -204,8 +205,9 @@ std::string Table(const Season& s) {
   out += "night        total   best hour   rate   Moon lit  Moon up dark  dark h\n";
   for (size_t i = 0; i < s.nights.size(); ++i) {
     const SeasonNight& n = s.nights[i];
-    const std::string best = n.bestHourJdUt ? LocalClockText(s.seasonZone, *n.bestHourJdUt).toStdString()
-                                            : std::string("--:--");
+    const std::string best = n.bestHourJdUt
+                                 ? LocalClockText(s.seasonZone, *n.bestHourJdUt).toStdString()
+                                 : std::string("--:--");
     char buf[200];
     std::snprintf(buf, sizeof buf, "%s %8.1f   %-9s %6.1f   %7.2f  %12.2f  %6.2f%s%s\n",
                   IsoDateText(n.date).c_str(), n.expectedTotal, best.c_str(), n.bestHourRate,

@@ -1,20 +1,18 @@
 // Animated WebP and APNG writers.
 #include "animation_writer.h"
 
-#include <QBuffer>
 #include <webp/encode.h>
 #include <webp/mux.h>
 #include <zlib.h>
 
+#include <QBuffer>
 #include <cstdint>
 #include <string>
 
 #include "exceptions.h"
 
 namespace {
-QImage AsRgba(const QImage& frame) {
-  return frame.convertToFormat(QImage::Format_RGBA8888);
-}
+QImage AsRgba(const QImage& frame) { return frame.convertToFormat(QImage::Format_RGBA8888); }
 
 void CheckSize(const QImage& frame, int width, int height) {
   if (frame.width() != width || frame.height() != height) {
@@ -72,7 +70,8 @@ void WebpAnimationWriter::Add(const QImage& frame) {
     throw Exception("libwebp: out of memory");
   }
   const int timestamp = frames_ * frameMilliseconds_;
-  const bool added = WebPAnimEncoderAdd(encoder_->anim, &picture, timestamp, &encoder_->config) != 0;
+  const bool added =
+      WebPAnimEncoderAdd(encoder_->anim, &picture, timestamp, &encoder_->config) != 0;
   WebPPictureFree(&picture);
   if (!added) {
     throw Exception(std::string("libwebp: ") + WebPAnimEncoderGetError(encoder_->anim));
@@ -165,7 +164,9 @@ void PutU16(QByteArray* out, uint16_t v) {
 }
 
 uint32_t GetU32(const QByteArray& in, qsizetype at) {
-  const auto b = [&](qsizetype i) { return static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])); };
+  const auto b = [&](qsizetype i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(in[at + i]));
+  };
   return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
 }
 
@@ -176,7 +177,8 @@ void PutChunk(QByteArray* out, const char type[4], const QByteArray& data) {
   typed += data;
   out->append(typed);
   uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(typed.constData()), static_cast<uInt>(typed.size()));
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(typed.constData()),
+              static_cast<uInt>(typed.size()));
   PutU32(out, static_cast<uint32_t>(crc));
 }
 }  // namespace

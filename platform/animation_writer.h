@@ -60,8 +60,8 @@ class ApngWriter {
 
  private:
   int width_, height_, frameMilliseconds_;
-  QByteArray header_;              // IHDR chunk of the first frame
-  QByteArray frames_;              // fcTL and IDAT / fdAT chunks
+  QByteArray header_;  // IHDR chunk of the first frame
+  QByteArray frames_;  // fcTL and IDAT / fdAT chunks
   unsigned frameCount_ = 0;
-  unsigned sequence_ = 0;          // fcTL and fdAT sequence number
+  unsigned sequence_ = 0;  // fcTL and fdAT sequence number
 };

@@ -59,8 +59,8 @@ void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
       // The maximum's UT date as month * 100 + day.
       const auto days = static_cast<long long>(std::floor(*max - 2440587.5));
       const std::chrono::year_month_day d{std::chrono::sys_days{std::chrono::days{days}}};
-      const int32_t key = static_cast<int32_t>(unsigned{d.month()}) * 100 +
-                          static_cast<int32_t>(unsigned{d.day()});
+      const int32_t key =
+          static_cast<int32_t>(unsigned{d.month()}) * 100 + static_cast<int32_t>(unsigned{d.day()});
       startsThisYear = int{d.year()} == year && key >= startKey;
     }
     if (startsThisYear) {
@@ -72,10 +72,11 @@ void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
   const std::chrono::year_month_day a = Ymd(startYear, shower.start);
   const std::chrono::year_month_day b = Ymd(endYear, shower.end);
   if (!a.ok() || !b.ok()) {
-    throw NightInputError("the activity period of " + shower.code + " has no date " +
-                          std::to_string(a.ok() ? endYear : startYear) + "-" +
-                          (a.ok() ? std::to_string(shower.end.month) + "-" + std::to_string(shower.end.day)
-                                  : std::to_string(shower.start.month) + "-" + std::to_string(shower.start.day)));
+    throw NightInputError(
+        "the activity period of " + shower.code + " has no date " +
+        std::to_string(a.ok() ? endYear : startYear) + "-" +
+        (a.ok() ? std::to_string(shower.end.month) + "-" + std::to_string(shower.end.day)
+                : std::to_string(shower.start.month) + "-" + std::to_string(shower.start.day)));
   }
   if (startYear < 1 || endYear > 9999) {
     throw NightInputError("the activity period of " + shower.code + " leaves the years 1 to 9999");
@@ -201,7 +202,8 @@ Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
   // The maximum inside the period: this year's or, across the new year, the
   // neighbouring year's.
   for (const int32_t y : {q.year - 1, q.year, q.year + 1}) {
-    const std::optional<double> max = y >= 1 && y <= 9999 ? MaximumInYear(*shower, y) : std::nullopt;
+    const std::optional<double> max =
+        y >= 1 && y <= 9999 ? MaximumInYear(*shower, y) : std::nullopt;
     if (!max) continue;
     for (size_t i = 0; i < season.nights.size(); ++i) {
       const NightWindow& w = season.nights[i].window;
@@ -238,9 +240,10 @@ SeasonChartInput SeasonChartOf(const Season& s) {
   };
   c.title = QStringLiteral("%1 at %2, %3 to %4")
                 .arg(s.showerLabel, s.placeLabel, iso(s.first), iso(s.last));
-  c.subtitle = QStringLiteral("Times: %1 · limiting magnitude %2 · each night from local noon to noon")
-                   .arg(s.zoneLabel)
-                   .arg(s.darkSkyLm, 0, 'f', 1);
+  c.subtitle =
+      QStringLiteral("Times: %1 · limiting magnitude %2 · each night from local noon to noon")
+          .arg(s.zoneLabel)
+          .arg(s.darkSkyLm, 0, 'f', 1);
   c.rateUnit = s.rateUnit;
   c.bestNight = s.bestNight;
   c.maximumNight = s.maximumNight;

@@ -1,6 +1,8 @@
 // Animated maps: the frame pattern, the frames' instants and hour texts, and
 // "skyvane map --from --to --every" run as a process: each frame is the map
 // that "skyvane map --hour" draws at its instant, with its caption.
+#include "map_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,7 +14,6 @@
 
 #include "animation_options.h"
 #include "calculate_inputs.h"
-#include "map_animation.h"
 
 namespace {
 
@@ -29,22 +30,22 @@ TEST(FramePattern, OneDecimalConversionWithZeroPaddingAndNoOtherPercent) {
       {"%09d.bmp", true, "000000007.bmp"},
       {"100%%-%02d.png", true, "100%-07.png"},
       {"a%%d-%d.png", true, "a%d-7.png"},
-      {"night.png", false, ""},          // no conversion
-      {"%d-%d.png", false, ""},          // two
-      {"%3d.png", false, ""},            // padding with blanks
-      {"%-3d.png", false, ""},           // a flag
+      {"night.png", false, ""},  // no conversion
+      {"%d-%d.png", false, ""},  // two
+      {"%3d.png", false, ""},    // padding with blanks
+      {"%-3d.png", false, ""},   // a flag
       {"%+d.png", false, ""},
-      {"%.3d.png", false, ""},           // a precision
-      {"%ld.png", false, ""},            // a length modifier
-      {"%s.png", false, ""},             // another conversion
+      {"%.3d.png", false, ""},  // a precision
+      {"%ld.png", false, ""},   // a length modifier
+      {"%s.png", false, ""},    // another conversion
       {"%x.png", false, ""},
       {"%n.png", false, ""},
-      {"%010d.png", false, ""},          // more than 9 digits
+      {"%010d.png", false, ""},  // more than 9 digits
       {"%00d.png", false, ""},
       {"%0d.png", false, ""},
-      {"night-%03d%.png", false, ""},    // a lone percent after it
-      {"night-%", false, ""},            // a percent at the end
-      {"%*d.png", false, ""},            // a width from the arguments
+      {"night-%03d%.png", false, ""},  // a lone percent after it
+      {"night-%", false, ""},          // a percent at the end
+      {"%*d.png", false, ""},          // a width from the arguments
   };
   for (const PatternCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -77,9 +78,27 @@ TEST(AnimationInstants, RunFromFromToToPastMidnightWhenToIsEarlier) {
       {"a night, 10 minutes", {18, 0}, {6, 0}, 10, 73, {{2026, 8, 12}, 1080}, {{2026, 8, 13}, 360}},
       {"16 hours, 10 minutes", {16, 0}, {8, 0}, 10, 97, {{2026, 8, 12}, 960}, {{2026, 8, 13}, 480}},
       {"within the day", {1, 0}, {3, 0}, 60, 3, {{2026, 8, 12}, 60}, {{2026, 8, 12}, 180}},
-      {"a step that misses the end", {22, 0}, {23, 0}, 25, 3, {{2026, 8, 12}, 1320}, {{2026, 8, 12}, 1370}},
-      {"from equal to to: one frame", {5, 30}, {5, 30}, 10, 1, {{2026, 8, 12}, 330}, {{2026, 8, 12}, 330}},
-      {"one minute short of a day", {0, 1}, {0, 0}, 1, 1440, {{2026, 8, 12}, 1}, {{2026, 8, 13}, 0}},
+      {"a step that misses the end",
+       {22, 0},
+       {23, 0},
+       25,
+       3,
+       {{2026, 8, 12}, 1320},
+       {{2026, 8, 12}, 1370}},
+      {"from equal to to: one frame",
+       {5, 30},
+       {5, 30},
+       10,
+       1,
+       {{2026, 8, 12}, 330},
+       {{2026, 8, 12}, 330}},
+      {"one minute short of a day",
+       {0, 1},
+       {0, 0},
+       1,
+       1440,
+       {{2026, 8, 12}, 1},
+       {{2026, 8, 13}, 0}},
   };
   for (const InstantsCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,10 +155,10 @@ TEST(MapAnimationCommand, EachFrameIsTheMapAtItsInstantWithItsCaption) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("frames")));
-  const Outcome run = Skyvane({"map", "--shower", "PER", "--date", "2026-08-12", "--rates", "--moon",
-                           "--from", "22:00", "--to", "01:30", "--every", "70", "--out",
-                           "frames/night-%03d.png"},
-                          dir.path());
+  const Outcome run =
+      Skyvane({"map", "--shower", "PER", "--date", "2026-08-12", "--rates", "--moon", "--from",
+               "22:00", "--to", "01:30", "--every", "70", "--out", "frames/night-%03d.png"},
+              dir.path());
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   // 22:00, 23:10, 00:20 and 01:30 of the next day.
   const struct {
@@ -154,8 +173,8 @@ TEST(MapAnimationCommand, EachFrameIsTheMapAtItsInstantWithItsCaption) {
   for (const auto& f : frames) {
     SCOPED_TRACE(f.file);
     const Outcome single = Skyvane({"map", "--shower", "PER", "--date", f.date, "--hour", f.hour,
-                                "--rates", "--moon", "--out", "single.png"},
-                               dir.path());
+                                    "--rates", "--moon", "--out", "single.png"},
+                                   dir.path());
     ASSERT_EQ(single.status, 0) << single.err.toStdString();
     const QImage frame = QImage(dir.filePath(QStringLiteral("frames/") + f.file))
                              .convertToFormat(QImage::Format_RGB32);
@@ -190,11 +209,14 @@ TEST(MapAnimationCommand, BadUsageIsOneLineAndStatus2AndWritesNothing) {
       {"no --every", press + QStringList{"--from", "18:00", "--to", "06:00", "--out", "a.webp"},
        "--every is missing"},
       {"no --out", press + times, "--out is missing"},
-      {"every 0", press + QStringList{"--from", "18:00", "--to", "06:00", "--every", "0", "--out", "a.webp"},
+      {"every 0",
+       press + QStringList{"--from", "18:00", "--to", "06:00", "--every", "0", "--out", "a.webp"},
        "--every"},
-      {"every a fraction", press + QStringList{"--from", "18:00", "--to", "06:00", "--every", "2.5", "--out", "a.webp"},
+      {"every a fraction",
+       press + QStringList{"--from", "18:00", "--to", "06:00", "--every", "2.5", "--out", "a.webp"},
        "whole minutes"},
-      {"hour 24", press + QStringList{"--from", "24:00", "--to", "06:00", "--every", "10", "--out", "a.webp"},
+      {"hour 24",
+       press + QStringList{"--from", "24:00", "--to", "06:00", "--every", "10", "--out", "a.webp"},
        "--from"},
       {"--hour and --from", press + times + QStringList{"--hour", "22", "--out", "a.webp"},
        "not both"},
@@ -204,7 +226,8 @@ TEST(MapAnimationCommand, BadUsageIsOneLineAndStatus2AndWritesNothing) {
       {"svg frames", press + times + QStringList{"--out", "f-%03d.svg"}, "an animation is"},
       {"one svg", press + times + QStringList{"--out", "f.svg"}, "an animation is"},
       {"webp without times", press + QStringList{"--hour", "22", "--out", "a.webp"}, "must end in"},
-      {"--every twice", press + times + QStringList{"--every", "5", "--out", "a.webp"}, "given twice"},
+      {"--every twice", press + times + QStringList{"--every", "5", "--out", "a.webp"},
+       "given twice"},
   };
   for (const BadUsage& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,8 +241,9 @@ TEST(MapAnimationCommand, BadUsageIsOneLineAndStatus2AndWritesNothing) {
 }
 
 TEST(MapAnimationCommand, AnUnwritableFrameIsAFailure) {
-  const Outcome r = Skyvane({"map", "--shower", "PER", "--date", "2026-08-12", "--from", "18:00", "--to",
-                         "19:00", "--every", "30", "--out", "/nonexistent-dir/f-%02d.png"});
+  const Outcome r =
+      Skyvane({"map", "--shower", "PER", "--date", "2026-08-12", "--from", "18:00", "--to", "19:00",
+               "--every", "30", "--out", "/nonexistent-dir/f-%02d.png"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.contains(QLatin1String("cannot write"))) << r.err.toStdString();
 }

@@ -55,16 +55,25 @@ struct Place {
   const char* shower;
   QStringList place;  // --lat, --lon and the zone, shared by season and night
   const char* year;
-  int nights;         // of the activity period
+  int nights;  // of the activity period
 };
 
 const Place kPlaces[] = {
-    {"Geminids, northern Italy, local mean solar time", "GEM",
-     {"--lat", "45", "--lon", "10"}, "2026", 17},
-    {"Perseids, Berlin, a named zone (summer time)", "PER",
-     {"--lat", "52.5", "--lon", "13.4", "--tz", "Europe/Berlin"}, "2026", 39},
-    {"Quadrantids across the new year, Sydney, hours ahead of UT", "QUA",
-     {"--lat", "-33.87", "--lon", "151.21", "--zone", "10"}, "2026", 16},
+    {"Geminids, northern Italy, local mean solar time",
+     "GEM",
+     {"--lat", "45", "--lon", "10"},
+     "2026",
+     17},
+    {"Perseids, Berlin, a named zone (summer time)",
+     "PER",
+     {"--lat", "52.5", "--lon", "13.4", "--tz", "Europe/Berlin"},
+     "2026",
+     39},
+    {"Quadrantids across the new year, Sydney, hours ahead of UT",
+     "QUA",
+     {"--lat", "-33.87", "--lon", "151.21", "--zone", "10"},
+     "2026",
+     16},
 };
 
 // Every night of the season is the night command's night: the same expected
@@ -81,8 +90,8 @@ TEST(SeasonCommand, EveryNightIsTheNightCommandsNight) {
       const QJsonObject n = value.toObject();
       const QString date = n.value("date").toString();
       SCOPED_TRACE(date.toStdString());
-      const Result night = Skyvane(
-          QStringList{"night", "--shower", p.shower, "--date", date, "--json"} + p.place);
+      const Result night =
+          Skyvane(QStringList{"night", "--shower", p.shower, "--date", date, "--json"} + p.place);
       ASSERT_EQ(night.status, 0) << night.err.toStdString();
       const QJsonObject j = JsonOf(night);
       EXPECT_EQ(n.value("expectedTotal").toDouble(), j.value("expectedTotal").toDouble());
@@ -143,8 +152,8 @@ double ErfaIlluminatedFraction(double jdUt) {
 }
 
 TEST(SeasonCommand, GeminidsOneRowPerNightAndABestNight) {
-  const Result r = Skyvane({"season", "--shower", "GEM", "--lat", "45", "--lon", "10", "--year",
-                            "2026", "--json"});
+  const Result r = Skyvane(
+      {"season", "--shower", "GEM", "--lat", "45", "--lon", "10", "--year", "2026", "--json"});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   const QJsonObject json = JsonOf(r);
   const QJsonArray nights = json.value("nights").toArray();
@@ -163,8 +172,7 @@ TEST(SeasonCommand, GeminidsOneRowPerNightAndABestNight) {
     EXPECT_TRUE(n.value("bestHour").isString());
     EXPECT_LE(n.value("moonUpDarkHours").toDouble(), n.value("darkHours").toDouble());
     // Local mean midnight at 10 degrees east: 23:20 UT.
-    const double midnight =
-        static_cast<double>(expected.toJulianDay()) + 0.5 - 10.0 / 360.0;
+    const double midnight = static_cast<double>(expected.toJulianDay()) + 0.5 - 10.0 / 360.0;
     EXPECT_NEAR(n.value("moonIlluminatedFraction").toDouble(), ErfaIlluminatedFraction(midnight),
                 0.015)
         << expected.toString(Qt::ISODate).toStdString();
@@ -185,7 +193,8 @@ TEST(SeasonCommand, GeminidsOneRowPerNightAndABestNight) {
 TEST(SeasonCommand, ChartFilesReadBack) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QStringList base{"season", "--shower", "GEM", "--lat", "45", "--lon", "10", "--year", "2026"};
+  const QStringList base{"season", "--shower", "GEM",    "--lat", "45",
+                         "--lon",  "10",       "--year", "2026"};
   const QString png = dir.filePath("gem.png"), svg = dir.filePath("gem.svg"),
                 pdf = dir.filePath("gem.pdf");
   for (const QString& out : {png, svg, pdf}) {
@@ -201,7 +210,8 @@ TEST(SeasonCommand, ChartFilesReadBack) {
   bool hasBestNight = false;
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isCharacters() && xml.text().contains(QStringLiteral("best night"))) hasBestNight = true;
+    if (xml.isCharacters() && xml.text().contains(QStringLiteral("best night")))
+      hasBestNight = true;
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_TRUE(hasBestNight);
@@ -243,14 +253,17 @@ TEST(SeasonCommand, BadUsageIsOneLineAndStatus2) {
       {"unknown code", QStringList{"season", "--shower", "XYZ"} + place, 2, "unknown shower code"},
       {"year of two digits", QStringList{"season", "--shower", "GEM", "--year", "26"} + place, 2,
        "--year"},
-      {"latitude out of range", {"season", "--shower", "GEM", "--lat", "91", "--lon", "10"}, 2,
+      {"latitude out of range",
+       {"season", "--shower", "GEM", "--lat", "91", "--lon", "10"},
+       2,
        "--lat"},
       {"both zones", QStringList{"season", "--shower", "GEM", "--zone", "1", "--tz", "UTC"} + place,
        2, "not both"},
       {"unknown zone", QStringList{"season", "--shower", "GEM", "--tz", "Mars/Olympus"} + place, 2,
        "unknown time zone"},
-      {"chart of an unknown kind", QStringList{"season", "--shower", "GEM", "--out", "x.gif"} + place,
-       2, "must end in .png, .svg or .pdf"},
+      {"chart of an unknown kind",
+       QStringList{"season", "--shower", "GEM", "--out", "x.gif"} + place, 2,
+       "must end in .png, .svg or .pdf"},
       {"option twice", QStringList{"season", "--shower", "GEM", "--json", "--json"} + place, 2,
        "given twice"},
       {"unwritable chart",

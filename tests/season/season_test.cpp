@@ -1,10 +1,10 @@
 // The season's pieces that are its own: the dark hours and the Moon's share
 // of them from a night's rows, and the activity period in a year.
+#include "season.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "season.h"
 
 namespace {
 
@@ -36,16 +36,23 @@ TEST(SeasonDarkHours, LinearBetweenRowsAtTheSunsAndTheMoonsThresholds) {
       {"one row", {{0, -30, 10}}, 0.0, 0.0},
       {"daylight all along", {{0, 5, 20}, {1, 2, 20}, {2, 1, 20}}, 0.0, 0.0},
       {"the Sun reaches -12 halfway through the first hour; the Moon sets there",
-       {{0, -10, 2}, {1, -14, -2}, {2, -14, -2}}, 1.5, 0.0},
+       {{0, -10, 2}, {1, -14, -2}, {2, -14, -2}},
+       1.5,
+       0.0},
       {"dark all along; the Moon rises a quarter into the first hour",
-       {{0, -20, -1}, {1, -20, 3}, {2, -25, 5}}, 2.0, 1.75},
+       {{0, -20, -1}, {1, -20, 3}, {2, -25, 5}},
+       2.0,
+       1.75},
       {"at -12 exactly counts as dark", {{0, -12, -5}, {1, -12, -5}}, 1.0, 0.0},
-      {"the Moon up only in twilight",
-       {{0, -8, 4}, {1, -11, 1}, {2, -16, -4}}, 0.8, 0.0},
+      {"the Moon up only in twilight", {{0, -8, 4}, {1, -11, 1}, {2, -16, -4}}, 0.8, 0.0},
       {"the Moon up in the dark, down in twilight at both ends",
-       {{0, -10, -1}, {2, -14, 1}, {4, -14, 1}, {6, -10, -1}}, 4.0, 4.0},
+       {{0, -10, -1}, {2, -14, 1}, {4, -14, 1}, {6, -10, -1}},
+       4.0,
+       4.0},
       {"dusk and dawn within one 10-minute row pair",
-       {{0, -11, 0}, {1.0 / 6.0, -13, 0}, {2.0 / 6.0, -11, 0}}, 1.0 / 6.0, 0.0},
+       {{0, -11, 0}, {1.0 / 6.0, -13, 0}, {2.0 / 6.0, -11, 0}},
+       1.0 / 6.0,
+       0.0},
   };
   for (const DarkCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,8 +102,8 @@ TEST(SeasonPeriod, TheYearsPeriodAcrossTheNewYearIsTheOneHoldingItsMaximum) {
 }
 
 TEST(SeasonPeriod, AFebruary29thIsRefusedInACommonYear) {
-  const ShowerCatalogue catalogue = ShowerCatalogue::Parse(
-      "shower,XLP,,Leap test,02-20,02-29,335.0,150,20,,,40,3.0,2\n", "test");
+  const ShowerCatalogue catalogue =
+      ShowerCatalogue::Parse("shower,XLP,,Leap test,02-20,02-29,335.0,150,20,,,40,3.0,2\n", "test");
   options::IsoDate first{}, last{};
   EXPECT_THROW(SeasonPeriod(*catalogue.Find("XLP"), 2026, &first, &last), NightInputError);
   SeasonPeriod(*catalogue.Find("XLP"), 2028, &first, &last);

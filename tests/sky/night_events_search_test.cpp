@@ -87,8 +87,8 @@ const Graze kGrazes[] = {
 
 TEST(NightEventsSearch, FindsWhatThePlainSearchFindsOnGrazingNights) {
   for (const Graze& g : kGrazes) {
-    SCOPED_TRACE(testing::Message() << g.what << " " << g.latDeg << " " << g.year << "-"
-                                    << g.month << "-" << g.day);
+    SCOPED_TRACE(testing::Message()
+                 << g.what << " " << g.latDeg << " " << g.year << "-" << g.month << "-" << g.day);
     const NightEvents e =
         ComputeNightEvents(g.year, g.month, g.day, g.latDeg, g.lonEastDeg, 3.0, 58.0);
     const auto sunAbove = [&](double levelDeg) {
