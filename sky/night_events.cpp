@@ -35,24 +35,27 @@ constexpr double kMoonRadiusKm = 1737.4;
 constexpr double kStepDays = 5.0 / 1440.0;
 constexpr int kBisections = 13;  // 300 s / 2^13 = 0.04 s
 // Steps per run of the search (2 hours), and bounds on the rates of the
-// searched quantities, radians per day. An altitude changes by the Earth's
-// turn times cos(latitude) |sin(azimuth)| (at most 6.30 rad/day, 360.99
-// degrees per day) plus the body's own motion: the Sun's under 0.02 rad/day,
-// the Moon's under 0.27 rad/day (15.4 degrees a day at perigee) and the
-// change of its parallax under 0.11 rad/day. A fixed radiant's hour angle
-// grows at the sidereal rate.
+// searched quantities, radians per day. With the hour angle H turning at the
+// Earth's rate w (6.30 rad/day, 360.99 degrees per day), an altitude h
+// changes by h' = w cos(phi) sin(A) (A the azimuth, from cos(h) sin(A) =
+// -cos(delta) sin(H)), so |h'| <= w cos(phi) at latitude phi, plus the body's
+// own motion: the Sun's under 0.02 rad/day, the Moon's under 0.27 rad/day
+// (15.4 degrees a day at perigee), and the change of the Moon's parallax,
+// under 0.017 of the rest. The bounds: w cos(phi) with 3% to spare, plus 0.05
+// (Sun) or 0.35 (Moon). A fixed radiant's hour angle grows at the sidereal
+// rate.
 constexpr int kRunSteps = 24;
-constexpr double kSunAltitudeRateRadPerDay = 6.5;
-constexpr double kMoonAltitudeRateRadPerDay = 7.0;
+constexpr double kEarthTurnRadPerDay = 6.30;
 constexpr double kHourAngleRateRadPerDay = 6.5;
-// A bound on the second derivative of the Sun's altitude h (radians per day
-// squared) on a step where it crosses one of the event altitudes (there
-// |h| < 20 degrees: the lowest level is -18 and a step changes h by at most
-// 1.3 degrees). With the hour angle H turning at the Earth's rate w,
-// h'' = -w^2 cos(phi) cos(delta) cos(H) / cos(h) + h'^2 tan(h), and |h'| <= w,
-// so |h''| <= w^2 (1 / cos 20 + tan 20) = 1.43 w^2 = 56.8; the Sun's own
-// motion adds under 0.2. Taken as 80.
-constexpr double kSunAltitudeCurvatureRadPerDay2 = 80.0;
+// The second derivative of the Sun's altitude on a step where it crosses one
+// of the event altitudes (there |h| < 20 degrees: the lowest level is -18 and
+// a step changes h by at most 1.3 degrees):
+// h'' = -w^2 cos(phi) cos(delta) cos(H) / cos(h) + h'^2 tan(h), and
+// |h'| <= w cos(phi), so |h''| <= w^2 cos(phi) (1 / cos 20 + tan 20) =
+// 56.8 cos(phi) rad/day^2; the Sun's own motion adds under 0.2. Taken as
+// 75 cos(phi) + 2.
+constexpr double kSunCurvatureCosLatRadPerDay2 = 75.0;
+constexpr double kSunCurvatureFloorRadPerDay2 = 2.0;
 
 void RequireFinite(double value, const char* what) {
   if (!std::isfinite(value)) {
@@ -316,20 +319,21 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
   };
   // Altitudes change by far less than a radian between samples.
   constexpr double kNoWrap = 1.0;
-  Crossings c = FindCrossings(e.window, sunAbove(kSunriseAltitudeDeg), kNoWrap,
-                              kSunAltitudeRateRadPerDay, kSunAltitudeCurvatureRadPerDay2);
+  const double cosLat = std::cos(latDeg * kDegToRad);
+  const double sunRate = 1.03 * kEarthTurnRadPerDay * cosLat + 0.05;
+  const double moonRate = 1.03 * kEarthTurnRadPerDay * cosLat + 0.35;
+  const double sunCurvature = kSunCurvatureCosLatRadPerDay2 * cosLat + kSunCurvatureFloorRadPerDay2;
+  Crossings c =
+      FindCrossings(e.window, sunAbove(kSunriseAltitudeDeg), kNoWrap, sunRate, sunCurvature);
   e.sunset = c.down;
   e.sunrise = c.up;
-  c = FindCrossings(e.window, sunAbove(kCivilAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
-                    kSunAltitudeCurvatureRadPerDay2);
+  c = FindCrossings(e.window, sunAbove(kCivilAltitudeDeg), kNoWrap, sunRate, sunCurvature);
   e.civilDusk = c.down;
   e.civilDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kNauticalAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
-                    kSunAltitudeCurvatureRadPerDay2);
+  c = FindCrossings(e.window, sunAbove(kNauticalAltitudeDeg), kNoWrap, sunRate, sunCurvature);
   e.nauticalDusk = c.down;
   e.nauticalDawn = c.up;
-  c = FindCrossings(e.window, sunAbove(kAstronomicalAltitudeDeg), kNoWrap, kSunAltitudeRateRadPerDay,
-                    kSunAltitudeCurvatureRadPerDay2);
+  c = FindCrossings(e.window, sunAbove(kAstronomicalAltitudeDeg), kNoWrap, sunRate, sunCurvature);
   e.astronomicalDusk = c.down;
   e.astronomicalDawn = c.up;
 
@@ -338,7 +342,7 @@ NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double 
       [&](double jd) {
         return MoonLimbAltitudeRad(jd, latDeg, lonEastDeg) - kMoonriseAltitudeDeg * kDegToRad;
       },
-      kNoWrap, kMoonAltitudeRateRadPerDay, 0.0);
+      kNoWrap, moonRate, 0.0);
   e.moonrise = c.up;
   e.moonset = c.down;
 
