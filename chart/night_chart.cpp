@@ -1,23 +1,17 @@
 // The night chart, drawn with QPainter.
 #include "night_chart.h"
 
-#include "output.h"
-
-#include <QBuffer>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "chart_file.h"
 
 namespace {
 // The chart is laid out in a frame kFrameHeight units high and as wide as the
@@ -194,9 +188,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.setFont(ChartFont(13));
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   const QString total =
-      in.percentOfZhr
-          ? QStringLiteral("Expected total: %1 (% of ZHR × hours)").arg(plan.expectedTotal, 0, 'f', 0)
-          : QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
+      QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
   p.setFont(ChartFont(17, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, total);
   p.setFont(ChartFont(13));
@@ -421,64 +413,10 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.restore();
 }
 
-QString RenderNightChart(const QString& kind, const NightChartInput& input, QByteArray* bytes,
-                         int width, int height) {
-  const QRectF area(0, 0, width, height);
-  bytes->clear();
-  QBuffer buffer(bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (kind == QLatin1String("png")) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      DrawNightChart(painter, area, input);
-    }
-    return image.save(&buffer, "PNG") ? QString() : QStringLiteral("the PNG could not be encoded");
-  }
-  if (kind == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(area);
-    svg.setTitle(input.title);
-    svg.setDescription(input.subtitle);
-    QPainter painter;
-    if (!painter.begin(&svg)) return QStringLiteral("the SVG could not be drawn");
-    DrawNightChart(painter, area, input);
-    painter.end();
-    return QString();
-  }
-  if (kind == QLatin1String("pdf")) {
-    QPdfWriter pdf(&buffer);
-    // One page of the chart's shape, 254 mm wide.
-    const double widthMm = 254.0;
-    pdf.setPageSize(QPageSize(QSizeF(widthMm, widthMm * height / width), QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(600);
-    pdf.setTitle(input.title);
-    pdf.setCreator(QStringLiteral("Skyvane"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return QStringLiteral("the PDF could not be drawn");
-    const QRect page = painter.viewport();
-    DrawNightChart(painter, QRectF(page), input);
-    painter.end();
-    return QString();
-  }
-  return QStringLiteral("the file name must end in .png, .svg or .pdf");
-}
-
 QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
                        int height) {
-  QByteArray bytes;
-  const QString error =
-      RenderNightChart(QFileInfo(path).suffix().toLower(), input, &bytes, width, height);
-  if (!error.isEmpty()) return QStringLiteral("%1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), error);
-  const std::string reason =
-      ReplaceFile(path.toStdString(),
-                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!reason.empty()) {
-    return QStringLiteral("cannot write %1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), QString::fromStdString(reason));
-  }
-  return QString();
+  return SaveChartFile(path, input.title, input.subtitle, width, height,
+                       [&input](QPainter& painter, const QRectF& area) {
+                         DrawNightChart(painter, area, input);
+                       });
 }

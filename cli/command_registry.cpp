@@ -11,6 +11,7 @@
 #include "output.h"
 #include "rates_command.h"
 #include "report_command.h"
+#include "season_command.h"
 #include "showers_command.h"
 #include "skyvane_version.h"
 
@@ -29,6 +30,10 @@ const CommandEntry kCommands[] = {
      static_cast<Run>(RunNightCommand)},
     {"report", "the night at one place on one PDF page, with the map",
      static_cast<Run>(RunReportCommand)},
+    {"season",
+     "every night of a shower's activity at one place: the expected total, the best hour, the "
+     "Moon and the dark hours, and the best night",
+     static_cast<Run>(RunSeasonCommand)},
     {"showers",
      "the meteor showers active at an instant, the maxima of a year, an iCalendar file of them",
      static_cast<Run>(RunShowersCommand)},

@@ -21,6 +21,7 @@
 #include "julian_day.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_animation.h"
 #include "map_options.h"
 #include "map_shower.h"
 #include "options.h"
@@ -39,7 +40,7 @@ constexpr std::string_view kMapUsage =
     "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
     "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
     "                   [--shower CODE] [--moon] [--rates] [--night-total] [--lm X]\n"
-    "                   [--out FILE]\n"
+    "                   [--from HH:MM --to HH:MM --every MINUTES] [--out FILE]\n"
     "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
     "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
     "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
@@ -74,6 +75,12 @@ constexpr std::string_view kMapUsage =
     "skyvane-map.png\n"
     "  --showers FILE     a shower file that replaces or extends the built-in\n"
     "                     catalogue\n"
+    "  --from HH:MM       with --to and --every: an animation of the last press,\n"
+    "  --to HH:MM         drawn at every instant from --from on its date to --to\n"
+    "  --every MINUTES    (the next day when earlier), whole minutes apart, each\n"
+    "                     frame captioned with its instant; --out is then a .webp\n"
+    "                     or .png animation, or numbered .png or .bmp frames named\n"
+    "                     by one %d or %0Nd (frames/night-%03d.png, from 1)\n"
     "  --help             show this help\n\n"
     "Numbers are written with a decimal point. Options also take the form\n"
     "--name=value.\n\n"
@@ -107,20 +114,23 @@ std::string Fixed(double value, int decimals) {
 // Settles each press's radiant: a shower in effect gives the right ascension
 // and declination that the press does not type, for the press's date and hour,
 // and, when it gives both, its ZHR and r to the shadings. Throws UsageError for
-// an unknown code (naming the nearest) or an hour that does not read.
-ResolvedRequest Resolve(const MapRequest& request) {
+// an unknown code (naming the nearest) or an hour that does not read. The
+// catalogue is `given`, else the program's, read when a press needs it.
+ResolvedRequest Resolve(const MapRequest& request, const ShowerCatalogue* given = nullptr) {
   ResolvedRequest resolved;
   resolved.overlays = request.overlays;
   resolved.out = request.out;
   resolved.kind = request.kind;
-  std::optional<ShowerCatalogue> catalogue;
+  std::optional<ShowerCatalogue> loaded;
+  const ShowerCatalogue* catalogue = given;
   for (const MapPressArguments& press : request.presses) {
     ResolvedPress out{press.texts, std::nullopt};
     if (press.shower) {
-      if (!catalogue) {
+      if (catalogue == nullptr) {
         std::string message;
-        catalogue = ProgramShowerCatalogue(request.showersFile, &message);
+        loaded = ProgramShowerCatalogue(request.showersFile, &message);
         if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(message).c_str());
+        catalogue = &*loaded;
       }
       const Shower* shower = &ChosenShower(*catalogue, *press.shower);
       HourMinute time{};
@@ -234,6 +244,12 @@ std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
 
 }  // namespace
 
+QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue) {
+  LayeredPicture layers(CleanMapPicture());
+  RunPresses(Resolve(request, &catalogue), layers);
+  return layers.Composed();
+}
+
 int RunMapCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
     const std::string error = WriteAndFlush(stdout, kMapUsage);
@@ -244,8 +260,10 @@ int RunMapCommand(int argc, char** argv) {
     return 0;
   }
   ResolvedRequest request;
+  MapRequest parsed;
   try {
-    request = Resolve(ParseMapArguments(argc, argv));
+    parsed = ParseMapArguments(argc, argv);
+    if (!parsed.animation) request = Resolve(parsed);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
@@ -260,6 +278,7 @@ int RunMapCommand(int argc, char** argv) {
   // The map needs fonts but no display.
   const OffscreenApplication application;
 
+  if (parsed.animation) return RunMapAnimation(parsed);
   std::optional<PressReport> night;
   try {
     night = DrawAndWrite(request);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "animation_options.h"
 #include "input_limits.h"
 #include "options.h"
 
@@ -56,7 +57,7 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
 }
 
 using options::Repeat;
-constexpr std::array<options::OptionSpec, 13> kOptions = {
+constexpr std::array<options::OptionSpec, 16> kOptions = {
     {{"--date", true, Repeat::kOncePerGroup},
      {"--shower", true, Repeat::kOncePerGroup},
      {"--moon", false},
@@ -69,7 +70,10 @@ constexpr std::array<options::OptionSpec, 13> kOptions = {
      {"--then", false, Repeat::kGroupSeparator},
      {"--out", true},
      {"--showers", true},
-     {"--help", false}}};
+     {"--help", false},
+     {"--from", true},
+     {"--to", true},
+     {"--every", true}}};
 
 }  // namespace
 
@@ -77,8 +81,14 @@ MapRequest ParseMapArguments(int argc, char** argv) {
   MapRequest request;
   std::vector<Press> presses(1);
   bool outGiven = false;
+  std::optional<options::ClockTime> from, to;
+  std::optional<int32_t> every;
   for (const options::Option& option : options::Parse("map", kOptions, argc, argv)) {
     const std::string& name = option.name;
+    if (name == "--from" || name == "--to" || name == "--every") {
+      ReadAnimationOption(option, &from, &to, &every);
+      continue;
+    }
     if (name == "--then") {
       presses.emplace_back();
       continue;
@@ -127,15 +137,32 @@ MapRequest ParseMapArguments(int argc, char** argv) {
     *slot = option.value;
   }
 
+  if (from || to || every) {
+    request.animation = AnimationOf(from, to, every, request.out, outGiven);
+    if (presses.back().hour) {
+      throw UsageError{"give the last press either --hour or --from, not both"};
+    }
+    // Each frame sets the hour; a placeholder completes the press.
+    presses.back().hour = "0";
+  }
+
   const std::string extension = Lower(request.out);
-  if (EndsWith(extension, ".png")) {
+  if (request.animation && EndsWith(extension, ".webp")) {
+    request.kind = OutputKind::kWebp;
+  } else if (EndsWith(extension, ".png")) {
     request.kind = OutputKind::kPng;
   } else if (EndsWith(extension, ".bmp")) {
     request.kind = OutputKind::kBmp;
   } else if (EndsWith(extension, ".svg")) {
     request.kind = OutputKind::kSvg;
   } else {
-    throw UsageError{"--out " + options::Quoted(request.out) + " must end in .png, .bmp or .svg"};
+    throw UsageError{"--out " + options::Quoted(request.out) + " must end in .png, .bmp or .svg" +
+                     (request.animation ? " (or .webp)" : "")};
+  }
+  if (request.animation && (request.kind == OutputKind::kSvg ||
+                            (request.kind == OutputKind::kBmp && !request.animation->numberedFrames))) {
+    throw UsageError{"--out " + options::Quoted(request.out) +
+                     ": an animation is one .webp or .png file, or numbered .png or .bmp frames"};
   }
 
   std::optional<std::string> shower;

@@ -9,7 +9,9 @@
 #include "calculate.h"
 #include "map_inputs.h"
 
-enum class OutputKind { kPng, kBmp, kSvg };
+#include "animation_options.h"
+
+enum class OutputKind { kPng, kBmp, kSvg, kWebp };
 
 // One press as the arguments give it.
 struct MapPressArguments {
@@ -28,6 +30,7 @@ struct MapRequest {
   std::optional<std::string> showersFile;  // --showers FILE
   std::string out = "skyvane-map.png";
   OutputKind kind = OutputKind::kPng;      // by the extension of out
+  std::optional<MapAnimation> animation;   // --from, --to and --every
 };
 
 // Reads the arguments that follow "map" (see skyvane map --help): --date,
@@ -36,6 +39,8 @@ struct MapRequest {
 // effect until another is named), --moon, --rates, --night-total and --lm
 // (the table of limits) for every press, --out once. The numbers of the presses
 // stay texts, read by the press as the window's fields are; the date must be
-// a valid date (options::ParseIsoDate). Throws options::UsageError naming the
-// argument.
+// a valid date (options::ParseIsoDate). --from HH:MM, --to HH:MM and --every
+// MINUTES (all three or none) make an animation of the last press, which then
+// takes no --hour of its own; its --out is .webp, .png (animated PNG) or a
+// .png or .bmp frame pattern. Throws options::UsageError naming the argument.
 MapRequest ParseMapArguments(int argc, char** argv);

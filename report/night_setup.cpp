@@ -10,6 +10,7 @@
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_rate_inputs.h"
+#include "solar_longitude.h"
 
 namespace {
 // A typed radiant: ZHR 100 and r 2.5, so that the rate reads as % of ZHR.
@@ -100,8 +101,10 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
     out.percentOfZhr = !zhrKnown;
     out.r = s.r;
     showerAt = [s, zhrKnown](double jd) {
-      const RadiantPlace p = RadiantAt(s, jd);
-      const double zhr = zhrKnown ? ZhrAt(s, jd).value_or(0.0) : kTypedZhr;
+      // The Sun's place once for the radiant and the ZHR.
+      const double lambda = SolarLongitudeDeg(jd);
+      const RadiantPlace p = RadiantAtSolarLongitude(s, lambda);
+      const double zhr = zhrKnown ? ZhrAtSolarLongitude(s, lambda).value_or(0.0) : kTypedZhr;
       return ShowerRateInputs{p.raHours, p.decDeg, zhr, s.r};
     };
     out.showerLabel = QStringLiteral("%1 (%2)").arg(QString::fromStdString(s.name),

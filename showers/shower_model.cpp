@@ -65,7 +65,10 @@ std::chrono::year_month_day DateOf(double jdUt) {
 }  // namespace
 
 RadiantPlace RadiantAt(const Shower& shower, double jdUt) {
-  const double lambda = SolarLongitudeDeg(jdUt);
+  return RadiantAtSolarLongitude(shower, SolarLongitudeDeg(jdUt));
+}
+
+RadiantPlace RadiantAtSolarLongitude(const Shower& shower, double lambda) {
   if (shower.isAntihelion) return FromEcliptic(lambda + kAntihelionOffsetDeg);
   RadiantPlace place{};
   if (Interpolate(shower.positions, lambda, &place)) return place;
@@ -80,6 +83,14 @@ RadiantPlace RadiantAt(const Shower& shower, double jdUt) {
 }
 
 std::optional<double> ZhrAt(const Shower& shower, double jdUt) {
+  if (!shower.zhrMax || shower.isAntihelion || shower.profile.empty() ||
+      !shower.maxSolarLongitudeDeg) {
+    return ZhrAtSolarLongitude(shower, 0.0);
+  }
+  return ZhrAtSolarLongitude(shower, SolarLongitudeDeg(jdUt));
+}
+
+std::optional<double> ZhrAtSolarLongitude(const Shower& shower, double lambda) {
   if (!shower.zhrMax) return std::nullopt;
   if (shower.isAntihelion) return shower.zhrMax;
   if (shower.profile.empty() || !shower.maxSolarLongitudeDeg) return std::nullopt;
@@ -89,7 +100,6 @@ std::optional<double> ZhrAt(const Shower& shower, double jdUt) {
   for (const ProfileComponent& c : shower.profile) {
     if (c.zhrShare > main->zhrShare) main = &c;
   }
-  const double lambda = SolarLongitudeDeg(jdUt);
   const auto sum = [&](double l) {
     double total = 0.0;
     for (const ProfileComponent& c : shower.profile) {

@@ -43,6 +43,12 @@ RadiantPlace RadiantAt(const Shower& shower, double jdUt);
 // Outside the activity period the profile still gives its (small) value.
 std::optional<double> ZhrAt(const Shower& shower, double jdUt);
 
+// RadiantAt and ZhrAt at the instant whose solar longitude (SolarLongitudeDeg)
+// is lambdaDeg, for a caller that needs both at one instant and computes the
+// Sun's place once; the same results to the bit.
+RadiantPlace RadiantAtSolarLongitude(const Shower& shower, double lambdaDeg);
+std::optional<double> ZhrAtSolarLongitude(const Shower& shower, double lambdaDeg);
+
 // Days from the maximum nearest to jdUt to jdUt: negative before it. From the
 // instant at which the Sun reaches the maximum's solar longitude, within half
 // a year either side. nullopt for the Antihelion Source (no maximum).

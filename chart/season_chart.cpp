@@ -1,0 +1,309 @@
+// The season chart, drawn with QPainter.
+#include "season_chart.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "chart_file.h"
+
+namespace {
+// Laid out in a frame kFrameHeight units high and as wide as the target's
+// shape asks, then scaled uniformly onto the target, as the night chart.
+constexpr double kFrameHeight = 600.0;
+constexpr double kSeasonChartPi = 3.14159265358979323846;
+
+const QColor kInk(30, 30, 30);
+const QColor kRateColour(27, 120, 55);     // the night chart's rate green
+const QColor kBarColour(116, 196, 118);    // lighter green: the other nights
+const QColor kMoonColour(33, 102, 172);    // the night chart's Moon blue
+const QColor kDarkColour(182, 189, 203);   // the night chart's "night" grey
+const QColor kMaximumColour(178, 24, 43);  // the night chart's radiant red
+const QColor kMoonLit(250, 236, 170);
+const QColor kMoonDark(70, 74, 88);
+
+QFont ChartFont(double pixelSize, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+  font.setBold(bold);
+  return font;
+}
+
+// A round step for an axis reaching `top` with about five divisions.
+double NiceStep(double top) {
+  const double raw = top / 5.0;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (raw <= m * magnitude) return m * magnitude;
+  }
+  return 10.0 * magnitude;
+}
+
+QString DateText(const SeasonChartNight& n) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(n.year, 4, 10, QLatin1Char('0'))
+      .arg(n.month, 2, 10, QLatin1Char('0'))
+      .arg(n.day, 2, 10, QLatin1Char('0'));
+}
+
+const char* MonthName(int month) {
+  static const char* const kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kNames[month - 1] : "";
+}
+}  // namespace
+
+void DrawMoonPhase(QPainter& p, const QPointF& centre, double radius, double illuminatedFraction,
+                   bool waxing) {
+  const double k = std::clamp(illuminatedFraction, 0.0, 1.0);
+  p.save();
+  p.setPen(QPen(kInk, std::max(0.4, radius * 0.08)));
+  p.setBrush(kMoonDark);
+  p.drawEllipse(centre, radius, radius);
+  // The lit part: the limb's half on the lit side, then back along the
+  // terminator, a half ellipse of horizontal semi-axis (1 - 2k) r on the
+  // same side (k < 1/2: a crescent) or the other (k > 1/2: gibbous).
+  const double side = waxing ? 1.0 : -1.0;
+  const double t = 1.0 - 2.0 * k;
+  QPainterPath lit;
+  constexpr int kPoints = 24;
+  for (int i = 0; i <= kPoints; ++i) {
+    const double a = (-90.0 + 180.0 * i / kPoints) * kSeasonChartPi / 180.0;
+    const QPointF pt(centre.x() + side * radius * std::cos(a), centre.y() + radius * std::sin(a));
+    if (i == 0) {
+      lit.moveTo(pt);
+    } else {
+      lit.lineTo(pt);
+    }
+  }
+  for (int i = kPoints; i >= 0; --i) {
+    const double a = (-90.0 + 180.0 * i / kPoints) * kSeasonChartPi / 180.0;
+    lit.lineTo(centre.x() + side * t * radius * std::cos(a), centre.y() + radius * std::sin(a));
+  }
+  lit.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kMoonLit);
+  p.drawPath(lit);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kInk, std::max(0.4, radius * 0.08)));
+  p.drawEllipse(centre, radius, radius);
+  p.restore();
+}
+
+void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const double aspect = area.width() / std::max(1.0, area.height());
+  const double H = aspect <= 1.8 ? kFrameHeight : std::max(420.0, kFrameHeight * 1.8 / aspect);
+  const double scale = area.height() / H;
+  const double W = area.width() / scale;
+  p.translate(area.topLeft());
+  p.scale(scale, scale);
+  p.fillRect(QRectF(0, 0, W, H), Qt::white);
+
+  const std::vector<SeasonChartNight>& nights = in.nights;
+
+  // Title, subtitle, the best night and the maximum.
+  p.setPen(kInk);
+  p.setFont(ChartFont(21, true));
+  p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter, in.title);
+  p.setFont(ChartFont(13));
+  p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
+  p.setFont(ChartFont(17, true));
+  const QString best = in.bestNight && *in.bestNight < nights.size()
+                           ? QStringLiteral("Best night: %1, %2 meteors")
+                                 .arg(DateText(nights[*in.bestNight]))
+                                 .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
+                           : QStringLiteral("No meteors expected this season");
+  p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, best);
+  p.setFont(ChartFont(13));
+  if (in.bestNight && *in.bestNight < nights.size() &&
+      !nights[*in.bestNight].bestHourLocal.isEmpty()) {
+    p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("best hour around %1, %2 per hour")
+                   .arg(nights[*in.bestNight].bestHourLocal)
+                   .arg(nights[*in.bestNight].bestHourRate, 0, 'f', 0));
+  }
+
+  // Panels: the totals above, the Moon's phases and the dates in a strip,
+  // the dark hours below.
+  const double left = 72, right = W - 40;
+  const QRectF totals(QPointF(left, 96), QPointF(right, H - 250));
+  const double moonRowY = totals.bottom() + 22;
+  const QRectF hours(QPointF(left, totals.bottom() + 78), QPointF(right, H - 62));
+  if (nights.empty()) {
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(totals);
+    p.drawText(totals, Qt::AlignCenter, QStringLiteral("No nights to draw"));
+    p.restore();
+    return;
+  }
+  const double slot = totals.width() / static_cast<double>(nights.size());
+  const double barWidth = std::max(0.6, slot * 0.72);
+  const auto slotCentre = [&](size_t i) {
+    return totals.left() + (static_cast<double>(i) + 0.5) * slot;
+  };
+
+  double totalMax = 0.0;
+  double hoursMax = 0.0;
+  for (const SeasonChartNight& n : nights) {
+    totalMax = std::max(totalMax, n.expectedTotal);
+    hoursMax = std::max(hoursMax, n.darkHours);
+  }
+  const double totalStep = NiceStep(std::max(totalMax, 5.0) * 1.12);
+  const double totalTop = totalStep * std::ceil(std::max(totalMax, 5.0) * 1.12 / totalStep);
+  const double hoursStep = hoursMax > 12.0 ? 4.0 : 2.0;
+  const double hoursTop = hoursStep * std::max(1.0, std::ceil(std::max(hoursMax, 1.0) / hoursStep));
+  const auto yTotal = [&](double v) { return totals.bottom() - v / totalTop * totals.height(); };
+  const auto yHours = [&](double v) { return hours.bottom() - v / hoursTop * hours.height(); };
+
+  // Grids and axes.
+  p.setFont(ChartFont(12));
+  for (double v = 0.0; v <= totalTop + 1e-9; v += totalStep) {
+    const double y = yTotal(v);
+    p.setPen(QPen(v == 0.0 ? kInk : QColor(120, 120, 120, 70), v == 0.0 ? 1.2 : 0.7));
+    p.drawLine(QPointF(totals.left(), y), QPointF(totals.right(), y));
+    p.setPen(kInk);
+    p.drawText(QRectF(totals.left() - 56, y - 8, 50, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QString::number(v, 'g', 6));
+  }
+  for (double v = 0.0; v <= hoursTop + 1e-9; v += hoursStep) {
+    const double y = yHours(v);
+    p.setPen(QPen(v == 0.0 ? kInk : QColor(120, 120, 120, 70), v == 0.0 ? 1.2 : 0.7));
+    p.drawLine(QPointF(hours.left(), y), QPointF(hours.right(), y));
+    p.setPen(kInk);
+    p.drawText(QRectF(hours.left() - 56, y - 8, 50, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("%1 h").arg(v, 0, 'f', 0));
+  }
+
+  // The night of the maximum: a red dashed line through both panels.
+  if (in.maximumNight && *in.maximumNight < nights.size()) {
+    const double x = slotCentre(*in.maximumNight);
+    p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
+    p.drawLine(QPointF(x, totals.top()), QPointF(x, totals.bottom()));
+    p.drawLine(QPointF(x, hours.top()), QPointF(x, hours.bottom()));
+    p.setFont(ChartFont(12, true));
+    p.setPen(kMaximumColour);
+    p.drawText(QRectF(x - 60, totals.top() - 18, 120, 16), Qt::AlignCenter,
+               QStringLiteral("maximum"));
+  }
+
+  // Bars: the expected totals, the best night dark and hatched.
+  for (size_t i = 0; i < nights.size(); ++i) {
+    const SeasonChartNight& n = nights[i];
+    const bool isBest = in.bestNight && *in.bestNight == i;
+    const QRectF bar(QPointF(slotCentre(i) - 0.5 * barWidth, yTotal(n.expectedTotal)),
+                     QPointF(slotCentre(i) + 0.5 * barWidth, totals.bottom()));
+    p.setPen(slot > 6.0 ? QPen(kRateColour, 0.8) : QPen(Qt::NoPen));
+    p.setBrush(isBest ? kRateColour : kBarColour);
+    p.drawRect(bar);
+    if (isBest) {
+      p.setBrush(QBrush(QColor(255, 255, 255, 110), Qt::BDiagPattern));
+      p.drawRect(bar);
+      p.setFont(ChartFont(12, true));
+      p.setPen(kInk);
+      const QRectF label(slotCentre(i) - 60, bar.top() - 20, 120, 16);
+      p.drawText(label, Qt::AlignCenter, QStringLiteral("best night"));
+    }
+    // The dark hours, the part under the Moon in blue.
+    const double x0 = slotCentre(i) - 0.5 * barWidth, x1 = slotCentre(i) + 0.5 * barWidth;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDarkColour);
+    p.drawRect(QRectF(QPointF(x0, yHours(n.darkHours)), QPointF(x1, hours.bottom())));
+    p.setBrush(QColor(kMoonColour.red(), kMoonColour.green(), kMoonColour.blue(), 170));
+    p.drawRect(QRectF(QPointF(x0, yHours(n.moonUpDarkHours)), QPointF(x1, hours.bottom())));
+  }
+
+  // The Moon's phase beside each night, and the dates below: every night's
+  // day of month where there is room, else every k-th; the month at its
+  // first labelled day.
+  const double moonRadius = std::clamp(slot * 0.42, 1.5, 10.0);
+  for (size_t i = 0; i < nights.size(); ++i) {
+    DrawMoonPhase(p, QPointF(slotCentre(i), moonRowY), moonRadius,
+                  nights[i].moonIlluminatedFraction, nights[i].moonWaxing);
+  }
+  p.setFont(ChartFont(11));
+  const QFontMetricsF fm(p.font());
+  const size_t every = std::max<size_t>(
+      1, static_cast<size_t>(std::ceil((fm.horizontalAdvance(QStringLiteral("30")) + 8.0) / slot)));
+  int labelledMonth = 0;
+  for (size_t i = 0; i < nights.size(); i += every) {
+    const SeasonChartNight& n = nights[i];
+    const double x = slotCentre(i);
+    p.setPen(kInk);
+    p.drawText(QRectF(x - 20, moonRowY + moonRadius + 2, 40, 14), Qt::AlignCenter,
+               QString::number(n.day));
+    if (n.month != labelledMonth) {
+      labelledMonth = n.month;
+      p.drawText(QRectF(x - 30, moonRowY + moonRadius + 15, 60, 14), Qt::AlignCenter,
+                 QStringLiteral("%1 %2").arg(QLatin1String(MonthName(n.month))).arg(n.year));
+    }
+  }
+
+  // Frames and axis titles.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kInk, 1.2));
+  p.drawRect(totals);
+  p.drawRect(hours);
+  p.setFont(ChartFont(13, true));
+  p.save();
+  p.translate(16, totals.center().y());
+  p.rotate(-90);
+  p.setPen(kRateColour);
+  p.drawText(QRectF(-160, -10, 320, 20), Qt::AlignCenter,
+             in.rateUnit == QLatin1String("% of ZHR")
+                 ? QStringLiteral("Night's sum (% of ZHR × h)")
+                 : QStringLiteral("Meteors expected per night"));
+  p.restore();
+  p.save();
+  p.translate(16, hours.center().y());
+  p.rotate(-90);
+  p.setPen(kInk);
+  p.drawText(QRectF(-80, -10, 160, 20), Qt::AlignCenter, QStringLiteral("Dark hours"));
+  p.restore();
+
+  // Legend.
+  struct Swatch {
+    QColor fill;
+    QString text;
+  };
+  const Swatch swatches[] = {
+      {kBarColour, QStringLiteral("Expected meteors in the night")},
+      {kRateColour, QStringLiteral("Best night")},
+      {kDarkColour, QStringLiteral("Dark (Sun below −12°)")},
+      {QColor(kMoonColour.red(), kMoonColour.green(), kMoonColour.blue(), 170),
+       QStringLiteral("of it with the Moon up")},
+  };
+  p.setFont(ChartFont(12));
+  const QFontMetricsF lfm(p.font());
+  double x = left;
+  const double y = H - 28;
+  for (const Swatch& s : swatches) {
+    p.setPen(QPen(QColor(120, 120, 120), 0.8));
+    p.setBrush(s.fill);
+    p.drawRect(QRectF(x, y - 7, 22, 14));
+    p.setPen(kInk);
+    p.drawText(QPointF(x + 28, y + 4.5), s.text);
+    x += 28 + lfm.horizontalAdvance(s.text) + 22;
+  }
+  p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
+  p.drawLine(QPointF(x, y - 7), QPointF(x, y + 7));
+  p.setPen(kInk);
+  p.drawText(QPointF(x + 8, y + 4.5), QStringLiteral("Maximum"));
+  x += 8 + lfm.horizontalAdvance(QStringLiteral("Maximum")) + 22;
+  DrawMoonPhase(p, QPointF(x + 7, y), 7.0, 0.35, true);
+  p.setPen(kInk);
+  p.drawText(QPointF(x + 20, y + 4.5), QStringLiteral("Moon's phase mid-night"));
+  p.restore();
+}
+
+QString SaveSeasonChart(const QString& path, const SeasonChartInput& input, int width, int height) {
+  return SaveChartFile(
+      path, input.title, input.subtitle, width, height,
+      [&input](QPainter& painter, const QRectF& area) { DrawSeasonChart(painter, area, input); });
+}

@@ -1,0 +1,282 @@
+// "skyvane season": which night of a shower to go out.
+#include "season_command.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "output.h"
+#include "season.h"
+#include "shower_source.h"
+
+namespace {
+using options::UsageError;
+
+constexpr const char* kUsage =
+    "Usage: skyvane season --shower CODE --lat DEGREES --lon DEGREES\n"
+    "                      [--zone HOURS | --tz NAME] [--year YYYY] [--lm MAG]\n"
+    "                      [--json] [--out FILE]\n"
+    "Every night of a shower's activity period at one place, each computed as\n"
+    "skyvane night computes it: the expected total, the best hour and its rate, the\n"
+    "Moon's illuminated fraction and its hours above the horizon while the sky is\n"
+    "dark, and the dark hours (the Sun at or below -12 degrees); the best night.\n\n"
+    "Options:\n"
+    "  --shower CODE    a shower of the catalogue (see skyvane showers)\n"
+    "  --lat DEGREES    latitude, north positive (-90 to 90)\n"
+    "  --lon DEGREES    longitude, east positive (-180 to 180)\n"
+    "  --zone HOURS     local time as hours ahead of UT (-14 to 14), e.g. 2 or -5.5\n"
+    "  --tz NAME        local time of an IANA time zone, e.g. Europe/Berlin;\n"
+    "                   without --zone or --tz, the place's local mean solar time\n"
+    "  --year YYYY      the year of the shower's maximum (1000 to 9999; default:\n"
+    "                   this year); a period across the new year is the one that\n"
+    "                   holds that maximum\n"
+    "  --lm MAG         the observer's dark-sky limiting magnitude (1 to 7.9; 6.5)\n"
+    "  --json           print the nights and the best night as JSON\n"
+    "  --out FILE       write the season's chart: .png, .svg or .pdf by extension\n"
+    "  --help           show this help\n\n"
+    "Without --json or --out, a table of the nights is printed.\n\n"
+    "Example: skyvane season --shower GEM --lat 45 --lon 10 --year 2026 --out gem.png\n\n"
+    "Exit status: 0 done, 1 the season could not be computed or written, 2 bad usage.\n";
+
+constexpr options::OptionSpec kSpecs[] = {
+    {"--shower", true}, {"--lat", true}, {"--lon", true},   {"--zone", true}, {"--tz", true},
+    {"--year", true},   {"--lm", true},  {"--json", false}, {"--out", true},  {"--help", false}};
+
+struct SeasonArguments {
+  SeasonRequest request;
+  bool json = false;
+  std::optional<std::string> out;
+};
+
+int32_t YearValue(const options::Option& option) {
+  const std::string& text = option.value;
+  int32_t year = 0;
+  bool digits = text.size() == 4;
+  for (const char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) year = year * 10 + (c - '0');
+  }
+  if (!digits || year < 1000) {
+    throw UsageError{"invalid value for " + option.name + ": " + options::Quoted(text) +
+                     " (expected YYYY, 1000 to 9999)"};
+  }
+  return year;
+}
+
+SeasonArguments ReadArguments(int argc, char** argv) {
+  SeasonArguments a;
+  const std::vector<options::Option> given = options::Parse("season", kSpecs, argc, argv);
+  std::optional<double> lat, lon;
+  std::optional<int32_t> year;
+  bool zoneGiven = false, showerGiven = false;
+  for (auto o = given.begin(); o != given.end(); ++o) {
+    for (auto earlier = given.begin(); earlier != o; ++earlier) {
+      if (earlier->name == o->name) throw UsageError{"the option " + o->name + " is given twice"};
+    }
+    if (o->name == "--shower") {
+      if (o->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
+      std::string code = o->value;
+      for (char& c : code) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      }
+      a.request.showerCode = code;
+      showerGiven = true;
+    } else if (o->name == "--lat") {
+      lat = options::DecimalInRange(*o, -90.0, 90.0, "-90 to 90");
+    } else if (o->name == "--lon") {
+      lon = options::DecimalInRange(*o, -180.0, 180.0, "-180 to 180");
+    } else if (o->name == "--zone" || o->name == "--tz") {
+      if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
+      zoneGiven = true;
+      if (o->name == "--zone") {
+        a.request.zoneKind = NightZoneKind::kHours;
+        a.request.zoneHours = options::DecimalInRange(*o, -14.0, 14.0, "-14 to 14");
+      } else {
+        if (o->value.empty()) throw UsageError{"invalid value for --tz: empty"};
+        a.request.zoneKind = NightZoneKind::kNamed;
+        a.request.zoneName = o->value;
+      }
+    } else if (o->name == "--year") {
+      year = YearValue(*o);
+    } else if (o->name == "--lm") {
+      a.request.darkSkyLm = options::DecimalInRange(*o, 1.0, 7.9, "1 to 7.9");
+    } else if (o->name == "--json") {
+      a.json = true;
+    } else if (o->name == "--out") {
+      const std::string suffix =
+          o->value.find('.') == std::string::npos ? "" : o->value.substr(o->value.rfind('.') + 1);
+      std::string lower = suffix;
+      for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      }
+      if (lower != "png" && lower != "svg" && lower != "pdf") {
+        throw UsageError{"--out " + options::Quoted(o->value) + " must end in .png, .svg or .pdf"};
+      }
+      a.out = o->value;
+    }
+  }
+  if (!showerGiven) throw UsageError{"the option --shower is missing"};
+  if (!lat) throw UsageError{"the option --lat is missing"};
+  if (!lon) throw UsageError{"the option --lon is missing"};
+  a.request.latDeg = *lat;
+  a.request.lonEastDeg = *lon;
+  if (year) {
+    a.request.year = *year;
+  } else {
+    // This year (UTC) when none is given.
+    const std::chrono::year_month_day today{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    a.request.year = int{today.year()};
+  }
+  return a;
+}
+
+std::string JsonString(const QString& text) {
+  std::string s = "\"";
+  for (const char c : text.toStdString()) {
+    if (c == '"' || c == '\\') {
+      s += '\\';
+      s += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+      s += buf;
+    } else {
+      s += c;
+    }
+  }
+  return s + "\"";
+}
+
+// A number with `decimals` places as "skyvane night" writes it (no "-0").
+std::string Number(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  std::string s = buf;
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
+  return s;
+}
+
+std::string IsoDateText(const options::IsoDate& d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return buf;
+}
+
+std::string Json(const Season& s) {
+  std::string out = "{\n";
+  out += "  \"shower\": " + JsonString(s.showerLabel) + ",\n";
+  out += "  \"place\": " + JsonString(s.placeLabel) + ",\n";
+  out += "  \"timeZone\": " + JsonString(s.zoneLabel) + ",\n";
+  out += "  \"rateUnit\": " + JsonString(s.rateUnit) + ",\n";
+  out += "  \"firstNight\": \"" + IsoDateText(s.first) + "\",\n";
+  out += "  \"lastNight\": \"" + IsoDateText(s.last) + "\",\n";
+  out += "  \"maximum\": " +
+         (s.maximumJdUt ? JsonString(IsoUtc(*s.maximumJdUt)) : std::string("null")) + ",\n";
+  out += "  \"nights\": [";
+  for (size_t i = 0; i < s.nights.size(); ++i) {
+    const SeasonNight& n = s.nights[i];
+    out += i == 0 ? "\n" : ",\n";
+    out += "    {\"date\": \"" + IsoDateText(n.date) +
+           "\", \"expectedTotal\": " + Number(n.expectedTotal, 2) + ", \"bestHour\": " +
+           (n.bestHourJdUt ? JsonString(IsoUtc(*n.bestHourJdUt)) : std::string("null")) +
+           ", \"bestHourRate\": " + Number(n.bestHourRate, 3) +
+           ", \"moonIlluminatedFraction\": " + Number(n.moonIlluminatedFraction, 4) +
+           ", \"moonUpDarkHours\": " + Number(n.moonUpDarkHours, 2) +
+           ", \"darkHours\": " + Number(n.darkHours, 2) + "}";
+  }
+  out += "\n  ],\n";
+  out +=
+      "  \"bestNight\": " +
+      (s.bestNight ? "\"" + IsoDateText(s.nights[*s.bestNight].date) + "\"" : std::string("null")) +
+      "\n}\n";
+  return out;
+}
+
+std::string Table(const Season& s) {
+  std::string out = s.showerLabel.toStdString() + " at " + s.placeLabel.toStdString() + ", " +
+                    IsoDateText(s.first) + " to " + IsoDateText(s.last) + "\n";
+  out += "Times: " + s.zoneLabel.toStdString() + "; dark: the Sun at or below -12 degrees\n\n";
+  out += "night        total   best hour   rate   Moon lit  Moon up dark  dark h\n";
+  for (size_t i = 0; i < s.nights.size(); ++i) {
+    const SeasonNight& n = s.nights[i];
+    const std::string best = n.bestHourJdUt
+                                 ? LocalClockText(s.seasonZone, *n.bestHourJdUt).toStdString()
+                                 : std::string("--:--");
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%s %8.1f   %-9s %6.1f   %7.2f  %12.2f  %6.2f%s%s\n",
+                  IsoDateText(n.date).c_str(), n.expectedTotal, best.c_str(), n.bestHourRate,
+                  n.moonIlluminatedFraction, n.moonUpDarkHours, n.darkHours,
+                  s.maximumNight == i ? "  maximum" : "", s.bestNight == i ? "  best night" : "");
+    out += buf;
+  }
+  out += s.bestNight ? "\nbest night: " + IsoDateText(s.nights[*s.bestNight].date) + "\n"
+                     : std::string("\nno meteors expected this season\n");
+  return out;
+}
+
+QtMessageHandler defaultMessageHandler = nullptr;
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && defaultMessageHandler != nullptr) {
+    defaultMessageHandler(type, context, message);
+  }
+}
+}  // namespace
+
+int RunSeasonCommand(int argc, char** argv) {
+  if (options::WantsHelp(argc, argv)) {
+    if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
+      std::fprintf(stderr, "skyvane season: cannot write the help: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  SeasonArguments a;
+  try {
+    a = ReadArguments(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "skyvane season: %s\n", e.message.c_str());
+    return 2;
+  }
+  // Fonts for the chart, no display: the offscreen platform.
+  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
+  static char programName[] = "skyvane";
+  static char platformOption[] = "-platform";
+  static char platformName[] = "offscreen";
+  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
+  int qtArgc = 3;
+  std::optional<QGuiApplication> application;
+  if (QCoreApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
+
+  std::string message;
+  const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &message);
+  if (!message.empty()) std::fprintf(stderr, "skyvane season: %s\n", message.c_str());
+  Season season;
+  try {
+    season = ComputeSeason(a.request, catalogue);
+  } catch (const NightInputError& e) {
+    const std::string what = e.what();
+    std::fprintf(stderr, "skyvane season: %s\n", what.c_str());
+    return what.rfind("unknown", 0) == 0 ? 2 : 1;
+  }
+  if (a.out) {
+    const QString error = SaveSeasonChart(QString::fromStdString(*a.out), SeasonChartOf(season));
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "skyvane season: %s\n", error.toStdString().c_str());
+      return 1;
+    }
+  }
+  if (a.json || !a.out) {
+    const std::string text = a.json ? Json(season) : Table(season);
+    if (const std::string error = WriteAndFlush(stdout, text); !error.empty()) {
+      std::fprintf(stderr, "skyvane season: cannot write the result: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
