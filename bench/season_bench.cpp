@@ -15,8 +15,7 @@ SeasonRequest Berlin() {
   q.year = 2026;
   q.latDeg = 52.5;
   q.lonEastDeg = 13.4;
-  q.zoneKind = NightZoneKind::kNamed;
-  q.zoneName = "Europe/Berlin";
+  q.clock = LocalClock{ClockKind::kNamed, 0.0, "Europe/Berlin"};
   return q;
 }
 
@@ -56,8 +55,7 @@ void BM_OneNight(benchmark::State& state) {
   r.date = {2026, 8, 12};
   r.latDeg = 52.5;
   r.lonEastDeg = 13.4;
-  r.zoneKind = NightZoneKind::kNamed;
-  r.zoneName = "Europe/Berlin";
+  r.clock = LocalClock{ClockKind::kNamed, 0.0, "Europe/Berlin"};
   for (auto _ : state) {
     NightSetup n = ComputeNight(r, catalogue);
     benchmark::DoNotOptimize(n.chart.plan.steps.data());

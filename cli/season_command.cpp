@@ -1,17 +1,19 @@
 // "skyvane season": which night of a shower to go out.
 #include "season_command.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "input_limits.h"
+#include "night_command.h"
+#include "offscreen.h"
 #include "options.h"
 #include "output.h"
 #include "season.h"
+#include "time_zone.h"
 #include "shower_source.h"
 
 namespace {
@@ -28,14 +30,16 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --shower CODE    a shower of the catalogue (see skyvane showers)\n"
     "  --lat DEGREES    latitude, north positive (-90 to 90)\n"
-    "  --lon DEGREES    longitude, east positive (-180 to 180)\n"
+    "  --lon DEGREES    longitude, east positive (-360 to 360, taken as -180 to 180)\n"
     "  --zone HOURS     local time as hours ahead of UT (-14 to 14), e.g. 2 or -5.5\n"
     "  --tz NAME        local time of an IANA time zone, e.g. Europe/Berlin;\n"
     "                   without --zone or --tz, the place's local mean solar time\n"
     "  --year YYYY      the year of the shower's maximum (1000 to 9999; default:\n"
     "                   this year); a period across the new year is the one that\n"
     "                   holds that maximum\n"
-    "  --lm MAG         the observer's dark-sky limiting magnitude (1 to 7.9; 6.5)\n"
+    "  --lm MAG         the observer's dark-sky limiting magnitude (1 up to 7.93;\n"
+    "                   6.5)\n"
+    "  --showers FILE   a shower file that replaces or extends the built-in catalogue\n"
     "  --json           print the nights and the best night as JSON\n"
     "  --out FILE       write the season's chart: .png, .svg or .pdf by extension\n"
     "  --help           show this help\n\n"
@@ -45,12 +49,14 @@ constexpr const char* kUsage =
 
 constexpr options::OptionSpec kSpecs[] = {
     {"--shower", true}, {"--lat", true}, {"--lon", true},   {"--zone", true}, {"--tz", true},
-    {"--year", true},   {"--lm", true},  {"--json", false}, {"--out", true},  {"--help", false}};
+    {"--year", true},   {"--lm", true},  {"--json", false}, {"--out", true},  {"--help", false},
+    {"--showers", true}};
 
 struct SeasonArguments {
   SeasonRequest request;
   bool json = false;
   std::optional<std::string> out;
+  std::optional<std::string> showersFile;
 };
 
 int32_t YearValue(const options::Option& option) {
@@ -75,36 +81,25 @@ SeasonArguments ReadArguments(int argc, char** argv) {
   std::optional<int32_t> year;
   bool zoneGiven = false, showerGiven = false;
   for (auto o = given.begin(); o != given.end(); ++o) {
-    for (auto earlier = given.begin(); earlier != o; ++earlier) {
-      if (earlier->name == o->name) throw UsageError{"the option " + o->name + " is given twice"};
-    }
     if (o->name == "--shower") {
       if (o->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
-      std::string code = o->value;
-      for (char& c : code) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
-      a.request.showerCode = code;
+      a.request.showerCode = o->value;
       showerGiven = true;
     } else if (o->name == "--lat") {
-      lat = options::DecimalInRange(*o, -90.0, 90.0, "-90 to 90");
+      lat = limits::Value(*o, limits::kLatitude);
     } else if (o->name == "--lon") {
-      lon = options::DecimalInRange(*o, -180.0, 180.0, "-180 to 180");
+      lon = limits::FoldLongitude(limits::Value(*o, limits::kLongitude));
     } else if (o->name == "--zone" || o->name == "--tz") {
       if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
       zoneGiven = true;
-      if (o->name == "--zone") {
-        a.request.zoneKind = NightZoneKind::kHours;
-        a.request.zoneHours = options::DecimalInRange(*o, -14.0, 14.0, "-14 to 14");
-      } else {
-        if (o->value.empty()) throw UsageError{"invalid value for --tz: empty"};
-        a.request.zoneKind = NightZoneKind::kNamed;
-        a.request.zoneName = o->value;
-      }
+      a.request.clock = o->name == "--zone" ? ZoneHoursValue(*o) : TimeZoneValue(*o);
+    } else if (o->name == "--showers") {
+      if (o->value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      a.showersFile = o->value;
     } else if (o->name == "--year") {
       year = YearValue(*o);
     } else if (o->name == "--lm") {
-      a.request.darkSkyLm = options::DecimalInRange(*o, 1.0, 7.9, "1 to 7.9");
+      a.request.darkSkyLm = limits::Value(*o, limits::kDarkSkyLm);
     } else if (o->name == "--json") {
       a.json = true;
     } else if (o->name == "--out") {
@@ -115,7 +110,8 @@ SeasonArguments ReadArguments(int argc, char** argv) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
       }
       if (lower != "png" && lower != "svg" && lower != "pdf") {
-        throw UsageError{"--out " + options::Quoted(o->value) + " must end in .png, .svg or .pdf"};
+        throw UsageError{"invalid value for --out: " + options::Quoted(o->value) +
+                         " (the file name must end in .png, .svg or .pdf)"};
       }
       a.out = o->value;
     }
@@ -220,12 +216,6 @@ std::string Table(const Season& s) {
   return out;
 }
 
-QtMessageHandler defaultMessageHandler = nullptr;
-void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if ((type == QtCriticalMsg || type == QtFatalMsg) && defaultMessageHandler != nullptr) {
-    defaultMessageHandler(type, context, message);
-  }
-}
 }  // namespace
 
 int RunSeasonCommand(int argc, char** argv) {
@@ -243,31 +233,21 @@ int RunSeasonCommand(int argc, char** argv) {
     std::fprintf(stderr, "skyvane season: %s\n", e.message.c_str());
     return 2;
   }
-  // Fonts for the chart, no display: the offscreen platform.
-  defaultMessageHandler = qInstallMessageHandler(QuietQtMessages);
-  static char programName[] = "skyvane";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  std::optional<QGuiApplication> application;
-  if (QCoreApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
-
-  std::string message;
-  const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &message);
-  if (!message.empty()) std::fprintf(stderr, "skyvane season: %s\n", message.c_str());
+  // Fonts for the chart, no display.
+  const OffscreenApplication application;
+  ShowerCatalogue catalogue;
+  if (!LoadCatalogue("season", a.showersFile, &catalogue)) return 1;
   Season season;
   try {
     season = ComputeSeason(a.request, catalogue);
   } catch (const NightInputError& e) {
-    const std::string what = e.what();
-    std::fprintf(stderr, "skyvane season: %s\n", what.c_str());
-    return what.rfind("unknown", 0) == 0 ? 2 : 1;
+    std::fprintf(stderr, "skyvane season: %s\n", OneLineMessage(e.what()).c_str());
+    return e.kind() == NightInputError::Kind::kUsage ? 2 : 1;
   }
   if (a.out) {
     const QString error = SaveSeasonChart(QString::fromStdString(*a.out), SeasonChartOf(season));
     if (!error.isEmpty()) {
-      std::fprintf(stderr, "skyvane season: %s\n", error.toStdString().c_str());
+      std::fprintf(stderr, "skyvane season: %s\n", OneLineMessage(error.toStdString()).c_str());
       return 1;
     }
   }

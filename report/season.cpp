@@ -1,6 +1,8 @@
 // A shower's season at one place, night by night through ComputeNight.
 #include "season.h"
 
+#include "shower_choice.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -73,13 +75,14 @@ void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
   const std::chrono::year_month_day b = Ymd(endYear, shower.end);
   if (!a.ok() || !b.ok()) {
     throw NightInputError(
-        "the activity period of " + shower.code + " has no date " +
+        NightInputError::Kind::kFailure, "the activity period of " + shower.code + " has no date " +
         std::to_string(a.ok() ? endYear : startYear) + "-" +
         (a.ok() ? std::to_string(shower.end.month) + "-" + std::to_string(shower.end.day)
                 : std::to_string(shower.start.month) + "-" + std::to_string(shower.start.day)));
   }
   if (startYear < 1 || endYear > 9999) {
-    throw NightInputError("the activity period of " + shower.code + " leaves the years 1 to 9999");
+    throw NightInputError(NightInputError::Kind::kFailure,
+                          "the activity period of " + shower.code + " leaves the years 1 to 9999");
   }
   *first = IsoOf(a);
   *last = IsoOf(b);
@@ -105,13 +108,11 @@ DarkHours DarkHoursOf(const std::vector<NightStep>& steps) {
 }
 
 Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
-  const Shower* shower = catalogue.Find(q.showerCode);
-  if (shower == nullptr) {
-    std::string nearest;
-    for (const std::string& c : catalogue.NearestCodes(q.showerCode, 3)) {
-      nearest += (nearest.empty() ? "" : ", ") + c;
-    }
-    throw NightInputError("unknown shower code '" + q.showerCode + "' (nearest: " + nearest + ")");
+  const Shower* shower = nullptr;
+  try {
+    shower = &ChosenShower(catalogue, q.showerCode);
+  } catch (const options::UsageError& e) {
+    throw NightInputError(NightInputError::Kind::kUsage, e.message);
   }
   Season season;
   SeasonPeriod(*shower, q.year, &season.first, &season.last);
@@ -137,9 +138,7 @@ Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
     r.date = date;
     r.latDeg = q.latDeg;
     r.lonEastDeg = q.lonEastDeg;
-    r.zoneKind = q.zoneKind;
-    r.zoneHours = q.zoneHours;
-    r.zoneName = q.zoneName;
+    r.clock = q.clock;
     r.darkSkyLm = q.darkSkyLm;
     r.stepMinutes = q.stepMinutes;
     return r;

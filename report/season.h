@@ -21,9 +21,7 @@ struct SeasonRequest {
   int32_t year = 2026;      // the year of the shower's maximum (1000 to 9999)
   double latDeg = 0.0;      // -90..90, north positive
   double lonEastDeg = 0.0;  // -180..180, east positive
-  NightZoneKind zoneKind = NightZoneKind::kMeanSolar;
-  double zoneHours = 0.0;     // kHours: -14..14
-  std::string zoneName;       // kNamed: "Europe/Berlin"
+  LocalClock clock;           // the clock of the times and of the nights' dates
   double darkSkyLm = 6.5;     // the observer's dark-sky limiting magnitude
   double stepMinutes = 10.0;  // 1..60, as for the night
 };
