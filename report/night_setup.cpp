@@ -100,9 +100,25 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
     const bool zhrKnown = ZhrAt(s, middle).has_value();
     out.percentOfZhr = !zhrKnown;
     out.r = s.r;
-    showerAt = [s, zhrKnown](double jd) {
+    // The solar longitude over the night: a quadratic through its values at
+    // the window's start, middle and end (three calls of the Sun's series
+    // instead of one a row); over one day the Sun's longitude departs from
+    // such a quadratic by under 1e-6 degrees.
+    double l0 = SolarLongitudeDeg(window.startJdUt);
+    double l1 = SolarLongitudeDeg(middle);
+    double l2 = SolarLongitudeDeg(window.endJdUt);
+    if (l1 < l0) l1 += 360.0;
+    if (l2 < l1) l2 += 360.0;
+    const double start = window.startJdUt;
+    const auto solarLongitude = [=](double jd) {
+      const double x = jd - start;  // days from the window's start
+      const double value = l0 * (2.0 * x - 1.0) * (x - 1.0) - l1 * 4.0 * x * (x - 1.0) +
+                           l2 * x * (2.0 * x - 1.0);
+      return std::fmod(value, 360.0);
+    };
+    showerAt = [s, zhrKnown, solarLongitude](double jd) {
       // The Sun's place once for the radiant and the ZHR.
-      const double lambda = SolarLongitudeDeg(jd);
+      const double lambda = solarLongitude(jd);
       const RadiantPlace p = RadiantAtSolarLongitude(s, lambda);
       const double zhr = zhrKnown ? ZhrAtSolarLongitude(s, lambda).value_or(0.0) : kTypedZhr;
       return ShowerRateInputs{p.raHours, p.decDeg, zhr, s.r};
@@ -126,6 +142,8 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
     out.showerSource = QStringLiteral("radiant typed by hand; ZHR 100, r 2.5 (rates in % of ZHR)");
   }
 
+  // The Sun and the Moon of the rows, prepared by one evaluator for the night.
+  SunMoonEvaluator evaluator;
   try {
     const ShowerRateInputs mid = showerAt(middle);
     out.zhrAtMiddle = mid.zhr;
@@ -133,7 +151,7 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
         ComputeNightEvents(window, q.latDeg, q.lonEastDeg, mid.raHours, mid.decDeg);
     const double gridOffsetMinutes = chart.utcOffsetSecondsAt(window.startJdUt) / 60.0;
     chart.plan = PlanNight(events, q.stepMinutes, gridOffsetMinutes, [&](double jd) {
-      return NightStepAt(jd, q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
+      return NightStepAt(evaluator.At(jd), q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
     });
   } catch (const std::invalid_argument& e) {
     throw NightInputError(NightInputError::Kind::kFailure, e.what());

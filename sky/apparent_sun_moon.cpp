@@ -55,21 +55,6 @@ void SetSun(ApparentSunMoon& sky, const double earthHeliocentricAu[3],
   eraRxp(sky.gcrsToDate, sun, sky.sunAu);
 }
 
-// The Earth's heliocentric position and velocity (au, au/day, GCRS) at the
-// TT Julian Day whole + 0. The status only says whether the date lies within
-// 1900 to 2100, where the series is best; it gives a place everywhere.
-struct EarthNode {
-  double whole = 0.0;
-  double pv[2][3] = {};
-};
-EarthNode EarthAt(double whole) {
-  EarthNode n;
-  n.whole = whole;
-  double barycentric[2][3];
-  static_cast<void>(eraEpv00(whole, 0.0, n.pv, barycentric));
-  return n;
-}
-
 }  // namespace
 
 ApparentSunMoon ApparentSunMoonAt(double jdUt) {
@@ -81,46 +66,61 @@ ApparentSunMoon ApparentSunMoonAt(double jdUt) {
   return sky;
 }
 
+// The Earth's heliocentric position and velocity (au, au/day, GCRS) at the
+// TT Julian Day whole + 0. The status only says whether the date lies within
+// 1900 to 2100, where the series is best; it gives a place everywhere.
+SunMoonEvaluator::EarthNode SunMoonEvaluator::EarthAt(double whole) {
+  EarthNode n;
+  n.whole = whole;
+  double barycentric[2][3];
+  static_cast<void>(eraEpv00(whole, 0.0, n.pv, barycentric));
+  return n;
+}
+
+ApparentSunMoon SunMoonEvaluator::At(double jdUt) {
+  const TwoPartInstant t = TwoPartInstantAt(jdUt);
+  ApparentSunMoon sky = WithoutTheSun(jdUt, t);
+  // TT as a whole day and a fraction in [0, 1).
+  const double whole = std::floor(t.tt1 + t.tt2);
+  const double x = (t.tt1 - whole) + t.tt2;
+  if (!haveNodes_ || lo_.whole != whole) {
+    if (haveNodes_ && hi_.whole == whole) {
+      lo_ = hi_;
+      hi_ = EarthAt(whole + 1.0);
+    } else if (haveNodes_ && lo_.whole == whole + 1.0) {
+      hi_ = lo_;
+      lo_ = EarthAt(whole);
+    } else {
+      lo_ = EarthAt(whole);
+      hi_ = EarthAt(whole + 1.0);
+    }
+    haveNodes_ = true;
+  }
+  // Cubic Hermite on [0, 1] days: h00 = 2x^3 - 3x^2 + 1, h10 = x^3 - 2x^2 + x,
+  // h01 = -2x^3 + 3x^2, h11 = x^3 - x^2. The error is under h^4 / 384 times
+  // the fourth derivative (the orbit's 1e-7 au/day^4 and the same again
+  // from the Earth's monthly turn about the Earth-Moon barycentre).
+  const double x2 = x * x, x3 = x2 * x;
+  const double h00 = 2.0 * x3 - 3.0 * x2 + 1.0, h10 = x3 - 2.0 * x2 + x;
+  const double h01 = -2.0 * x3 + 3.0 * x2, h11 = x3 - x2;
+  // Their derivatives give the velocity, au/day.
+  const double d00 = 6.0 * x2 - 6.0 * x, d10 = 3.0 * x2 - 4.0 * x + 1.0;
+  const double d01 = -6.0 * x2 + 6.0 * x, d11 = 3.0 * x2 - 2.0 * x;
+  double earth[3], velocity[3];
+  for (int i = 0; i < 3; ++i) {
+    earth[i] = h00 * lo_.pv[0][i] + h10 * lo_.pv[1][i] + h01 * hi_.pv[0][i] + h11 * hi_.pv[1][i];
+    velocity[i] =
+        d00 * lo_.pv[0][i] + d10 * lo_.pv[1][i] + d01 * hi_.pv[0][i] + d11 * hi_.pv[1][i];
+  }
+  SetSun(sky, earth, velocity);
+  return sky;
+}
+
 std::vector<ApparentSunMoon> ApparentSunMoonSeries(const std::vector<double>& jdUts) {
   std::vector<ApparentSunMoon> out;
   out.reserve(jdUts.size());
-  // The two nodes last used: instants in order of time reuse them.
-  EarthNode lo, hi;
-  bool haveNodes = false;
-  for (double jdUt : jdUts) {
-    const TwoPartInstant t = TwoPartInstantAt(jdUt);
-    ApparentSunMoon sky = WithoutTheSun(jdUt, t);
-    // TT as a whole day and a fraction in [0, 1).
-    const double whole = std::floor(t.tt1 + t.tt2);
-    const double x = (t.tt1 - whole) + t.tt2;
-    if (!haveNodes || lo.whole != whole) {
-      if (haveNodes && hi.whole == whole) {
-        lo = hi;
-      } else {
-        lo = EarthAt(whole);
-      }
-      hi = EarthAt(whole + 1.0);
-      haveNodes = true;
-    }
-    // Cubic Hermite on [0, 1] days: h00 = 2x^3 - 3x^2 + 1, h10 = x^3 - 2x^2 + x,
-    // h01 = -2x^3 + 3x^2, h11 = x^3 - x^2. The error is under h^4 / 384 times
-    // the fourth derivative (the orbit's 1e-7 au/day^4 and the same again
-    // from the Earth's monthly turn about the Earth-Moon barycentre).
-    const double x2 = x * x, x3 = x2 * x;
-    const double h00 = 2.0 * x3 - 3.0 * x2 + 1.0, h10 = x3 - 2.0 * x2 + x;
-    const double h01 = -2.0 * x3 + 3.0 * x2, h11 = x3 - x2;
-    // Their derivatives give the velocity, au/day.
-    const double d00 = 6.0 * x2 - 6.0 * x, d10 = 3.0 * x2 - 4.0 * x + 1.0;
-    const double d01 = -6.0 * x2 + 6.0 * x, d11 = 3.0 * x2 - 2.0 * x;
-    double earth[3], velocity[3];
-    for (int i = 0; i < 3; ++i) {
-      earth[i] = h00 * lo.pv[0][i] + h10 * lo.pv[1][i] + h01 * hi.pv[0][i] + h11 * hi.pv[1][i];
-      velocity[i] =
-          d00 * lo.pv[0][i] + d10 * lo.pv[1][i] + d01 * hi.pv[0][i] + d11 * hi.pv[1][i];
-    }
-    SetSun(sky, earth, velocity);
-    out.push_back(sky);
-  }
+  SunMoonEvaluator evaluator;
+  for (double jdUt : jdUts) out.push_back(evaluator.At(jdUt));
   return out;
 }
 

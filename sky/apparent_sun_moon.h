@@ -40,6 +40,25 @@ ApparentSunMoon ApparentSunMoonAt(double jdUt);
 // eraEpv00 is the costly part (50 microseconds; the rest takes 8).
 std::vector<ApparentSunMoon> ApparentSunMoonSeries(const std::vector<double>& jdUts);
 
+// The same one instant at a time, for a computation that asks for many
+// instants near each other (the events and rows of one night): the Earth's
+// place interpolated as in ApparentSunMoonSeries between whole days of TT,
+// the two days last used kept by the evaluator (its own state, nothing
+// shared). About 10 microseconds an instant instead of 60.
+class SunMoonEvaluator {
+ public:
+  ApparentSunMoon At(double jdUt);
+
+ private:
+  struct EarthNode {
+    double whole = 0.0;
+    double pv[2][3] = {};
+  };
+  static EarthNode EarthAt(double whole);
+  EarthNode lo_, hi_;
+  bool haveNodes_ = false;
+};
+
 // An observer on the WGS84 ellipsoid at height 0 at one instant.
 struct SkyObserver {
   double positionAu[3] = {};  // geocentric, au, true equator and equinox of date

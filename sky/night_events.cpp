@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "angles.h"
@@ -45,20 +46,19 @@ void RequirePlace(double latDeg, double lonEastDeg) {
   }
 }
 
-double SunAltitudeRad(double jdUt, double latDeg, double lonEastDeg) {
-  const ApparentSunMoon sky = ApparentSunMoonAt(jdUt);
+double SunAltitudeRad(const ApparentSunMoon& sky, double latDeg, double lonEastDeg) {
   return TopocentricOf(ObserverAt(sky, latDeg, lonEastDeg), sky.sunAu).altitudeDeg *
          angles::kRadPerDeg;
 }
 
-double MoonLimbAltitudeRad(double jdUt, double latDeg, double lonEastDeg) {
-  const TopocentricMoon m = MoonSeenFrom(ApparentSunMoonAt(jdUt), latDeg, lonEastDeg);
+double MoonLimbAltitudeRad(const ApparentSunMoon& sky, double latDeg, double lonEastDeg) {
+  const TopocentricMoon m = MoonSeenFrom(sky, latDeg, lonEastDeg);
   return (m.altitudeDeg + m.semidiameterDeg) * angles::kRadPerDeg;
 }
 
 // The radiant's hour angle at jdUt, radians in (-pi, pi]: 0 on the meridian.
-double RadiantHourAngleRad(double jdUt, double lonEastDeg, double raHours, double decDeg) {
-  const ApparentSunMoon sky = ApparentSunMoonAt(jdUt);
+double RadiantHourAngleRad(const ApparentSunMoon& sky, double lonEastDeg, double raHours,
+                           double decDeg) {
   double d[3];
   DirectionOfDate(sky, raHours, decDeg, d);
   const double ra = std::atan2(d[1], d[0]);
@@ -183,13 +183,13 @@ NightWindow NightWindowAt(int32_t year, int32_t month, int32_t day, double lonEa
 double SunAltitudeDeg(double jdUt, double latDeg, double lonEastDeg) {
   RequireFinite(jdUt, "instant");
   RequirePlace(latDeg, lonEastDeg);
-  return SunAltitudeRad(jdUt, latDeg, lonEastDeg) * angles::kDegPerRad;
+  return SunAltitudeRad(ApparentSunMoonAt(jdUt), latDeg, lonEastDeg) * angles::kDegPerRad;
 }
 
 double MoonUpperLimbAltitudeDeg(double jdUt, double latDeg, double lonEastDeg) {
   RequireFinite(jdUt, "instant");
   RequirePlace(latDeg, lonEastDeg);
-  return MoonLimbAltitudeRad(jdUt, latDeg, lonEastDeg) * angles::kDegPerRad;
+  return MoonLimbAltitudeRad(ApparentSunMoonAt(jdUt), latDeg, lonEastDeg) * angles::kDegPerRad;
 }
 
 NightEvents ComputeNightEvents(int32_t year, int32_t month, int32_t day, double latDeg,
@@ -213,10 +213,19 @@ NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double 
   }
   NightEvents e;
   e.window = window;
+  // The Sun and the Moon of each instant asked for, prepared once: the Sun's,
+  // the Moon's and the radiant's samples share their instants.
+  SunMoonEvaluator evaluator;
+  std::unordered_map<double, ApparentSunMoon> prepared;
+  const auto skyAt = [&](double jd) -> const ApparentSunMoon& {
+    auto found = prepared.find(jd);
+    if (found == prepared.end()) found = prepared.emplace(jd, evaluator.At(jd)).first;
+    return found->second;
+  };
 
   const NightWindow& w = e.window;
   const std::function<double(double)> sunAltitude = [&](double jd) {
-    return SunAltitudeRad(jd, latDeg, lonEastDeg);
+    return SunAltitudeRad(skyAt(jd), latDeg, lonEastDeg);
   };
   // The Sun's altitude is sampled once for the four pairs of events.
   const Samples sun = SampleWindow(w, sunAltitude);
@@ -241,7 +250,7 @@ NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double 
   e.astronomicalDawn = d.rising;
 
   const std::function<double(double)> moonAltitude = [&](double jd) {
-    return MoonLimbAltitudeRad(jd, latDeg, lonEastDeg);
+    return MoonLimbAltitudeRad(skyAt(jd), latDeg, lonEastDeg);
   };
   FirstOfEach(FindCrossings(w, SampleWindow(w, moonAltitude), moonAltitude,
                             kMoonriseLimbAltitudeDeg * angles::kRadPerDeg, kNoWrap),
@@ -250,7 +259,7 @@ NightEvents ComputeNightEvents(const NightWindow& window, double latDeg, double 
   // The hour angle grows through zero at upper transit and jumps by a turn
   // at lower transit; that jump is not a crossing.
   const std::function<double(double)> hourAngle = [&](double jd) {
-    return RadiantHourAngleRad(jd, lonEastDeg, radiantRaHours, radiantDecDeg);
+    return RadiantHourAngleRad(skyAt(jd), lonEastDeg, radiantRaHours, radiantDecDeg);
   };
   std::optional<double> neverDownward;
   FirstOfEach(

@@ -22,9 +22,15 @@ double RadiantAzimuthDeg(double jdUt, double latDeg, double lonEastDeg, double r
 
 NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg, const ShowerRateInputs& shower,
                       double darkSkyLm) {
-  const ObservingConditions c = ObserveAt(jdUt, latDeg, lonEastDeg, shower, darkSkyLm);
+  if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
+  return NightStepAt(ApparentSunMoonAt(jdUt), latDeg, lonEastDeg, shower, darkSkyLm);
+}
+
+NightStep NightStepAt(const ApparentSunMoon& sky, double latDeg, double lonEastDeg,
+                      const ShowerRateInputs& shower, double darkSkyLm) {
+  const ObservingConditions c = ObserveAt(sky, latDeg, lonEastDeg, shower, darkSkyLm);
   NightStep s;
-  s.jdUt = jdUt;
+  s.jdUt = sky.jdUt;
   s.radiantAltitudeDeg = c.radiantAltitudeDeg;
   s.radiantAzimuthDeg = c.radiantAzimuthDeg;
   s.sunAltitudeDeg = c.sunAltitudeDeg;

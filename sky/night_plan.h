@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "apparent_sun_moon.h"
 #include "night_events.h"
 #include "shower_rate_inputs.h"
 
@@ -70,6 +71,10 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
 // latDeg, lonEastDeg, the shower's numbers at jdUt and the observer's dark-sky
 // limit darkSkyLm. Throws std::invalid_argument as ObserveAt does.
 NightStep NightStepAt(double jdUt, double latDeg, double lonEastDeg,
+                      const ShowerRateInputs& shower, double darkSkyLm);
+
+// The same with the instant's Sun and Moon already prepared (sky.jdUt).
+NightStep NightStepAt(const ApparentSunMoon& sky, double latDeg, double lonEastDeg,
                       const ShowerRateInputs& shower, double darkSkyLm);
 
 // Azimuth of the J2000 direction raHours, decDeg seen from latDeg, lonEastDeg

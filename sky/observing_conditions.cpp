@@ -10,6 +10,13 @@
 
 ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
                               const ShowerRateInputs& shower, double darkSkyLm) {
+  if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
+  return ObserveAt(ApparentSunMoonAt(jdUt), latDeg, lonEastDeg, shower, darkSkyLm);
+}
+
+ObservingConditions ObserveAt(const ApparentSunMoon& sky, double latDeg, double lonEastDeg,
+                              const ShowerRateInputs& shower, double darkSkyLm) {
+  const double jdUt = sky.jdUt;
   CheckDarkSkyLm(darkSkyLm);
   CheckShowerRateInputs(shower);
   if (!std::isfinite(latDeg) || latDeg < -90.0 || latDeg > 90.0) {
@@ -19,7 +26,6 @@ ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
   if (!std::isfinite(jdUt)) throw std::invalid_argument("the instant must be a finite Julian Day");
 
   ObservingConditions c{};
-  const ApparentSunMoon sky = ApparentSunMoonAt(jdUt);
   const SkyObserver observer = ObserverAt(sky, latDeg, lonEastDeg);
   double radiant[3];
   DirectionOfDate(sky, shower.raHours, shower.decDeg, radiant);

@@ -1,6 +1,7 @@
 #pragma once
 // The observing conditions and the hourly rate at one place and instant.
 
+#include "apparent_sun_moon.h"
 #include "shower_rate_inputs.h"
 
 // The Sun, the Moon and the radiant from the one model of apparent_sun_moon.h
@@ -26,4 +27,9 @@ struct ObservingConditions {
 // ComputeRateLayer, evaluated without tables. Throws std::invalid_argument for
 // a value out of range.
 ObservingConditions ObserveAt(double jdUt, double latDeg, double lonEastDeg,
+                              const ShowerRateInputs& shower, double darkSkyLm);
+
+// The same with the Sun and the Moon of the instant already prepared (sky,
+// from ApparentSunMoonAt or a SunMoonEvaluator; its jdUt is the instant).
+ObservingConditions ObserveAt(const ApparentSunMoon& sky, double latDeg, double lonEastDeg,
                               const ShowerRateInputs& shower, double darkSkyLm);
