@@ -119,6 +119,7 @@ std::string JsonText(const NightSetup& night) {
     s += std::string("  \"") + name + "\": " + JsonTime(jd) + ",\n";
   }
   s += "  \"expectedTotal\": " + Number(plan.expectedTotal, 2) + ",\n";
+  s += "  \"bestHourRate\": " + Number(plan.bestHourlyRate, 3) + ",\n";
   s += "  \"shower\": " + Json(night.showerLabel) + ",\n";
   s += "  \"timeZone\": " + Json(night.zoneLabel) + ",\n";
   s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";

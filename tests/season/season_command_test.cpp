@@ -96,11 +96,7 @@ TEST(SeasonCommand, EveryNightIsTheNightCommandsNight) {
       const QJsonObject j = JsonOf(night);
       EXPECT_EQ(n.value("expectedTotal").toDouble(), j.value("expectedTotal").toDouble());
       EXPECT_EQ(n.value("bestHour"), j.value("bestHour"));
-      double best = 0.0;
-      for (const QJsonValue& step : j.value("steps").toArray()) {
-        best = std::max(best, step.toObject().value("hourlyRate").toDouble());
-      }
-      EXPECT_EQ(n.value("bestHourRate").toDouble(), best);
+      EXPECT_EQ(n.value("bestHourRate").toDouble(), j.value("bestHourRate").toDouble());
 
       // Dark hours: from nautical dusk to dawn (the Sun at -12 degrees) by
       // the night's own events, within a minute.
@@ -260,7 +256,7 @@ TEST(SeasonCommand, BadUsageIsOneLineAndStatus2) {
       {"both zones", QStringList{"season", "--shower", "GEM", "--zone", "1", "--tz", "UTC"} + place,
        2, "not both"},
       {"unknown zone", QStringList{"season", "--shower", "GEM", "--tz", "Mars/Olympus"} + place, 2,
-       "unknown time zone"},
+       "is no time zone known here"},
       {"chart of an unknown kind",
        QStringList{"season", "--shower", "GEM", "--out", "x.gif"} + place, 2,
        "must end in .png, .svg or .pdf"},
