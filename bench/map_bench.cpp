@@ -47,7 +47,7 @@ BENCHMARK(BM_CalculatePressOnCleanMap)->Unit(benchmark::kMicrosecond);
 // the lines, with the Moon's overlay.
 void BM_PressWithRateShading(benchmark::State& state) {
   MapOverlayOptions options;
-  options.moon = true;
+  options.Choose("moon");
   options.rateNow = true;
   const QImage clean = CleanMapPicture();
   for (auto _ : state) {

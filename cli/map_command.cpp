@@ -26,6 +26,7 @@
 #include "map_shower.h"
 #include "options.h"
 #include "output.h"
+#include "overlay_options.h"
 #include "picture.h"
 #include "shower_model.h"
 #include "shower_choice.h"
@@ -39,7 +40,8 @@ constexpr int kPngQuality = 80;
 constexpr std::string_view kMapUsage =
     "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
     "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
-    "                   [--shower CODE] [--moon] [--rates] [--night-total] [--lm X]\n"
+    "                   [--shower CODE] {OVERLAY_FLAGS} [--rates] [--night-total]\n"
+    "                   [--lm X]\n"
     "                   [--from HH:MM --to HH:MM --every MINUTES] [--out FILE]\n"
     "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
     "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
@@ -57,8 +59,7 @@ constexpr std::string_view kMapUsage =
     "  --then             press \"Calculate\" again on the same map: the options\n"
     "                     after it change the next press's inputs, which otherwise\n"
     "                     stay those of the press before, as in the window\n"
-    "  --moon             also the sub-lunar point with the Moon's illuminated\n"
-    "                     fraction and the Moon's horizon line (sky blue)\n"
+    "{OVERLAY_HELP}"
     "  --rates            shade the hourly rate an observer sees at the instant,\n"
     "                     as a percentage of the ZHR (r 2.5) for the typed radiant;\n"
     "                     hatched where the radiant is under 20 degrees\n"
@@ -252,7 +253,10 @@ QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogu
 
 int RunMapCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
-    const std::string error = WriteAndFlush(stdout, kMapUsage);
+    std::string usage(kMapUsage);
+    usage.replace(usage.find("{OVERLAY_FLAGS}"), 15, OverlayFlagsSynopsis());
+    usage.replace(usage.find("{OVERLAY_HELP}"), 14, OverlayOptionsHelp(21));
+    const std::string error = WriteAndFlush(stdout, usage);
     if (!error.empty()) {
       std::fprintf(stderr, "skyvane map: cannot write the help: %s\n", error.c_str());
       return 1;

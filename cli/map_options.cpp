@@ -8,6 +8,7 @@
 #include "animation_options.h"
 #include "input_limits.h"
 #include "options.h"
+#include "overlay_options.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
 }
 
 using options::Repeat;
-constexpr std::array<options::OptionSpec, 16> kOptions = {
+constexpr std::array<options::OptionSpec, 15> kOptions = {
     {{"--date", true, Repeat::kOncePerGroup},
      {"--shower", true, Repeat::kOncePerGroup},
-     {"--moon", false},
      {"--rates", false},
      {"--night-total", false},
      {"--lm", true},
@@ -83,8 +83,12 @@ MapRequest ParseMapArguments(int argc, char** argv) {
   bool outGiven = false;
   std::optional<options::ClockTime> from, to;
   std::optional<int32_t> every;
-  for (const options::Option& option : options::Parse("map", kOptions, argc, argv)) {
+  // The fixed options and the flags of the optional overlays.
+  std::vector<options::OptionSpec> specs(kOptions.begin(), kOptions.end());
+  for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
+  for (const options::Option& option : options::Parse("map", specs, argc, argv)) {
     const std::string& name = option.name;
+    if (ReadOverlayOption(option, &request.overlays)) continue;
     if (name == "--from" || name == "--to" || name == "--every") {
       ReadAnimationOption(option, &from, &to, &every);
       continue;
@@ -99,11 +103,8 @@ MapRequest ParseMapArguments(int argc, char** argv) {
       request.out = option.value;
       continue;
     }
-    if (name == "--moon" || name == "--rates" || name == "--night-total") {
-      bool& flag = name == "--moon"    ? request.overlays.moon
-                   : name == "--rates" ? request.overlays.rateNow
-                                       : request.overlays.nightTotal;
-      flag = true;
+    if (name == "--rates" || name == "--night-total") {
+      (name == "--rates" ? request.overlays.rateNow : request.overlays.nightTotal) = true;
       continue;
     }
     if (name == "--lm") {

@@ -11,6 +11,7 @@
 #include "night_report.h"
 #include "offscreen.h"
 #include "output.h"
+#include "overlay_options.h"
 
 namespace {
 using options::UsageError;
@@ -18,14 +19,15 @@ std::string ReportUsage() {
   return std::string(
       "Usage: skyvane report (--shower CODE | --ra HOURS --dec DEGREES) --date YYYY-MM-DD\n"
       "                      --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
-      "                      [--lm MAG] [--step MINUTES] [--moon] [--rates] [--night-total]\n"
+      "                      [--lm MAG] [--step MINUTES] {OVERLAY_FLAGS}\n"
+      "                      [--rates] [--night-total]\n"
       "                      [--paper a4|letter] --out FILE.pdf\n"
       "A one-page PDF report of the night at one place: the map at the best hour with\n"
       "its lines, shading and legend, the night chart, the inputs and the shower's data\n"
       "source, rise, set and twilight times, the best hour, the expected total and the\n"
       "ephemeris of the Sun, the Moon and the planets at the best hour.\n\n"
       "Options: those of skyvane night (see skyvane night --help), and\n"
-      "  --moon           the map shows the Moon's sub-lunar point and horizon line\n"
+      "{OVERLAY_HELP}"
       "  --rates          the map is shaded with the hourly rate at the best hour\n"
       "  --night-total    the map is shaded with the meteors of the whole night\n"
       "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
@@ -38,7 +40,10 @@ std::string ReportUsage() {
 
 int RunReportCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
-    const std::string error = WriteAndFlush(stdout, ReportUsage());
+    std::string usage = ReportUsage();
+    usage.replace(usage.find("{OVERLAY_FLAGS}"), 15, OverlayFlagsSynopsis());
+    usage.replace(usage.find("{OVERLAY_HELP}"), 14, OverlayOptionsHelp(19));
+    const std::string error = WriteAndFlush(stdout, usage);
     return error.empty() ? 0 : 1;
   }
   NightRequest request;
@@ -48,8 +53,9 @@ int RunReportCommand(int argc, char** argv) {
   std::optional<std::string> showersFile;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
     for (const options::OptionSpec& extra :
-         {options::OptionSpec{"--moon", false}, options::OptionSpec{"--rates", false},
+         {options::OptionSpec{"--rates", false},
           options::OptionSpec{"--night-total", false}, options::OptionSpec{"--paper", true},
           options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
       specs.push_back(extra);
@@ -58,7 +64,7 @@ int RunReportCommand(int argc, char** argv) {
     request = NightRequestFromOptions(given);
     showersFile = ShowersFileOption(given);
     for (const options::Option& o : given) {
-      if (o.name == "--moon") overlays.moon = true;
+      if (ReadOverlayOption(o, &overlays)) continue;
       if (o.name == "--rates") overlays.rateNow = true;
       if (o.name == "--night-total") overlays.nightTotal = true;
       if (o.name == "--paper") {

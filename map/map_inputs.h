@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calculate.h"
 #include "shower_rate_inputs.h"
@@ -14,10 +16,24 @@
 // The optional overlays of a press. All off: the press draws what the
 // first program drew, operation for operation.
 struct MapOverlayOptions {
-  bool moon = false;        // sub-lunar mark with the illuminated fraction, Moon's horizon line
+  // The optional line overlays chosen, by name (map/overlay.h: "moon" is the
+  // sub-lunar mark with the illuminated fraction and the Moon's horizon line).
+  std::vector<std::string> chosenLines;
   bool rateNow = false;     // shading: hourly rate at the instant
   bool nightTotal = false;  // shading: meteors over the night of the date (replaces rateNow)
   double darkSkyLm = 6.5;   // observer's dark-sky limiting magnitude, below 7.93
+
+  // Whether the optional overlay of that name is chosen.
+  bool Chosen(std::string_view name) const {
+    for (const std::string& chosen : chosenLines) {
+      if (chosen == name) return true;
+    }
+    return false;
+  }
+  // Chooses the optional overlay of that name (once).
+  void Choose(std::string_view name) {
+    if (!Chosen(name)) chosenLines.emplace_back(name);
+  }
 };
 
 // A shower picked from the catalogue: its code and its radiant, ZHR and

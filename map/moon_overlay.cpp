@@ -15,8 +15,6 @@ namespace {
 // its mark stays readable on it.
 constexpr Color kMoonColour = 0x56B4E9;
 
-bool MoonEnabled(const MapOverlayOptions& options) { return options.moon; }
-
 // "X Moon 87%": the mark's text with the illuminated fraction in whole
 // percent, rounded to nearest.
 std::string MoonMarkText(double illuminatedFraction) {
@@ -52,5 +50,8 @@ void DrawMoon(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch,
 }  // namespace
 
 extern const Overlay kMoonOverlay = {
-    "moon", kMoonColour, 2, "Moon", BreakRule::kMoreThan200, MoonEnabled, DrawMoon,
+    "moon", kMoonColour, 2, "Moon", BreakRule::kMoreThan200, DrawMoon,
+    "--moon",
+    "also the sub-lunar point with the Moon's illuminated fraction and the Moon's horizon line",
+    "Moon",
 };

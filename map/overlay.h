@@ -1,12 +1,15 @@
 #pragma once
 // Overlays: the drawings of a press, each one unit with its pen, its legend
-// label and its break rule. A press draws every enabled overlay in the order
-// of MapOverlays(). Adding an overlay is one file defining its Overlay and
-// one line in the list of overlays.cpp.
+// label, its break rule and, for an optional one, its command-line flag and
+// its check box. A press draws every enabled overlay in the order of
+// MapOverlays(). Adding an overlay is one file defining its Overlay and one
+// line in the list of overlays.cpp: `skyvane map`, `skyvane report` and the
+// main window's strip of overlay check boxes are built from that list.
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "canvas.h"
 #include "map_inputs.h"
@@ -27,20 +30,28 @@ PressEpoch PressEpochOf(const MapInputs& inputs);
 struct Overlay;
 using DrawOverlayFn = void (*)(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch,
                                const Overlay& overlay);
-using OverlayEnabledFn = bool (*)(const MapOverlayOptions& options);
 
 struct Overlay {
-  const char* name;      // stable name by which tests and tools refer to it
+  const char* name;      // stable name by which tests, tools and options refer to it
   Color penColor;
   int32_t penWidth;      // pixels
   const char* label;     // its legend text
   BreakRule breakRule;   // for its curves
-  OverlayEnabledFn enabled;
   DrawOverlayFn draw;
+  // An optional overlay: its command-line flag ("--moon"), the flag's help
+  // (one line), and its check box's text in the window. nullptr for the
+  // first program's drawings, which every press draws.
+  const char* flag = nullptr;
+  const char* flagHelp = nullptr;
+  const char* checkBoxText = nullptr;
 };
 
-// Always drawn, the first program's drawings.
-bool OverlayAlwaysOn(const MapOverlayOptions& options);
+// Whether a press with these options draws the overlay: always for the first
+// program's drawings, when chosen for an optional one.
+bool OverlayEnabled(const Overlay& overlay, const MapOverlayOptions& options);
+
+// The optional overlays, in drawing order.
+std::vector<const Overlay*> OptionalOverlays();
 
 // Every overlay, in drawing order (a later one covers an earlier one).
 std::span<const Overlay* const> MapOverlays();

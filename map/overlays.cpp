@@ -1,4 +1,4 @@
-#include <array>
+#include <iterator>
 
 #include "ephemeris.h"
 #include "fp_guard.h"
@@ -6,22 +6,18 @@
 #include "overlay.h"
 #include "sidereal_time.h"
 
-// Each overlay is defined in its own file.
-extern const Overlay kRadiant30Overlay;     // radiant_drawing.cpp
-extern const Overlay kSunTwilightOverlay;  // sun_drawing.cpp
-extern const Overlay kEarthGrazersOverlay; // earth_grazers_overlay.cpp
-extern const Overlay kMoonOverlay;         // moon_overlay.cpp
+// Each overlay is defined in its own file and listed in overlay_list.inc.
+#define SKYVANE_OVERLAY(name) extern const Overlay name;
+#include "overlay_list.inc"
+#undef SKYVANE_OVERLAY
 
 namespace {
 
-// Drawing order: the red line, the green line, the fuchsia line on top of
-// them, then the optional overlays.
-const std::array<const Overlay*, 4> kOverlays = {
-    &kRadiant30Overlay,
-    &kSunTwilightOverlay,
-    &kEarthGrazersOverlay,
-    &kMoonOverlay,
+#define SKYVANE_OVERLAY(name) &name,
+const Overlay* const kOverlays[] = {
+#include "overlay_list.inc"
 };
+#undef SKYVANE_OVERLAY
 
 }  // namespace
 
@@ -38,9 +34,16 @@ PressEpoch PressEpochOf(const MapInputs& inputs) {
   return epoch;
 }
 
-bool OverlayAlwaysOn(const MapOverlayOptions& options) {
-  static_cast<void>(options);
-  return true;
+bool OverlayEnabled(const Overlay& overlay, const MapOverlayOptions& options) {
+  return overlay.flag == nullptr || options.Chosen(overlay.name);
+}
+
+std::vector<const Overlay*> OptionalOverlays() {
+  std::vector<const Overlay*> optional;
+  for (const Overlay* overlay : kOverlays) {
+    if (overlay->flag != nullptr) optional.push_back(overlay);
+  }
+  return optional;
 }
 
 std::span<const Overlay* const> MapOverlays() { return kOverlays; }
@@ -54,7 +57,7 @@ const Overlay* FindOverlay(std::string_view name) {
 
 void DrawPressLines(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch) {
   for (const Overlay* overlay : kOverlays) {
-    if (!overlay->enabled(inputs.overlays)) continue;
+    if (!OverlayEnabled(*overlay, inputs.overlays)) continue;
     canvas.BeginOverlay(overlay->name);
     overlay->draw(canvas, inputs, epoch, *overlay);
   }

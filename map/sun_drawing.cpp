@@ -24,8 +24,8 @@ void DrawSunTwilight(Canvas& canvas, const MapInputs& inputs, const PressEpoch& 
 
 // The sub-solar mark and the nautical-twilight line (the Sun 12 degrees down).
 extern const Overlay kSunTwilightOverlay = {
-    "sun_twilight",  clGreen,         2, "Green Line = nautical twilight", BreakRule::k200OrMore,
-    OverlayAlwaysOn, DrawSunTwilight,
+    "sun_twilight", clGreen, 2, "Green Line = nautical twilight", BreakRule::k200OrMore,
+    DrawSunTwilight,
 };
 
 float SunHourAngle(float sunRa, float theta0) {

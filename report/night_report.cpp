@@ -203,7 +203,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   double lx = left;
   const QFontMetricsF fm(p.font());
   for (const Overlay* o : MapOverlays()) {
-    if (!o->enabled(overlays) || o->label == nullptr || o->label[0] == '\0') continue;
+    if (!OverlayEnabled(*o, overlays) || o->label == nullptr || o->label[0] == '\0') continue;
     const QColor c = QColor::fromRgb(static_cast<QRgb>(0xFF000000u | o->penColor));
     const QString text = QString::fromUtf8(o->label);
     const double itemWidth = 20 + fm.horizontalAdvance(text) + 10;

@@ -65,14 +65,6 @@ QDate TodayThroughJulianDay() {
 
 }  // namespace
 
-char LocaleDecimalSeparator() {
-  const QString point = QLocale().decimalPoint();
-  if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() < 0x7F) {
-    return static_cast<char>(point.at(0).unicode());
-  }
-  return '.';
-}
-
 TForm1::TForm1(QWidget* owner)
     : QWidget(owner), layers_(std::make_unique<LayeredPicture>(CleanMapPicture())) {
   setupUi(this);
@@ -91,11 +83,11 @@ TForm1::TForm1(QWidget* owner)
 
   // The status line in the strip under the map, left of the colour bar and
   // below the overlay check boxes.
-  Label15 = new QLabel(this);
-  Label15->setObjectName(QStringLiteral("Label15"));
-  Label15->setGeometry(48, 467, 318, 13);
-  Label15->setTextFormat(Qt::PlainText);
-  Label15->show();
+  statusLine = new QLabel(this);
+  statusLine->setObjectName(QStringLiteral("statusLine"));
+  statusLine->setGeometry(48, 467, 318, 13);
+  statusLine->setTextFormat(Qt::PlainText);
+  statusLine->show();
   Image1->setMouseTracking(true);
   Image1->installEventFilter(this);
 
@@ -112,7 +104,7 @@ TForm1::TForm1(QWidget* owner)
   DateTimePicker1->setDate(TodayThroughJulianDay());
 
   std::string showerMessage;
-  showerPicker_ = new ShowerPicker(ProgramShowerCatalogue(WindowsShowerFile(), &showerMessage), ComboBox1,
+  showerPicker_ = new ShowerPicker(ProgramShowerCatalogue(WindowsShowerFile(), &showerMessage), showerComboBox,
                                    DateTimePicker1, Edit3, Edit1, Edit2, this);
   if (!showerMessage.empty()) {
     // Not modal: the window is usable with the built-in catalogue.
@@ -199,7 +191,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       MapHover(p.x(), p.y());
     } else if (event->type() == QEvent::Leave) {
-      Label15->clear();
+      statusLine->clear();
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -236,7 +228,7 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
     q->raHours = *ra;
     q->decDeg = *dec;
   }
-  const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
+  const std::optional<double> lm = ReadTypedNumber(overlays_->darkSkyLmEdit->text());
   if (!lm || !limits::Contains(limits::kDarkSkyLm, *lm)) {
     *why = QStringLiteral("Dark-sky lm: a number from 1 up to, not including, 7.93");
     return false;
@@ -252,7 +244,7 @@ void TForm1::MapClick(int x, int y) {
   NightRequest request;
   QString why;
   if (!ReadNightRequest(lat, lonEast, &request, &why)) {
-    Label15->setText(why);
+    statusLine->setText(why);
     return;
   }
   if (nightWindow_ == nullptr) {
@@ -282,7 +274,7 @@ void TForm1::MapClick(int x, int y) {
 
 void TForm1::MapHover(int x, int y) {
   if (!OnEarth(x, y)) {
-    Label15->clear();
+    statusLine->clear();
     return;
   }
   const double lat = LatOfRowCentre(y);
@@ -295,7 +287,7 @@ void TForm1::MapHover(int x, int y) {
   const std::optional<double> ra = ReadTypedNumber(Edit1->text());
   const std::optional<double> dec = ReadTypedNumber(Edit2->text());
   const std::optional<double> hour = ReadTypedNumber(Edit3->text());
-  const std::optional<double> lm = ReadTypedNumber(overlays_->Edit4->text());
+  const std::optional<double> lm = ReadTypedNumber(overlays_->darkSkyLmEdit->text());
   if (ra && dec && hour && lm && *ra >= 0.0 && *ra <= 24.0 && *dec >= -90.0 && *dec <= 90.0 &&
       limits::Contains(limits::kDarkSkyLm, *lm)) {
     const QDate date = DateTimePicker1->date();
@@ -325,5 +317,5 @@ void TForm1::MapHover(int x, int y) {
       // An input out of the model's range: the place alone.
     }
   }
-  Label15->setText(text);
+  statusLine->setText(text);
 }

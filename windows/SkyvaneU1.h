@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "image_control.h"
+#include "locale_separator.h"
 #include "ui_SkyvaneU1.h"
 
 class LayeredPicture;
@@ -56,9 +57,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // rate at the date and hour of the inputs.
   void MapHover(int x, int y);
 
-  // The status line under the map (Label15) and the "Night" window (null
+  // The status line under the map (statusLine) and the "Night" window (null
   // until the map is first clicked).
-  QLabel* Label15 = nullptr;
+  QLabel* statusLine = nullptr;
   NightForm* Night() const { return nightWindow_; }
 
  protected:
@@ -74,14 +75,9 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // position between presses. Replaced by "Clear".
   std::unique_ptr<LayeredPicture> layers_;
   std::unique_ptr<OverlayControls> overlays_;
-  // The "Shower" drop-down's logic (ComboBox1); owned by the window.
+  // The "Shower" drop-down's logic (showerComboBox); owned by the window.
   ShowerPicker* showerPicker_ = nullptr;
 };
-
-// The decimal separator of the user's locale, with which the number fields
-// are written and read: the locale's own when it is one ASCII character,
-// otherwise the point.
-char LocaleDecimalSeparator();
 
 // The program's one main window.
 extern TForm1* Form1;

@@ -1,6 +1,7 @@
 #include "overlay_controls.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,8 +16,6 @@
 #include "str_to_float.h"
 
 namespace {
-
-// The faintest dark-sky limit the sky brightness model accepts.
 
 QColor ToQColor(Color color) {
   return QColor(static_cast<int>((color >> 16) & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
@@ -40,51 +39,74 @@ void ColourBarView::paintEvent(QPaintEvent* event) {
 }
 
 OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char decimalSeparator)
-    : CheckBox1(new QCheckBox(QStringLiteral("Moon"), form)),
-      CheckBox2(new QCheckBox(QStringLiteral("Rate now"), form)),
-      CheckBox3(new QCheckBox(QStringLiteral("Night total"), form)),
-      Label14(new QLabel(QStringLiteral("Dark-sky lm"), form)),
-      Edit4(new QLineEdit(form)),
-      Image2(new ColourBarView(form)) {
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-  Label14->setObjectName(QStringLiteral("Label14"));
-  Edit4->setObjectName(QStringLiteral("Edit4"));
-  Image2->setObjectName(QStringLiteral("Image2"));
+    : strip(new QWidget(form)),
+      rateNowCheckBox(new QCheckBox(QStringLiteral("Rate now"), strip)),
+      nightTotalCheckBox(new QCheckBox(QStringLiteral("Night total"), strip)),
+      darkSkyLmLabel(new QLabel(QStringLiteral("Dark-sky lm"), strip)),
+      darkSkyLmEdit(new QLineEdit(strip)),
+      colourBar(new ColourBarView(form)) {
+  strip->setObjectName(QStringLiteral("overlayStrip"));
+  rateNowCheckBox->setObjectName(QStringLiteral("rateNowCheckBox"));
+  nightTotalCheckBox->setObjectName(QStringLiteral("nightTotalCheckBox"));
+  darkSkyLmLabel->setObjectName(QStringLiteral("darkSkyLmLabel"));
+  darkSkyLmEdit->setObjectName(QStringLiteral("darkSkyLmEdit"));
+  colourBar->setObjectName(QStringLiteral("colourBar"));
 
-  // The strip under the map: Image1 ends at row 441 of the window.
-  CheckBox1->setGeometry(48, 448, 56, 17);
-  CheckBox2->setGeometry(108, 448, 72, 17);
-  CheckBox3->setGeometry(184, 448, 80, 17);
-  Label14->setGeometry(268, 450, 58, 13);
-  Edit4->setGeometry(328, 446, 33, 21);
-  Image2->setGeometry(370, 442, 346, 36);
-
-  const Overlay* moon = FindOverlay("moon");
-  QPalette palette = CheckBox1->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(moon != nullptr ? moon->penColor : clBlack));
-  CheckBox1->setPalette(palette);
-
-  Edit4->setText(QStringLiteral("6") + QChar::fromLatin1(decimalSeparator) + QStringLiteral("5"));
-
-  QWidget::setTabOrder(lastInTabOrder, CheckBox1);
-  QWidget::setTabOrder(CheckBox1, CheckBox2);
-  QWidget::setTabOrder(CheckBox2, CheckBox3);
-  QWidget::setTabOrder(CheckBox3, Edit4);
-  for (QWidget* w : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
-                     static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(Label14),
-                     static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Image2)}) {
-    w->show();
+  // The strip under the map: Image1 ends at row 441 of the window; the
+  // status line takes the row below the strip, the colour bar its right end.
+  strip->setGeometry(48, 444, 390, 21);
+  colourBar->setGeometry(442, 442, 274, 36);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(6);
+  for (const Overlay* overlay : OptionalOverlays()) {
+    auto* box = new QCheckBox(QString::fromUtf8(overlay->checkBoxText), strip);
+    box->setObjectName(QStringLiteral("%1CheckBox").arg(QString::fromUtf8(overlay->name)));
+    // In the overlay's own colour: the check box is its legend.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(overlay->penColor));
+    box->setPalette(palette);
+    lineCheckBoxes.emplace_back(overlay, box);
+    row->addWidget(box);
   }
+  row->addWidget(rateNowCheckBox);
+  row->addWidget(nightTotalCheckBox);
+  row->addSpacing(4);
+  row->addWidget(darkSkyLmLabel);
+  darkSkyLmEdit->setFixedWidth(33);
+  row->addWidget(darkSkyLmEdit);
+  row->addStretch(1);
+
+  darkSkyLmEdit->setText(QStringLiteral("6") + QChar::fromLatin1(decimalSeparator) +
+                         QStringLiteral("5"));
+
+  QWidget* previous = lastInTabOrder;
+  for (const auto& [overlay, box] : lineCheckBoxes) {
+    QWidget::setTabOrder(previous, box);
+    previous = box;
+  }
+  QWidget::setTabOrder(previous, rateNowCheckBox);
+  QWidget::setTabOrder(rateNowCheckBox, nightTotalCheckBox);
+  QWidget::setTabOrder(nightTotalCheckBox, darkSkyLmEdit);
+  strip->show();
+  colourBar->show();
+}
+
+QCheckBox* OverlayControls::LineCheckBox(std::string_view overlayName) const {
+  for (const auto& [overlay, box] : lineCheckBoxes) {
+    if (overlayName == overlay->name) return box;
+  }
+  return nullptr;
 }
 
 MapOverlayOptions OverlayControls::Read(char decimalSeparator) const {
   MapOverlayOptions options;
-  options.moon = CheckBox1->isChecked();
-  options.rateNow = CheckBox2->isChecked();
-  options.nightTotal = CheckBox3->isChecked();
-  const std::string text = Edit4->text().toStdString();
+  for (const auto& [overlay, box] : lineCheckBoxes) {
+    if (box->isChecked()) options.Choose(overlay->name);
+  }
+  options.rateNow = rateNowCheckBox->isChecked();
+  options.nightTotal = nightTotalCheckBox->isChecked();
+  const std::string text = darkSkyLmEdit->text().toStdString();
   const double lm = StrToFloat(text, decimalSeparator);
   if (!limits::Contains(limits::kDarkSkyLm, lm)) {
     throw Exception("The dark-sky limiting magnitude " + options::Quoted(text) +
@@ -95,5 +117,5 @@ MapOverlayOptions OverlayControls::Read(char decimalSeparator) const {
 }
 
 void OverlayControls::ShowLegend(const std::optional<Shading>& shading) {
-  Image2->SetLegend(shading ? std::optional<ColourBarLegend>(shading->legend) : std::nullopt);
+  colourBar->SetLegend(shading ? std::optional<ColourBarLegend>(shading->legend) : std::nullopt);
 }

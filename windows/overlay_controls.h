@@ -1,16 +1,22 @@
 #pragma once
 // The main window's controls of the optional overlays, in the free strip
-// under the map: check boxes for the Moon, the rate now and the night total,
-// the observer's dark-sky limiting magnitude, and the colour bar of the
-// latest press's shading. They come after the first program's controls in
-// the tab order and take effect at the next "Calculate".
+// under the map, laid out in a row: one check box for each optional line
+// overlay of the overlays' list (map/overlay.h, its check-box text, in its
+// pen's colour), the rate now and the night total, the observer's dark-sky
+// limiting magnitude, and the colour bar of the latest press's shading. They
+// come after the first program's controls in the tab order and take effect at
+// the next "Calculate".
 
 #include <QWidget>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "map_inputs.h"
 #include "map_layers.h"
 
+struct Overlay;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -45,10 +51,15 @@ class OverlayControls {
   // Shows the colour bar of the shading, or none.
   void ShowLegend(const std::optional<Shading>& shading);
 
-  QCheckBox* CheckBox1;  // "Moon", in the Moon's colour (its legend)
-  QCheckBox* CheckBox2;  // "Rate now"
-  QCheckBox* CheckBox3;  // "Night total"
-  QLabel* Label14;       // "Dark-sky lm"
-  QLineEdit* Edit4;      // the dark-sky limiting magnitude
-  ColourBarView* Image2; // the colour bar
+  // The check box of the optional overlay of that name ("moon"); nullptr if
+  // there is none.
+  QCheckBox* LineCheckBox(std::string_view overlayName) const;
+
+  QWidget* strip;                  // the row holding the controls below
+  std::vector<std::pair<const Overlay*, QCheckBox*>> lineCheckBoxes;  // in drawing order
+  QCheckBox* rateNowCheckBox;      // "Rate now"
+  QCheckBox* nightTotalCheckBox;   // "Night total"
+  QLabel* darkSkyLmLabel;          // "Dark-sky lm"
+  QLineEdit* darkSkyLmEdit;        // the dark-sky limiting magnitude
+  ColourBarView* colourBar;        // the colour bar of the latest shading
 };

@@ -1,12 +1,13 @@
 #include "shower_picker.h"
 
+#include "locale_separator.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
 
-#include "SkyvaneU1.h"
 #include "calculate_inputs.h"
 #include "exceptions.h"
 #include "fp_guard.h"

@@ -53,9 +53,9 @@ class NightWindowTest : public QObject {
     QFETCH(double, latDeg);
     QFETCH(double, lonEastDeg);
     Start();
-    const int index = Form1->ComboBox1->findData(QStringLiteral("PER"));
+    const int index = Form1->showerComboBox->findData(QStringLiteral("PER"));
     QVERIFY(index > 0);
-    Form1->ComboBox1->setCurrentIndex(index);
+    Form1->showerComboBox->setCurrentIndex(index);
     QCOMPARE(Form1->Night(), nullptr);
     QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(x, y));
     NightForm* night = Form1->Night();
@@ -130,17 +130,17 @@ class NightWindowTest : public QObject {
   void statusLineFollowsThePointer() {
     Start();
     QTest::mouseMove(Form1->Image1, QPoint(273, 158));
-    QTRY_VERIFY(Form1->Label15->text().startsWith(QStringLiteral("52.2° N  6.5° E")));
-    QVERIFY(Form1->Label15->text().contains(QStringLiteral("radiant")));
-    QVERIFY(Form1->Label15->text().contains(QStringLiteral("Sun")));
-    QVERIFY(Form1->Label15->text().contains(QStringLiteral("rate")));
+    QTRY_VERIFY(Form1->statusLine->text().startsWith(QStringLiteral("52.2° N  6.5° E")));
+    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("radiant")));
+    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("Sun")));
+    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("rate")));
     QTest::mouseMove(Form1->Image1, QPoint(100, 300));
-    QTRY_VERIFY(Form1->Label15->text().startsWith(QStringLiteral("23.8° S  111.5° W")));
+    QTRY_VERIFY(Form1->statusLine->text().startsWith(QStringLiteral("23.8° S  111.5° W")));
     // The line lies in the strip under the map, clear of the other controls.
-    const QRect line = Form1->Label15->geometry();
+    const QRect line = Form1->statusLine->geometry();
     QVERIFY(line.top() > Form1->Image1->geometry().bottom());
     for (QWidget* other : Form1->findChildren<QWidget*>()) {
-      if (other == Form1->Label15 || other->parent() != Form1 || !other->isVisible()) continue;
+      if (other == Form1->statusLine || other->parent() != Form1 || !other->isVisible()) continue;
       QVERIFY2(!other->geometry().intersects(line), qPrintable(other->objectName()));
     }
   }

@@ -32,7 +32,7 @@ double CommaNumber(const QLineEdit* edit) {
 
 QStringList Entries() {
   QStringList entries;
-  for (int i = 0; i < Form1->ComboBox1->count(); ++i) entries << Form1->ComboBox1->itemText(i);
+  for (int i = 0; i < Form1->showerComboBox->count(); ++i) entries << Form1->showerComboBox->itemText(i);
   return entries;
 }
 
@@ -53,9 +53,9 @@ class ShowerPickerTest : public QObject {
   }
 
   void Pick(const char* code) {
-    const int index = Form1->ComboBox1->findData(QString(code));
+    const int index = Form1->showerComboBox->findData(QString(code));
     QVERIFY2(index > 0, code);
-    Form1->ComboBox1->setCurrentIndex(index);
+    Form1->showerComboBox->setCurrentIndex(index);
   }
 
   void WriteUserFile(const QByteArray& text) {
@@ -90,11 +90,11 @@ class ShowerPickerTest : public QObject {
     for (int i = 0; i < 6; ++i) QVERIFY2(entries[i + 1].startsWith(names[i]), qPrintable(entries[i + 1]));
     QCOMPARE(entries[5], QString("Perseids  (ZHR 90)"));
     QCOMPARE(entries[4], QString("eta-Eridanids  (ZHR max 3)"));  // no profile known
-    QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+    QCOMPARE(Form1->showerComboBox->currentIndex(), 0);
     // In December the Perseids are gone.
     Form1->DateTimePicker1->setDate(QDate(2026, 12, 14));
-    QVERIFY(Form1->ComboBox1->findData(QString("PER")) < 0);
-    QVERIFY(Form1->ComboBox1->findData(QString("GEM")) > 0);
+    QVERIFY(Form1->showerComboBox->findData(QString("PER")) < 0);
+    QVERIFY(Form1->showerComboBox->findData(QString("GEM")) > 0);
   }
 
   void pickingWritesTheRadiantWithTheLocalesSeparator() {
@@ -124,7 +124,7 @@ class ShowerPickerTest : public QObject {
       QTest::keyClick(edit, Qt::Key_Delete);
       QTest::keyClicks(edit, edit == Form1->Edit1 ? ra : dec);
     }
-    QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+    QCOMPARE(Form1->showerComboBox->currentIndex(), 0);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(SamePixels(Form1->Picture(), picked));
   }
@@ -135,11 +135,11 @@ class ShowerPickerTest : public QObject {
     const QString at22 = Form1->Edit1->text();
     Form1->Edit3->setText("2,0");
     QVERIFY(Form1->Edit1->text() != at22);
-    QCOMPARE(Form1->ComboBox1->currentData().toString(), QString("PER"));
+    QCOMPARE(Form1->showerComboBox->currentData().toString(), QString("PER"));
     // 2026-08-20 0h UT is the calendar's row at 146.65: 57 +58.
     Form1->Edit3->setText("0,0");
     Form1->DateTimePicker1->setDate(QDate(2026, 8, 20));
-    QCOMPARE(Form1->ComboBox1->currentData().toString(), QString("PER"));
+    QCOMPARE(Form1->showerComboBox->currentData().toString(), QString("PER"));
     QVERIFY(std::abs(CommaNumber(Form1->Edit1) - 57.0 / 15.0) < 0.002);
     QVERIFY(std::abs(CommaNumber(Form1->Edit2) - 58.0) < 0.01);
     // An hour that does not read leaves the fields as they are.
@@ -149,7 +149,7 @@ class ShowerPickerTest : public QObject {
     // A date outside the shower's period lets go of it; the fields stay.
     Form1->Edit3->setText("0,0");
     Form1->DateTimePicker1->setDate(QDate(2026, 12, 14));
-    QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+    QCOMPARE(Form1->showerComboBox->currentIndex(), 0);
     QCOMPARE(Form1->Edit1->text(), before);
   }
 
@@ -159,7 +159,7 @@ class ShowerPickerTest : public QObject {
       Pick("PER");
       QTest::keyClick(field(), Qt::Key_End);
       QTest::keyClicks(field(), "1");
-      QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+      QCOMPARE(Form1->showerComboBox->currentIndex(), 0);
       const QString typed = field()->text();
       Form1->Edit3->setText("2,0");  // no longer follows the shower
       QCOMPARE(field()->text(), typed);

@@ -43,9 +43,11 @@ constexpr unsigned kMoonBlue = 0x56B4E9;
 constexpr QPoint kOverlap(500, 400);
 
 // The named control of Form1 that has the keyboard focus, or nullptr.
+// The control that has the focus: a child of the window or of its overlay
+// strip (the focus may rest on a part of a composite control).
 QWidget* FocusedControl() {
   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
-    if (w->parentWidget() == Form1) return w;
+    if (w->parentWidget() == Form1 || w->parentWidget() == Form1->Overlays().strip) return w;
   }
   return nullptr;
 }
@@ -102,8 +104,8 @@ class WindowsTest : public QObject {
     row("Button3", "QPushButton", {528, 8, 75, 25}, "Print");
     row("Button4", "QPushButton", {624, 408, 57, 25}, "About");
     // The shower picker, in the free space above "Radiant".
-    row("Label13", "QLabel", {624, 48, 41, 13}, "Shower");
-    row("ComboBox1", "QComboBox", {624, 64, 89, 21}, "");
+    row("showerLabel", "QLabel", {624, 48, 41, 13}, "Shower");
+    row("showerComboBox", "QComboBox", {624, 64, 89, 21}, "");
   }
 
   void controlsFollowTheLayout() {
@@ -180,7 +182,7 @@ class WindowsTest : public QObject {
     QTest::newRow("Label11") << 10 << false << QColor(0, 128, 0);
     QTest::newRow("Label8") << 13 << true << QColor(255, 0, 255);
     QTest::newRow("Label12") << 13 << false << QColor(255, 0, 255);
-    QTest::newRow("Label13") << 11 << false << windowText;
+    QTest::newRow("showerLabel") << 11 << false << windowText;
   }
 
   void labelTextsFitTheirBoxes() {
@@ -262,9 +264,10 @@ class WindowsTest : public QObject {
     const OverlayControls& overlays = Form1->Overlays();
     const QWidget* order[] = {Form1->DateTimePicker1, Form1->Edit1,       Form1->Edit2,
                               Form1->Button2,         Form1->Edit3,       Form1->Button3,
-                              Form1->Button4,         overlays.CheckBox1, overlays.CheckBox2,
-                              overlays.CheckBox3,     overlays.Edit4,     Form1->ComboBox1,
-                              Form1->Button1};
+                              Form1->Button4,         overlays.LineCheckBox("moon"),
+                              overlays.LineCheckBox("astronomical_darkness"),
+                              overlays.rateNowCheckBox, overlays.nightTotalCheckBox,
+                              overlays.darkSkyLmEdit, Form1->showerComboBox, Form1->Button1};
     for (const QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(FocusedControl(), next);
@@ -597,32 +600,36 @@ class WindowsTest : public QObject {
     QVERIFY(!SamePixels(Form1->Picture(), drawn));
   }
 
-  // The overlay controls in the strip under the map, off by default, inside
-  // the window and clear of the map and of each other.
+  // The overlay controls in the strip under the map, laid out in a row: one
+  // check box for each optional overlay of the overlays' list (in its pen's
+  // colour), off by default, inside the window, clear of the map, of the
+  // status line and of each other, every text fitting its box.
   void overlayControlsLieInTheStripUnderTheMap_data() {
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("CheckBox1") << QRect(48, 448, 56, 17) << "Moon";
-    QTest::newRow("CheckBox2") << QRect(108, 448, 72, 17) << "Rate now";
-    QTest::newRow("CheckBox3") << QRect(184, 448, 80, 17) << "Night total";
-    QTest::newRow("Label14") << QRect(268, 450, 58, 13) << "Dark-sky lm";
-    QTest::newRow("Edit4") << QRect(328, 446, 33, 21) << "6,5";
-    QTest::newRow("Image2") << QRect(370, 442, 346, 36) << "";
+    QTest::newRow("moonCheckBox") << "Moon";
+    QTest::newRow("astronomical_darknessCheckBox") << "Dark -18°";
+    QTest::newRow("rateNowCheckBox") << "Rate now";
+    QTest::newRow("nightTotalCheckBox") << "Night total";
+    QTest::newRow("darkSkyLmLabel") << "Dark-sky lm";
+    QTest::newRow("darkSkyLmEdit") << "6,5";
+    QTest::newRow("colourBar") << "";
   }
 
   void overlayControlsLieInTheStripUnderTheMap() {
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     auto* control = Form1->findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), Form1);
-    QCOMPARE(control->geometry(), geometry);
     QVERIFY(control->isVisible());
-    QVERIFY(QRect(0, 441, 724, 39).contains(geometry));
-    for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (other != control && other->isVisible()) {
-        QVERIFY2(!other->geometry().intersects(geometry), qPrintable(other->objectName()));
-      }
+    const QRect geometry(control->mapTo(Form1, QPoint(0, 0)), control->size());
+    QVERIFY2(QRect(0, 441, 724, 39).contains(geometry), qPrintable(QString("%1,%2 %3x%4")
+        .arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height())));
+    // Clear of the window's other controls and of the strip's.
+    QList<QWidget*> others = Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    others += Form1->Overlays().strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* other : others) {
+      if (other == control || other == Form1->Overlays().strip || !other->isVisible()) continue;
+      const QRect otherGeometry(other->mapTo(Form1, QPoint(0, 0)), other->size());
+      QVERIFY2(!otherGeometry.intersects(geometry), qPrintable(other->objectName()));
     }
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
       QCOMPARE(box->text(), text);
@@ -641,14 +648,14 @@ class WindowsTest : public QObject {
   // horizon line in the Moon's colour, also its legend.
   void moonTakesEffectAtTheNextCalculate() {
     Form1->DateTimePicker1->setDate(QDate(2026, 8, 27));  // near full Moon
-    Form1->Overlays().CheckBox1->setChecked(true);
+    Form1->Overlays().LineCheckBox("moon")->setChecked(true);
     QCOMPARE(CountColour(Form1->Picture(), kMoonBlue), 0);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(!AnyModalWidget());
     QVERIFY(CountColour(Form1->Picture(), kMoonBlue) > 100);
-    QCOMPARE(Form1->Overlays().CheckBox1->palette().color(QPalette::WindowText),
+    QCOMPARE(Form1->Overlays().LineCheckBox("moon")->palette().color(QPalette::WindowText),
              QColor(0x56, 0xB4, 0xE9));
-    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+    QVERIFY(!Form1->Overlays().colourBar->Legend().has_value());
   }
 
   // A shading of the press under the lines, its colour bar shown beside; the
@@ -659,29 +666,29 @@ class WindowsTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     const QImage linesOnly = Form1->Picture().copy();
 
-    Form1->Overlays().CheckBox2->setChecked(true);
+    Form1->Overlays().rateNowCheckBox->setChecked(true);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(!AnyModalWidget());
     QVERIFY(!SamePixels(Form1->Picture(), linesOnly));
     QVERIFY(CountColour(Form1->Picture(), kFuchsia) >= CountColour(linesOnly, kFuchsia));
-    QVERIFY(Form1->Overlays().Image2->Legend().has_value());
-    QCOMPARE(QString::fromStdString(Form1->Overlays().Image2->Legend()->title),
+    QVERIFY(Form1->Overlays().colourBar->Legend().has_value());
+    QCOMPARE(QString::fromStdString(Form1->Overlays().colourBar->Legend()->title),
              QString("Rate now, % of ZHR (r 2.5)"));
     QVERIFY(SamePixels(Form1->Image1->grab().toImage().copy(0, 0, 550, 401),
                        Form1->Picture().copy(0, 0, 550, 401)));
 
     // The same press again without the shading: the lines alone, as before.
-    Form1->Overlays().CheckBox2->setChecked(false);
+    Form1->Overlays().rateNowCheckBox->setChecked(false);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(SamePixels(Form1->Picture(), linesOnly));
-    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+    QVERIFY(!Form1->Overlays().colourBar->Legend().has_value());
 
-    Form1->Overlays().CheckBox3->setChecked(true);
+    Form1->Overlays().nightTotalCheckBox->setChecked(true);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(Form1->Overlays().Image2->Legend().has_value());
+    QVERIFY(Form1->Overlays().colourBar->Legend().has_value());
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     QVERIFY(SamePixels(Form1->Picture(), clean_));
-    QVERIFY(!Form1->Overlays().Image2->Legend().has_value());
+    QVERIFY(!Form1->Overlays().colourBar->Legend().has_value());
   }
 
   // A limiting magnitude that is no number or out of range is reported after
@@ -710,8 +717,8 @@ class WindowsTest : public QObject {
     QFETCH(QString, message);
     QTRY_VERIFY(!AnyModalWidget());
     Form1->Edit2->setText(declination);
-    Form1->Overlays().Edit4->setText(lm);
-    Form1->Overlays().CheckBox2->setChecked(true);
+    Form1->Overlays().darkSkyLmEdit->setText(lm);
+    Form1->Overlays().rateNowCheckBox->setChecked(true);
     const MessageBoxSeen box =
         RunExpectingMessageBox([] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); });
     QVERIFY(box.seen);

@@ -303,7 +303,7 @@ namespace {
 TEST(MoonOverlay, FollowsTheUnchangedPressWithItsMarkAndHorizonLine) {
   for (const Press& press : kPresses) {
     MapInputs inputs = ReadCalculateInputs(press.texts, press.separator);
-    inputs.overlays.moon = true;
+    inputs.overlays.Choose("moon");
     RecordingCanvas canvas;
     DrawPress(canvas, inputs);
     const std::vector<std::string>& lines = canvas.Lines();
@@ -340,22 +340,34 @@ TEST(MoonOverlay, FollowsTheUnchangedPressWithItsMarkAndHorizonLine) {
 TEST(Overlays, EachHasItsNameAndTheFirstProgramsAreAlwaysOn) {
   const MapOverlayOptions off;
   MapOverlayOptions moon;
-  moon.moon = true;
+  moon.Choose("moon");
+  MapOverlayOptions darkness;
+  darkness.Choose("astronomical_darkness");
   const struct {
     const char* name;
     bool onWhenOff;
     bool onWithMoon;
-  } cases[] = {{"radiant_30", true, true},
-               {"sun_twilight", true, true},
-               {"earth_grazers", true, true},
-               {"moon", false, true}};
+    bool onWithDarkness;
+    const char* flag;  // nullptr: always drawn
+  } cases[] = {{"radiant_30", true, true, true, nullptr},
+               {"sun_twilight", true, true, true, nullptr},
+               {"earth_grazers", true, true, true, nullptr},
+               {"moon", false, true, false, "--moon"},
+               {"astronomical_darkness", false, false, true, "--darkness"}};
   ASSERT_EQ(MapOverlays().size(), std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Overlay* overlay = FindOverlay(cases[i].name);
     ASSERT_NE(overlay, nullptr) << cases[i].name;
     EXPECT_EQ(MapOverlays()[i], overlay) << cases[i].name;
-    EXPECT_EQ(overlay->enabled(off), cases[i].onWhenOff) << cases[i].name;
-    EXPECT_EQ(overlay->enabled(moon), cases[i].onWithMoon) << cases[i].name;
+    EXPECT_EQ(OverlayEnabled(*overlay, off), cases[i].onWhenOff) << cases[i].name;
+    EXPECT_EQ(OverlayEnabled(*overlay, moon), cases[i].onWithMoon) << cases[i].name;
+    EXPECT_EQ(OverlayEnabled(*overlay, darkness), cases[i].onWithDarkness) << cases[i].name;
+    EXPECT_EQ(overlay->flag == nullptr, cases[i].flag == nullptr) << cases[i].name;
+    if (cases[i].flag != nullptr) {
+      EXPECT_STREQ(overlay->flag, cases[i].flag);
+      EXPECT_NE(overlay->checkBoxText, nullptr) << cases[i].name;
+      EXPECT_NE(overlay->flagHelp, nullptr) << cases[i].name;
+    }
   }
   EXPECT_EQ(FindOverlay("nothing"), nullptr);
 }

@@ -179,7 +179,7 @@ TEST(LayeredPress, OddInputsDrawOrFailWithTheMapUnchanged) {
       MapOverlayOptions options;
       options.rateNow = !night;
       options.nightTotal = night;
-      options.moon = true;
+      options.Choose("moon");
       LayeredPicture layers(CleanMapPicture());
       try {
         const PressReport report = Calculate(layers, texts, '.', options);
