@@ -373,3 +373,35 @@ TEST(Overlays, EachHasItsNameAndTheFirstProgramsAreAlwaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The astronomical-darkness line, added as one overlay file: a press with it
+// draws the first program's operations unchanged, then its pen and a circle
+// whose points lie 90 + 18 degrees from the Sun's zenith mark of the press.
+TEST(AstronomicalDarknessOverlay, CirclesTheSunsZenithPointAt108Degrees) {
+  for (const Press& press : kPresses) {
+    MapInputs inputs = ReadCalculateInputs(press.texts, press.separator);
+    inputs.overlays.Choose("astronomical_darkness");
+    RecordingCanvas canvas;
+    DrawPress(canvas, inputs);
+    const std::vector<std::string>& lines = canvas.Lines();
+    ASSERT_EQ(canvas.OverlayStart("astronomical_darkness"), kPressLines) << press.name;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kPressLines),
+              ExpectedLines(press.name))
+        << press.name;
+    EXPECT_EQ(lines[kPressLines], "SetPenColor 0072b2") << press.name;
+    EXPECT_EQ(lines[kPressLines + 1], "SetPenWidth 2") << press.name;
+    const PenPoint sunMark = PointAt(lines, kGreenPen + 2);
+    const std::vector<PenPoint> points = CurvePoints(lines, kPressLines + 2);
+    ASSERT_EQ(points.size(), 36u) << press.name;
+    for (const PenPoint& p : points) {
+      EXPECT_NEAR(ArcDeg(LonWestOfColumn(sunMark.x), LatOfRow(sunMark.y), LonWestOfColumn(p.x),
+                         LatOfRow(p.y)),
+                  108.0, 2.0 * map_test::kPixelToleranceDeg)
+          << press.name << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
+}  // namespace
