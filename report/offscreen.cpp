@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <clocale>
 
 namespace {
 QtMessageHandler defaultMessageHandler = nullptr;
@@ -22,6 +23,10 @@ OffscreenApplication::OffscreenApplication() {
   static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
   static int qtArgc = 3;
   application_.emplace(qtArgc, qtArgv);
+  // The application takes the environment's locale for the C library
+  // (setlocale(LC_ALL, "")); numbers on the command line are written with a
+  // decimal point whatever the locale, so the numeric category goes back to C.
+  std::setlocale(LC_NUMERIC, "C");
   // PNG, BMP and the PDF and SVG writers are built into Qt: looking for
   // plugins would only cost start-up time.
   QCoreApplication::setLibraryPaths(QStringList());

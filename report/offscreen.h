@@ -2,7 +2,8 @@
 // The Qt application of a command that draws (fonts, pictures, PDF) but has
 // no display: the offscreen platform, whatever the environment asks for.
 // Qt's own notes (such as a missing runtime folder) are not the command's
-// messages: only its critical ones reach stderr.
+// messages: only its critical ones reach stderr. The C library's numeric
+// locale stays "C": numbers are written with a decimal point.
 
 #include <QGuiApplication>
 #include <optional>

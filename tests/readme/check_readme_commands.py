@@ -137,6 +137,8 @@ def output_file(line):
     return m.group(1) if m else None
 
 
+HAVE_GERMAN = "de_de.utf8" in subprocess.run(["locale", "-a"], capture_output=True,
+                                            text=True).stdout.lower()
 count = 0
 folders = {}
 for block, template in command_lines():
@@ -157,6 +159,16 @@ for block, template in command_lines():
         elif not target and not result.stdout and not line.startswith("python3"):
             if " import " not in line:
                 fault(line, "nothing on standard output")
+        # JSON is the same, and valid, in a locale with a decimal comma.
+        if "--json" in line and HAVE_GERMAN:
+            german = subprocess.run(["/bin/sh", "-c", shlex.quote(SKYVANE) + line[len("skyvane"):]],
+                                    cwd=folder, capture_output=True, timeout=600,
+                                    env=dict(os.environ, LC_ALL="de_DE.UTF-8"))
+            try:
+                if json.loads(german.stdout) != json.loads(result.stdout):
+                    fault(line, "the JSON differs under LC_ALL=de_DE.UTF-8")
+            except ValueError as e:
+                fault(line, f"no valid JSON under LC_ALL=de_DE.UTF-8: {e}")
         for pattern, check in FACTS:
             if re.search(pattern, line):
                 problem = check(result, folder)
