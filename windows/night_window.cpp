@@ -1,6 +1,7 @@
 // The "Night" window.
 #include "night_window.h"
 
+#include <QDate>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 #include "input_limits.h"
+#include "observation_database.h"
+#include "observations_window.h"
 #include "options.h"
 #include "time_zone.h"
 
@@ -60,6 +63,8 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   SaveChartButton->setObjectName(QStringLiteral("SaveChartButton"));
   SaveReportButton = new QPushButton(QStringLiteral("Save report…"), this);
   SaveReportButton->setObjectName(QStringLiteral("SaveReportButton"));
+  ObservationsButton = new QPushButton(QStringLiteral("Observations…"), this);
+  ObservationsButton->setObjectName(QStringLiteral("ObservationsButton"));
   MessageLabel = new QLabel(this);
   MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
   MessageLabel->setTextFormat(Qt::PlainText);
@@ -77,6 +82,7 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   row->addStretch(1);
   row->addWidget(SaveChartButton);
   row->addWidget(SaveReportButton);
+  row->addWidget(ObservationsButton);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(MessageLabel);
@@ -89,6 +95,17 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   connect(ZoneEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
   connect(SaveChartButton, &QPushButton::clicked, this, [this] { SaveChartClick(); });
   connect(SaveReportButton, &QPushButton::clicked, this, [this] { SaveReportClick(); });
+  connect(ObservationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
+}
+
+void NightForm::ObservationsClick() {
+  if (observations_ == nullptr) {
+    observations_ = new ObservationsWindow(catalogue_, DefaultObservationDatabasePath(), this);
+  }
+  observations_->SetPlaceAndNight(request_.latDeg, request_.lonEastDeg,
+                                  QDate(request_.date.year, request_.date.month, request_.date.day));
+  observations_->show();
+  observations_->raise();
 }
 
 void NightForm::ShowNight(const NightRequest& request) {
