@@ -104,6 +104,8 @@ class WindowsTest : public QObject {
     // The shower picker, in the free space above "Radiant".
     row("Label13", "QLabel", {624, 48, 41, 13}, "Shower");
     row("ComboBox1", "QComboBox", {624, 64, 89, 21}, "");
+    // The observation log, in the free space above "About".
+    row("ObservationsButton", "QPushButton", {624, 368, 89, 25}, "Observations…");
   }
 
   void controlsFollowTheLayout() {
@@ -256,7 +258,8 @@ class WindowsTest : public QObject {
   }
 
   // The first program's controls keep their order; the overlay controls
-  // follow "About", then the focus returns to "Calculate".
+  // follow "About", then the shower picker and "Observations…", then the
+  // focus returns to "Calculate".
   void tabOrderFollowsTheLayout() {
     QCOMPARE(FocusedControl(), Form1->Button1);
     const OverlayControls& overlays = Form1->Overlays();
@@ -264,7 +267,7 @@ class WindowsTest : public QObject {
                               Form1->Button2,         Form1->Edit3,       Form1->Button3,
                               Form1->Button4,         overlays.CheckBox1, overlays.CheckBox2,
                               overlays.CheckBox3,     overlays.Edit4,     Form1->ComboBox1,
-                              Form1->Button1};
+                              Form1->ObservationsButton, Form1->Button1};
     for (const QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(FocusedControl(), next);
