@@ -223,6 +223,41 @@ class ObservationsWindowTest : public QObject {
     const QJsonObject session = QJsonDocument::fromJson(list.out).object().value("sessions").toArray().at(0).toObject();
     QCOMPARE(session.value("site").toString(), QStringLiteral("Tempelhof; Feld, Germany"));
     QCOMPARE(session.value("meteors").toInt(), 21 + 7 + 45 + 9);
+
+    // "Import…" of the same files into the window's database adds nothing
+    // twice; a Rate file with a faulty row names its file and line and the
+    // rest goes in.
+    QVERIFY2(window.ImportFiles(files), qPrintable(window.MessageLabel->text()));
+    QVERIFY2(window.MessageLabel->text().startsWith(
+                 QStringLiteral("Imported 0 sessions, 0 periods, 0 distributions; 5 rows already stored, 0 rows refused")),
+             qPrintable(window.MessageLabel->text()));
+    const QString faulty = work.filePath(QStringLiteral("Rate-faulty.csv"));
+    {
+      QFile f(faulty);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("Rate ID;User ID;Obs Session ID;Start Date;End Date;Ra;Decl;Teff;F;Lm;Shower;Method;Number\n"
+              "90;;1;2026-08-13 01:00:00;2026-08-13 01:30:00;;;0.5;1;6.3;PER;C;30\n"
+              "91;;1;2026-08-13 01:30:00;2026-08-13 02:00:00;;;0.5;0.5;6.3;PER;C;30\n");
+    }
+    QVERIFY(!window.ImportFiles({faulty}));
+    QVERIFY2(window.MessageLabel->text().contains(faulty + QStringLiteral(":3: ")),
+             qPrintable(window.MessageLabel->text()));
+    QVERIFY(window.MessageLabel->text().contains(QStringLiteral("1 rows refused")));
+
+    // Typed again and saved: a new session after the stored ones, its rows
+    // after the largest Rate ID (90).
+    TypeCell(table, 1, per, QStringLiteral("46"));
+    QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+    QVERIFY2(window.MessageLabel->text().startsWith(QStringLiteral("Saved as session 2 (4 rate rows)")),
+             qPrintable(window.MessageLabel->text()));
+    const Run again = Skyvane({QStringLiteral("log"), QStringLiteral("zhr"), QStringLiteral("--db"), db,
+                               QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--session"),
+                               QStringLiteral("2"), QStringLiteral("--periods"), QStringLiteral("--json")});
+    QVERIFY2(again.status == 0, again.err.constData());
+    const QJsonArray saved = QJsonDocument::fromJson(again.out).object().value("periods").toArray();
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved.at(0).toObject().value("rateId").toInt(), 91);
+    QCOMPARE(saved.at(1).toObject().value("n").toInt(), 46);
   }
 
   // The IMO's classic faults, marked in the row: faults stop "Save" and keep
