@@ -120,11 +120,21 @@ void NightForm::ShowNight(const NightRequest& request) {
     case ClockKind::kNamed: ZoneEdit->setText(QString::fromStdString(request.clock.name)); break;
   }
   try {
-    auto night = std::make_shared<const NightSetup>(ComputeNight(request, catalogue_));
+    NightSetup setup = ComputeNight(request, catalogue_);
+    // The observer's stored counts of this shower, place and night.
+    QString storeFault;
+    const std::vector<NightStep>& steps = setup.chart.plan.steps;
+    if (request.showerCode && !steps.empty()) {
+      setup.chart.observed =
+          StoredObservedRates(DefaultObservationDatabasePath(), *request.showerCode, request.latDeg,
+                              request.lonEastDeg, steps.front().jdUt, steps.back().jdUt, &storeFault);
+    }
+    auto night = std::make_shared<const NightSetup>(std::move(setup));
     request_ = request;
     night_ = night;
     ChartView->SetChart(night);
     MessageLabel->clear();
+    if (!storeFault.isEmpty()) MessageLabel->setText(QStringLiteral("Observations not shown: ") + storeFault);
     setWindowTitle(QStringLiteral("Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
     MessageLabel->setText(QString::fromUtf8(e.what()));

@@ -656,3 +656,36 @@ bool ObservationsWindow::ImportFiles(const QStringList& paths) {
   ShowMessage(lines.join(QChar('\n')), !clean);
   return clean;
 }
+
+std::vector<ObservedRatePoint> StoredObservedRates(const std::string& databasePath, const std::string& code,
+                                                   double latDeg, double lonEastDeg, double startJdUt,
+                                                   double endJdUt, QString* fault) {
+  std::vector<ObservedRatePoint> points;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(databasePath, ec)) return points;
+  try {
+    ObservationStore store(databasePath, ObservationStore::Mode::kExisting);
+    std::vector<int64_t> near;
+    for (const VmdbSession& s : store.Sessions({})) {
+      double dLon = std::fabs(s.longitudeDeg - lonEastDeg);
+      dLon = std::min(dLon, 360.0 - dLon);
+      if (std::fabs(s.latitudeDeg - latDeg) <= kSamePlaceDeg && dLon <= kSamePlaceDeg) near.push_back(s.id);
+    }
+    if (near.empty()) return points;
+    for (const VmdbRate& r : store.Rates(near, code)) {
+      ObservedRatePoint o;
+      o.startJdUt = JulianDayOfUtSeconds(static_cast<double>(r.startUt));
+      o.endJdUt = JulianDayOfUtSeconds(static_cast<double>(r.endUt));
+      const double middle = 0.5 * (o.startJdUt + o.endJdUt);
+      if (middle < startJdUt || middle > endJdUt) continue;
+      const double n = static_cast<double>(r.number);
+      o.rate = n / r.teffHours;
+      o.sigma = std::sqrt(n) / r.teffHours;
+      points.push_back(o);
+    }
+  } catch (const std::exception& e) {
+    *fault = QString::fromUtf8(e.what());
+    points.clear();
+  }
+  return points;
+}

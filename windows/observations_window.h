@@ -16,7 +16,22 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "night_chart.h"
 #include "vmdb_csv.h"
+
+// How far (degrees of latitude and of longitude) a stored session may lie
+// from a place and still count as observed there: a pixel of the main
+// window's map is about 0.6 degrees wide.
+inline constexpr double kSamePlaceDeg = 0.5;
+
+// The periods of shower `code` stored in the database at databasePath whose
+// middle lies in [startJdUt, endJdUt] and whose session lies within
+// kSamePlaceDeg of (latDeg, lonEastDeg), as observed rates N / Teff with
+// Poisson errors sqrt(N) / Teff. Empty when there is no database file; a
+// database that cannot be read gives no points and *fault the reason.
+std::vector<ObservedRatePoint> StoredObservedRates(const std::string& databasePath, const std::string& code,
+                                                   double latDeg, double lonEastDeg, double startJdUt,
+                                                   double endJdUt, QString* fault);
 
 class QLabel;
 class QLineEdit;

@@ -183,7 +183,8 @@ class ObservationsWindowTest : public QObject {
     }
 
     if (const QByteArray shot = qgetenv("SKYVANE_TEST_SHOT"); !shot.isEmpty()) {
-      window.grab().save(QString::fromLocal8Bit(shot));
+      // Not a check: a picture of the typed window for a person to look at.
+    window.grab().save(QString::fromLocal8Bit(shot));
     }
 
     QTest::mouseClick(window.SaveButton, Qt::LeftButton);
@@ -373,6 +374,53 @@ class ObservationsWindowTest : public QObject {
     QCOMPARE(fromNight->LonEdit->text(), QStringLiteral("6.4773"));
     QCOMPARE(fromNight->NightEdit->text(), QStringLiteral("2026-08-12"));
     QVERIFY(fromNight->CountColumn(QStringLiteral("PER")) >= ObservationsWindow::kFirstCountColumn);
+    DestroyForms();
+  }
+
+  // A session saved into the default database shows on the Night window's
+  // chart of that shower, place and night as observed rates N / Teff; a
+  // night elsewhere shows none.
+  void storedCountsAppearOnTheNightChart() {
+    DestroyForms();
+    StartWindows();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->DateTimePicker1->setDate(QDate(2026, 8, 12));
+    const int index = Form1->ComboBox1->findData(QStringLiteral("PER"));
+    QVERIFY(index > 0);
+    Form1->ComboBox1->setCurrentIndex(index);
+    QTest::mouseClick(Form1->ObservationsButton, Qt::LeftButton);
+    ObservationsWindow* window = Form1->Observations();
+    QVERIFY(window != nullptr);
+    window->SetPlaceAndNight(52.5, 13.4, QDate(2026, 8, 12));
+    QTableWidget* table = window->PeriodsTable;
+    QTest::mouseClick(window->AddPeriodButton, Qt::LeftButton);
+    const int per = window->CountColumn(QStringLiteral("PER"));
+    const QStringList rows[] = {{"22:00", "23:00", "1.0", "", "6.2", "21"},
+                                {"23:00", "00:30", "1.4", "10 %", "6.4", "45"}};
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < 5; ++c) table->item(r, c)->setText(rows[r][c]);
+      table->item(r, per)->setText(rows[r][5]);
+    }
+    QVERIFY2(window->Save(), qPrintable(window->MessageLabel->text()));
+
+    // Pixel (283, 157): 52.77 N, 13.30 E, within half a degree of the site.
+    Form1->MapClick(283, 157);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    QVERIFY(night->Night() != nullptr);
+    const std::vector<ObservedRatePoint>& points = night->Night()->chart.observed;
+    QCOMPARE(points.size(), std::size_t{2});
+    QCOMPARE(points[0].rate, 21.0);
+    QCOMPARE(points[0].sigma, std::sqrt(21.0));
+    QCOMPARE(points[1].rate, 45.0 / 1.4);
+    QCOMPARE(points[1].startJdUt, JulianDayOfUtSeconds(static_cast<double>(*ParseUtSeconds("2026-08-12 23:00:00"))));
+    if (const QByteArray shot = qgetenv("SKYVANE_TEST_SHOT"); !shot.isEmpty()) {
+      night->grab().save(QString::fromLocal8Bit(shot).replace(QStringLiteral(".png"), QStringLiteral("-night.png")));
+    }
+
+    // Central Europe further west (6.5 E): not the site.
+    Form1->MapClick(273, 158);
+    QVERIFY(night->Night()->chart.observed.empty());
     DestroyForms();
   }
 };
