@@ -106,14 +106,15 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
     e->setPlaceholderText(placeholder);
     return e;
   };
+  // Made in the order of the form's columns, which is the tab order.
   ObserverEdit = edit("ObserverEdit", QStringLiteral("name"));
   ImoCodeEdit = edit("ImoCodeEdit", QStringLiteral("e.g. SCHFR"));
+  CountryEdit = edit("CountryEdit", QString());
+  NightEdit = edit("NightEdit", QStringLiteral("YYYY-MM-DD (evening)"));
   SiteEdit = edit("SiteEdit", QStringLiteral("site name"));
   LatEdit = edit("LatEdit", QStringLiteral("north positive"));
   LonEdit = edit("LonEdit", QStringLiteral("east positive"));
   ElevationEdit = edit("ElevationEdit", QStringLiteral("metres"));
-  CountryEdit = edit("CountryEdit", QString());
-  NightEdit = edit("NightEdit", QStringLiteral("YYYY-MM-DD (evening)"));
 
   PeriodsTable = new QTableWidget(0, kFirstCountColumn, this);
   PeriodsTable->setObjectName(QStringLiteral("PeriodsTable"));

@@ -320,6 +320,24 @@ class ObservationsWindowTest : public QObject {
     QCOMPARE(table->item(0, per)->text(), count);
   }
 
+  // Tab runs down the form's left column, then its right one, then to the
+  // periods.
+  void tabOrderFollowsTheForm() {
+    QTemporaryDir work;
+    ObservationsWindow window(Catalogue(), work.filePath(QStringLiteral("o.sqlite")).toStdString());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.ObserverEdit->setFocus();
+    const QWidget* order[] = {window.ImoCodeEdit, window.CountryEdit, window.NightEdit,
+                              window.SiteEdit,    window.LatEdit,     window.LonEdit,
+                              window.ElevationEdit, window.PeriodsTable};
+    for (const QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
   // A database file that is not one: a message, the file as it was, the
   // typed session kept, and a later save to a good file works.
   void aFileThatIsNotADatabaseIsReported() {
