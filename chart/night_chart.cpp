@@ -213,6 +213,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   for (const NightStep& s : steps) {
     rateMax = std::max(rateMax, s.hourlyRate);
   }
+  for (const ObservedRatePoint& o : in.observed) rateMax = std::max(rateMax, o.rate + o.sigma);
   const double rateStep = NiceStep(std::max(rateMax, 5.0) * 1.1);
   const double rateTop = rateStep * std::ceil(std::max(rateMax, 5.0) * 1.1 / rateStep);
   const double t0 = steps.front().jdUt, t1 = steps.back().jdUt;
@@ -283,6 +284,20 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.drawPath(CurveOf(f, steps, [](const NightStep& s) { return s.moonAltitudeDeg; }, false));
   p.setPen(LinePen(kRadiantColour, 3.2, Qt::SolidLine));
   p.drawPath(CurveOf(f, steps, [](const NightStep& s) { return s.radiantAltitudeDeg; }, false));
+  // The observed rates: error bars, the period's span, a filled square.
+  for (const ObservedRatePoint& o : in.observed) {
+    const double xm = f.X(0.5 * (o.startJdUt + o.endJdUt));
+    const double y = f.YRate(o.rate);
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(xm, f.YRate(std::max(0.0, o.rate - o.sigma))), QPointF(xm, f.YRate(o.rate + o.sigma)));
+    p.drawLine(QPointF(xm - 4, f.YRate(o.rate + o.sigma)), QPointF(xm + 4, f.YRate(o.rate + o.sigma)));
+    p.drawLine(QPointF(xm - 4, f.YRate(std::max(0.0, o.rate - o.sigma))),
+               QPointF(xm + 4, f.YRate(std::max(0.0, o.rate - o.sigma))));
+    p.drawLine(QPointF(f.X(o.startJdUt), y), QPointF(f.X(o.endJdUt), y));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(xm - 4, y - 4, 8, 8));
+  }
   p.restore();
 
   // Moonrise, moonset and the radiant's transit as marks on the plot's top.
@@ -398,6 +413,14 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.setPen(kInk);
     p.drawText(QPointF(x + 36, y + 4.5), it.text);
     x += 36 + fm.horizontalAdvance(it.text) + 22;
+  }
+  if (!in.observed.empty()) {
+    const QString text = QStringLiteral("Observed (N/Teff \u00B1 \u221AN/Teff)");
+    p.setPen(QPen(kInk, 1.6));
+    p.setBrush(kInk);
+    p.drawLine(QPointF(x, y), QPointF(x + 30, y));
+    p.drawRect(QRectF(x + 11, y - 4, 8, 8));
+    p.drawText(QPointF(x + 36, y + 4.5), text);
   }
   x = plot.left();
   y = H - 26;

@@ -14,10 +14,21 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "night_plan.h"
 
 class QPainter;
+
+// A period an observer counted, drawn over the forecast: a point at the
+// period's middle, a horizontal bar over its span and a vertical bar of the
+// Poisson error.
+struct ObservedRatePoint {
+  double startJdUt = 0.0;
+  double endJdUt = 0.0;
+  double rate = 0.0;   // meteors per hour seen, N / Teff
+  double sigma = 0.0;  // sqrt(N) / Teff
+};
 
 struct NightChartInput {
   NightPlan plan;
@@ -31,6 +42,10 @@ struct NightChartInput {
   // Seconds by which the local clock is ahead of UT at an instant (Julian
   // Day UT); may change within the night (daylight saving time).
   std::function<double(double jdUt)> utcOffsetSecondsAt;
+  // The observer's counted periods of this night; none drawn (and the chart
+  // exactly as without them) when empty. The rate axis then reaches the
+  // highest rate + sigma.
+  std::vector<ObservedRatePoint> observed;
 };
 
 // Draws the chart into `area` (the painter's logical coordinates). Text

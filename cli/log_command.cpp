@@ -1,6 +1,5 @@
 #include "log_command.h"
 
-#include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "observation_database.h"
 #include "observation_store.h"
 #include "options.h"
 #include "output.h"
@@ -97,13 +97,7 @@ void Warn(const std::string& line) {
   std::fputs(("skyvane log: " + line + "\n").c_str(), stderr);
 }
 
-std::string DefaultDatabasePath() {
-  // The program's data folder, composed as for the user's shower file (the
-  // generic data location plus "skyvane"), whatever the executable's name.
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-          "/skyvane/observations.sqlite")
-      .toStdString();
-}
+std::string DefaultDatabasePath() { return DefaultObservationDatabasePath(); }
 
 // What every sub-command reads from its command line.
 struct Request {

@@ -290,6 +290,56 @@ ImportCounts ObservationStore::Import(const VmdbFile& file, std::vector<VmdbRefu
   ImportCounts counts;
   Exec("BEGIN IMMEDIATE");
   try {
+    ImportRows(file, refused, &counts);
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return counts;
+}
+
+int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> rates) {
+  Exec("BEGIN IMMEDIATE");
+  try {
+    int64_t rateId = 0;
+    {
+      STORE_STATEMENT(q, "SELECT COALESCE(MAX(id), 0) FROM sessions");
+      q.Step();
+      session.id = q.Int(0) + 1;
+    }
+    {
+      STORE_STATEMENT(q, "SELECT COALESCE(MAX(rate_id), 0) FROM counts");
+      q.Step();
+      rateId = q.Int(0);
+    }
+    VmdbFile sessionFile;
+    sessionFile.kind = VmdbKind::kSession;
+    sessionFile.sessions.push_back(session);
+    VmdbFile rateFile;
+    rateFile.kind = VmdbKind::kRate;
+    for (VmdbRate& r : rates) {
+      r.id = ++rateId;
+      r.sessionId = session.id;
+      rateFile.rates.push_back(r);
+    }
+    std::vector<VmdbRefusal> refused;
+    ImportCounts counts;
+    ImportRows(sessionFile, &refused, &counts);
+    ImportRows(rateFile, &refused, &counts);
+    if (!refused.empty()) throw StoreError("the database " + path_ + ": " + refused.front().reason);
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return session.id;
+}
+
+void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>* refused,
+                                  ImportCounts* out) {
+  ImportCounts& counts = *out;
+  {
     std::unordered_set<int64_t> sessions;
     {
       STORE_STATEMENT(q, "SELECT id FROM sessions");
@@ -378,12 +428,7 @@ ImportCounts ObservationStore::Import(const VmdbFile& file, std::vector<VmdbRefu
         if (sqlite3_changes(db_) > 0) ++counts.distributions; else ++counts.alreadyStored;
       }
     }
-    Exec("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
   }
-  return counts;
 }
 
 std::vector<VmdbSession> ObservationStore::Sessions(const std::vector<int64_t>& sessionIds) {

@@ -86,6 +86,13 @@ class ObservationStore {
   // is thrown.
   ImportCounts Import(const VmdbFile& file, std::vector<VmdbRefusal>* refused);
 
+  // Adds one session (a night typed in the window) with its rate rows in one
+  // transaction, under new ids: the session one above the largest stored
+  // session id, the rows one above the largest stored Rate ID, in order. The
+  // ids given are ignored. Returns the session's id. On any fault the
+  // transaction is rolled back and StoreError is thrown.
+  int64_t AddSession(VmdbSession session, std::vector<VmdbRate> rates);
+
   // The sessions, ordered by id; all when sessionIds is empty.
   std::vector<VmdbSession> Sessions(const std::vector<int64_t>& sessionIds);
   // Rate rows ordered by Rate ID, of those sessions (all when empty), of one
@@ -107,6 +114,8 @@ class ObservationStore {
   void Fail(const std::string& what, int code) const;
   void Exec(const char* sql);
   void Migrate();
+  // The rows of file, added inside the caller's transaction.
+  void ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>* refused, ImportCounts* counts);
 
   std::string path_;
   sqlite3* db_ = nullptr;

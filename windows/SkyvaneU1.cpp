@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "SkyvaneUnit2.h"
@@ -22,6 +23,8 @@
 #include "exceptions.h"
 #include "night_report.h"
 #include "night_window.h"
+#include "observation_database.h"
+#include "observations_window.h"
 #include "numeric.h"
 #include "observing_conditions.h"
 #include "options.h"
@@ -114,10 +117,31 @@ TForm1::TForm1(QWidget* owner)
     box->setModal(false);
     box->show();
   }
+  // "Observations…" in the free space of the right column above "About",
+  // after every other control in the tab order.
+  observationsButton = new QPushButton(QStringLiteral("Observations…"), this);
+  observationsButton->setObjectName(QStringLiteral("observationsButton"));
+  observationsButton->setGeometry(624, 368, 89, 25);
+  observationsButton->show();
+  QWidget::setTabOrder(showerComboBox, observationsButton);
+  connect(observationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
   Button1->setFocus();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ObservationsClick() {
+  if (observationsWindow_ == nullptr) {
+    std::string message;
+    observationsWindow_ = new ObservationsWindow(ProgramShowerCatalogue(WindowsShowerFile(), &message),
+                                                 DefaultObservationDatabasePath(), this);
+    observationsWindow_->SetPlaceAndNight(0.0, 0.0, DateTimePicker1->date());
+    observationsWindow_->LatEdit->clear();
+    observationsWindow_->LonEdit->clear();
+  }
+  observationsWindow_->show();
+  observationsWindow_->raise();
+}
 
 void TForm1::Button1Click() {
   // Braced initialisation reads the controls in the order written.

@@ -13,6 +13,8 @@
 
 class LayeredPicture;
 class NightForm;
+class ObservationsWindow;
+class QPushButton;
 class OverlayControls;
 class QLabel;
 class ShowerPicker;
@@ -57,6 +59,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // rate at the date and hour of the inputs.
   void MapHover(int x, int y);
 
+  // "Observations…": the "Observations" window for the date picker's night
+  // (one window, shown again by each press).
+  void ObservationsClick();
+  QPushButton* observationsButton = nullptr;  // in the free space above "About"
+  ObservationsWindow* Observations() const { return observationsWindow_; }
+
   // The status line under the map (statusLine) and the "Night" window (null
   // until the map is first clicked).
   QLabel* statusLine = nullptr;
@@ -71,6 +79,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   bool ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* request, QString* why) const;
 
   NightForm* nightWindow_ = nullptr;
+  ObservationsWindow* observationsWindow_ = nullptr;
   // The layers of the map picture; the lines layer keeps pen, brush and
   // position between presses. Replaced by "Clear".
   std::unique_ptr<LayeredPicture> layers_;

@@ -1,6 +1,7 @@
 // The "Night" window.
 #include "night_window.h"
 
+#include <QDate>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 #include "input_limits.h"
+#include "observation_database.h"
+#include "observations_window.h"
 #include "options.h"
 #include "time_zone.h"
 
@@ -60,6 +63,8 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   SaveChartButton->setObjectName(QStringLiteral("SaveChartButton"));
   SaveReportButton = new QPushButton(QStringLiteral("Save report…"), this);
   SaveReportButton->setObjectName(QStringLiteral("SaveReportButton"));
+  observationsButton = new QPushButton(QStringLiteral("Observations…"), this);
+  observationsButton->setObjectName(QStringLiteral("observationsButton"));
   MessageLabel = new QLabel(this);
   MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
   MessageLabel->setTextFormat(Qt::PlainText);
@@ -77,6 +82,7 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   row->addStretch(1);
   row->addWidget(SaveChartButton);
   row->addWidget(SaveReportButton);
+  row->addWidget(observationsButton);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(MessageLabel);
@@ -89,6 +95,17 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   connect(ZoneEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
   connect(SaveChartButton, &QPushButton::clicked, this, [this] { SaveChartClick(); });
   connect(SaveReportButton, &QPushButton::clicked, this, [this] { SaveReportClick(); });
+  connect(observationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
+}
+
+void NightForm::ObservationsClick() {
+  if (observations_ == nullptr) {
+    observations_ = new ObservationsWindow(catalogue_, DefaultObservationDatabasePath(), this);
+  }
+  observations_->SetPlaceAndNight(request_.latDeg, request_.lonEastDeg,
+                                  QDate(request_.date.year, request_.date.month, request_.date.day));
+  observations_->show();
+  observations_->raise();
 }
 
 void NightForm::ShowNight(const NightRequest& request) {
@@ -103,11 +120,21 @@ void NightForm::ShowNight(const NightRequest& request) {
     case ClockKind::kNamed: ZoneEdit->setText(QString::fromStdString(request.clock.name)); break;
   }
   try {
-    auto night = std::make_shared<const NightSetup>(ComputeNight(request, catalogue_));
+    NightSetup setup = ComputeNight(request, catalogue_);
+    // The observer's stored counts of this shower, place and night.
+    QString storeFault;
+    const std::vector<NightStep>& steps = setup.chart.plan.steps;
+    if (request.showerCode && !steps.empty()) {
+      setup.chart.observed =
+          StoredObservedRates(DefaultObservationDatabasePath(), *request.showerCode, request.latDeg,
+                              request.lonEastDeg, steps.front().jdUt, steps.back().jdUt, &storeFault);
+    }
+    auto night = std::make_shared<const NightSetup>(std::move(setup));
     request_ = request;
     night_ = night;
     ChartView->SetChart(night);
     MessageLabel->clear();
+    if (!storeFault.isEmpty()) MessageLabel->setText(QStringLiteral("Observations not shown: ") + storeFault);
     setWindowTitle(QStringLiteral("Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
     MessageLabel->setText(QString::fromUtf8(e.what()));

@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "night_setup.h"
 
+class ObservationsWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,7 @@ class NightChartView : public QWidget {
 
  private:
   std::shared_ptr<const NightSetup> night_;
+  ObservationsWindow* observations_ = nullptr;
 };
 
 class NightForm : public QWidget {
@@ -42,6 +44,10 @@ class NightForm : public QWidget {
   // "Save chart…" and "Save report…": ask for a file and write it.
   void SaveChartClick();
   void SaveReportClick();
+  // "Observations…": the "Observations" window for the place and night last
+  // shown (one window, refilled by each press).
+  void ObservationsClick();
+  ObservationsWindow* Observations() const { return observations_; }
 
   const NightRequest& Request() const { return request_; }
   // The night last shown, or null.
@@ -53,6 +59,7 @@ class NightForm : public QWidget {
   QPushButton* ShowButton;
   QPushButton* SaveChartButton;
   QPushButton* SaveReportButton;
+  QPushButton* observationsButton;
   QLabel* MessageLabel;
   NightChartView* ChartView;
 
@@ -65,4 +72,5 @@ class NightForm : public QWidget {
   ShowerCatalogue catalogue_;
   NightRequest request_;
   std::shared_ptr<const NightSetup> night_;
+  ObservationsWindow* observations_ = nullptr;
 };

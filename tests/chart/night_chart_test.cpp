@@ -115,6 +115,38 @@ TEST(NightChart, SvgAndPdfCarryTheTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("Local time: Europe/Berlin"))) << text.toStdString();
 }
 
+// Inked pixels (the observed points' colour, 30 30 30) of a PNG chart.
+int InkPixels(const QByteArray& png) {
+  QImage image;
+  image.loadFromData(png, "PNG");
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(30, 30, 30) ? 1 : 0;
+  }
+  return count;
+}
+
+// Observed rates are drawn over the forecast only when given: a square of
+// 8 x 8 px and its bars per period, and a legend entry.
+TEST(NightChart, ObservedRatesAreDrawnOnlyWhenGiven) {
+  const NightChartInput plain = BerlinNight();
+  NightChartInput observed = BerlinNight();
+  // JD 2461265.0 is 2026-08-12 12:00 UT: periods 22:00-23:00 and 23:00-00:30 UT.
+  observed.observed = {{2461265.0 + 10.0 / 24.0, 2461265.0 + 11.0 / 24.0, 21.0, std::sqrt(21.0)},
+                       {2461265.0 + 11.0 / 24.0, 2461265.0 + 12.5 / 24.0, 32.1, 4.8}};
+  QByteArray a, b;
+  ASSERT_EQ(RenderNightChart(QStringLiteral("png"), plain, &a), QString());
+  ASSERT_EQ(RenderNightChart(QStringLiteral("png"), observed, &b), QString());
+  EXPECT_NE(a, b);
+  // Two squares (8 x 8 px, most of them clear of other ink) and the legend's.
+  EXPECT_GE(InkPixels(b) - InkPixels(a), 3 * 48);
+  QByteArray svgPlain, svgObserved;
+  ASSERT_EQ(RenderNightChart(QStringLiteral("svg"), plain, &svgPlain), QString());
+  ASSERT_EQ(RenderNightChart(QStringLiteral("svg"), observed, &svgObserved), QString());
+  EXPECT_FALSE(QString::fromUtf8(svgPlain).contains(QStringLiteral("Observed")));
+  EXPECT_TRUE(QString::fromUtf8(svgObserved).contains(QStringLiteral("Observed (N/Teff")));
+}
+
 TEST(NightChart, RefusesUnknownExtensionsAndUnwritablePaths) {
   const NightChartInput in = BerlinNight();
   EXPECT_NE(SaveNightChart(QStringLiteral("/tmp/night.bmpx"), in), QString());

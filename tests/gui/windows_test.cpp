@@ -106,6 +106,8 @@ class WindowsTest : public QObject {
     // The shower picker, in the free space above "Radiant".
     row("showerLabel", "QLabel", {624, 48, 41, 13}, "Shower");
     row("showerComboBox", "QComboBox", {624, 64, 89, 21}, "");
+    // The observation log, in the free space above "About".
+    row("observationsButton", "QPushButton", {624, 368, 89, 25}, "Observations…");
   }
 
   void controlsFollowTheLayout() {
@@ -258,7 +260,8 @@ class WindowsTest : public QObject {
   }
 
   // The first program's controls keep their order; the overlay controls
-  // follow "About", then the focus returns to "Calculate".
+  // follow "About", then the shower picker and "Observations…", then the
+  // focus returns to "Calculate".
   void tabOrderFollowsTheLayout() {
     QCOMPARE(FocusedControl(), Form1->Button1);
     const OverlayControls& overlays = Form1->Overlays();
@@ -267,7 +270,8 @@ class WindowsTest : public QObject {
                               Form1->Button4,         overlays.LineCheckBox("moon"),
                               overlays.LineCheckBox("astronomical_darkness"),
                               overlays.rateNowCheckBox, overlays.nightTotalCheckBox,
-                              overlays.darkSkyLmEdit, Form1->showerComboBox, Form1->Button1};
+                              overlays.darkSkyLmEdit, Form1->showerComboBox,
+                              Form1->observationsButton, Form1->Button1};
     for (const QWidget* next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(FocusedControl(), next);
