@@ -15,9 +15,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-namespace {
-// The chart drawn into bytes of the kind "png", "svg" or "pdf"; an empty
-// string, or what went wrong.
 QString RenderChart(const QString& kind, const QString& title, const QString& description,
                     int width, int height,
                     const std::function<void(QPainter&, const QRectF&)>& draw, QByteArray* bytes) {
@@ -64,7 +61,6 @@ QString RenderChart(const QString& kind, const QString& title, const QString& de
   }
   return QStringLiteral("the file name must end in .png, .svg or .pdf");
 }
-}  // namespace
 
 QString SaveChartFile(const QString& path, const QString& title, const QString& description,
                       int width, int height,

@@ -436,6 +436,15 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.restore();
 }
 
+QString RenderNightChart(const QString& kind, const NightChartInput& input, QByteArray* bytes,
+                         int width, int height) {
+  return RenderChart(kind, input.title, input.subtitle, width, height,
+                     [&input](QPainter& painter, const QRectF& area) {
+                       DrawNightChart(painter, area, input);
+                     },
+                     bytes);
+}
+
 QString SaveNightChart(const QString& path, const NightChartInput& input, int width,
                        int height) {
   return SaveChartFile(path, input.title, input.subtitle, width, height,

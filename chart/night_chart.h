@@ -52,6 +52,10 @@ struct NightChartInput {
 // sizes follow the area's height; the painter's state is restored.
 void DrawNightChart(QPainter& painter, const QRectF& area, const NightChartInput& input);
 
+// Draws the chart into *bytes as kind "png", "svg" or "pdf" (RenderChart).
+QString RenderNightChart(const QString& kind, const NightChartInput& input, QByteArray* bytes,
+                         int width = 1200, int height = 720);
+
 // Writes the chart to `path`, by extension (RenderNightChart), through
 // ReplaceFile: all of it or nothing, an earlier file kept on failure. Returns
 // an empty string on success, else a one-line message naming the reason.
