@@ -1,4 +1,5 @@
 #include "map_command.h"
+#include "number_text.h"
 #include "offscreen.h"
 
 #include <QBuffer>
@@ -32,8 +33,10 @@
 #include "shower_choice.h"
 #include "shower_source.h"
 #include "svg_canvas.h"
+#include "svg_map_layers.h"
 
 namespace {
+using text::Fixed;
 
 constexpr int kPngQuality = 80;
 
@@ -105,12 +108,6 @@ struct ResolvedRequest {
   OutputKind kind = OutputKind::kPng;
 };
 
-// A number written with a decimal point whatever the locale, as the options are.
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
-}
 
 // Settles each press's radiant: a shower in effect gives the right ascension
 // and declination that the press does not type, for the press's date and hour,
@@ -163,21 +160,7 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
   if (!error.empty()) throw Exception("cannot write " + options::Quoted(path) + ": " + error);
 }
 
-// The layers of an SVG file: the lines as vector elements, the world and
-// the shading as its embedded picture.
-class SvgLayers : public MapLayers {
- public:
-  SvgLayers() : picture_(CleanMapPicture()) {}
-  Canvas& Lines() override { return lines_; }
-  void ReplaceShading(std::optional<Shading> shading) override {
-    picture_.ReplaceShading(std::move(shading));
-  }
-  std::string Document() const { return lines_.Document(picture_.Background()); }
 
- private:
-  SvgCanvas lines_;
-  LayeredPicture picture_;
-};
 
 // Runs every press; returns the report of the last press that computed the
 // night total, if any.
@@ -218,7 +201,7 @@ std::string BestPlacesText(const PressReport& report) {
 
 std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
   if (request.kind == OutputKind::kSvg) {
-    SvgLayers layers;
+    SvgMapLayers layers;
     std::optional<PressReport> night = RunPresses(request, layers);
     const std::string document = layers.Document();
     WriteFile(request.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));

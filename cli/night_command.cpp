@@ -10,11 +10,16 @@
 
 #include "night_report.h"
 #include "input_limits.h"
+#include "number_text.h"
 #include "offscreen.h"
 #include "output.h"
 #include "shower_source.h"
 
 namespace {
+using text::Fixed;
+
+// A QString as a JSON string.
+std::string Json(const QString& value) { return text::JsonString(value.toStdString()); }
 using options::UsageError;
 
 std::string NightUsage() {
@@ -63,38 +68,8 @@ struct NightOutputs {
   bool json = false;
 };
 
-std::string Json(const QString& text) {
-  std::string s = "\"";
-  for (const char c : text.toStdString()) {
-    switch (c) {
-      case '"': s += "\\\""; break;
-      case '\\': s += "\\\\"; break;
-      case '\n': s += "\\n"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-          s += buf;
-        } else {
-          s += c;
-        }
-    }
-  }
-  return s + "\"";
-}
-
 std::string JsonTime(const std::optional<double>& jd) {
   return jd ? Json(IsoUtc(*jd)) : std::string("null");
-}
-
-std::string Number(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
-  if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) {
-    s = decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
-  }
-  return s;
 }
 
 std::string JsonText(const NightSetup& night) {
@@ -118,8 +93,8 @@ std::string JsonText(const NightSetup& night) {
   for (const auto& [name, jd] : events) {
     s += std::string("  \"") + name + "\": " + JsonTime(jd) + ",\n";
   }
-  s += "  \"expectedTotal\": " + Number(plan.expectedTotal, 2) + ",\n";
-  s += "  \"bestHourRate\": " + Number(plan.bestHourlyRate, 3) + ",\n";
+  s += "  \"expectedTotal\": " + Fixed(plan.expectedTotal, 2) + ",\n";
+  s += "  \"bestHourRate\": " + Fixed(plan.bestHourlyRate, 3) + ",\n";
   s += "  \"shower\": " + Json(night.showerLabel) + ",\n";
   s += "  \"timeZone\": " + Json(night.zoneLabel) + ",\n";
   s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";
@@ -128,13 +103,13 @@ std::string JsonText(const NightSetup& night) {
     const NightStep& t = plan.steps[i];
     s += i == 0 ? "\n" : ",\n";
     s += "    {\"ut\": " + Json(IsoUtc(t.jdUt)) + ", \"local\": " + Json(IsoLocal(night.chart, t.jdUt)) +
-         ", \"radiantAltitudeDeg\": " + Number(t.radiantAltitudeDeg, 3) +
-         ", \"radiantAzimuthDeg\": " + Number(t.radiantAzimuthDeg, 3) +
-         ", \"sunAltitudeDeg\": " + Number(t.sunAltitudeDeg, 3) +
-         ", \"moonAltitudeDeg\": " + Number(t.moonAltitudeDeg, 3) +
-         ", \"moonIlluminatedFraction\": " + Number(t.moonIlluminatedFraction, 4) +
-         ", \"limitingMagnitude\": " + Number(t.limitingMagnitude, 2) +
-         ", \"hourlyRate\": " + Number(t.hourlyRate, 3) + "}";
+         ", \"radiantAltitudeDeg\": " + Fixed(t.radiantAltitudeDeg, 3) +
+         ", \"radiantAzimuthDeg\": " + Fixed(t.radiantAzimuthDeg, 3) +
+         ", \"sunAltitudeDeg\": " + Fixed(t.sunAltitudeDeg, 3) +
+         ", \"moonAltitudeDeg\": " + Fixed(t.moonAltitudeDeg, 3) +
+         ", \"moonIlluminatedFraction\": " + Fixed(t.moonIlluminatedFraction, 4) +
+         ", \"limitingMagnitude\": " + Fixed(t.limitingMagnitude, 2) +
+         ", \"hourlyRate\": " + Fixed(t.hourlyRate, 3) + "}";
   }
   s += "\n  ]\n}\n";
   return s;

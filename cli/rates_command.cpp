@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "number_text.h"
 #include "hourly_rate.h"
 #include "julian_day.h"
 #include "observing_conditions.h"
@@ -21,6 +22,8 @@
 #include "time_zone.h"
 
 namespace {
+using text::Fixed;
+using text::Significant;
 
 constexpr std::string_view kUsage =
     "Usage: skyvane rates [OPTIONS]\n"
@@ -146,20 +149,6 @@ Request ParseArguments(int argc, char** argv) {
   }
   if (!q.date) throw UsageError{"--date is required"};
   return q;
-}
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
-}
-
-std::string Significant(double value, int digits) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return std::string(buffer, result.ptr);
 }
 
 std::string TwoDigits(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }

@@ -9,6 +9,7 @@
 
 #include "input_limits.h"
 #include "night_command.h"
+#include "number_text.h"
 #include "offscreen.h"
 #include "options.h"
 #include "output.h"
@@ -17,6 +18,10 @@
 #include "shower_source.h"
 
 namespace {
+using text::Fixed;
+
+// A QString as a JSON string.
+std::string JsonString(const QString& value) { return text::JsonString(value.toStdString()); }
 using options::UsageError;
 
 constexpr const char* kUsage =
@@ -132,31 +137,6 @@ SeasonArguments ReadArguments(int argc, char** argv) {
   return a;
 }
 
-std::string JsonString(const QString& text) {
-  std::string s = "\"";
-  for (const char c : text.toStdString()) {
-    if (c == '"' || c == '\\') {
-      s += '\\';
-      s += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-      s += buf;
-    } else {
-      s += c;
-    }
-  }
-  return s + "\"";
-}
-
-// A number with `decimals` places as "skyvane night" writes it (no "-0").
-std::string Number(double value, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
-  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
-  return s;
-}
 
 std::string IsoDateText(const options::IsoDate& d) {
   char buf[16];
@@ -179,12 +159,12 @@ std::string Json(const Season& s) {
     const SeasonNight& n = s.nights[i];
     out += i == 0 ? "\n" : ",\n";
     out += "    {\"date\": \"" + IsoDateText(n.date) +
-           "\", \"expectedTotal\": " + Number(n.expectedTotal, 2) + ", \"bestHour\": " +
+           "\", \"expectedTotal\": " + Fixed(n.expectedTotal, 2) + ", \"bestHour\": " +
            (n.bestHourJdUt ? JsonString(IsoUtc(*n.bestHourJdUt)) : std::string("null")) +
-           ", \"bestHourRate\": " + Number(n.bestHourRate, 3) +
-           ", \"moonIlluminatedFraction\": " + Number(n.moonIlluminatedFraction, 4) +
-           ", \"moonUpDarkHours\": " + Number(n.moonUpDarkHours, 2) +
-           ", \"darkHours\": " + Number(n.darkHours, 2) + "}";
+           ", \"bestHourRate\": " + Fixed(n.bestHourRate, 3) +
+           ", \"moonIlluminatedFraction\": " + Fixed(n.moonIlluminatedFraction, 4) +
+           ", \"moonUpDarkHours\": " + Fixed(n.moonUpDarkHours, 2) +
+           ", \"darkHours\": " + Fixed(n.darkHours, 2) + "}";
   }
   out += "\n  ],\n";
   out +=

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <thread>
 
+#include "number_text.h"
 #include "night_chart.h"
 #include "night_setup.h"
 
 namespace {
+using text::Fixed;
+using text::Shortest;
 
 using options::UsageError;
 
@@ -31,19 +34,6 @@ int RemindValue(const std::string& name, const std::string& text) {
                      " (expected whole minutes, 0 to " + std::to_string(kMaxRemindMinutes) + ")"};
   }
   return minutes;
-}
-
-std::string Shortest(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
 }
 
 // A total as people read it: whole meteors from 10 on, tenths below.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "number_text.h"
 #include "catalogue.h"
 #include "ics_writer.h"
 #include "julian_day.h"
@@ -25,6 +26,9 @@
 #include "solar_longitude.h"
 
 namespace {
+using text::Fixed;
+using text::Shortest;
+using text::JsonString;
 
 constexpr std::string_view kUsage =
     "Usage: skyvane showers [--date YYYY-MM-DD] [--time HH:MM] [--zone H] [--all]\n"
@@ -200,21 +204,6 @@ std::string IsoInstant(double jd) {
          ":" + Pad(u.time.seconds().count(), 2) + "Z";
 }
 
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string s(buffer, result.ptr);
-  if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);  // no -0.0
-  return s;
-}
-
-std::string Shortest(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 std::string Signed(double value, int decimals) {
   const std::string s = Fixed(value, decimals);
   return s.front() == '-' ? s : "+" + s;
@@ -239,60 +228,7 @@ std::string Width(std::string s, size_t width, bool right) {
   return s;
 }
 
-// The length of the valid UTF-8 sequence at the start of text, 0 if none.
-size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char c = byte(0);
-  size_t length = 0;
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) length = 2;
-  else if (c >= 0xE0 && c <= 0xEF) length = 3;
-  else if (c >= 0xF0 && c <= 0xF4) length = 4;
-  else return 0;
-  if (text.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF.
-  if (c == 0xE0 && byte(1) < 0xA0) return 0;
-  if (c == 0xED && byte(1) > 0x9F) return 0;
-  if (c == 0xF0 && byte(1) < 0x90) return 0;
-  if (c == 0xF4 && byte(1) > 0x8F) return 0;
-  return length;
-}
 
-// A JSON string of text: quotes, backslashes and control characters escaped,
-// any byte that is no part of valid UTF-8 replaced by U+FFFD, so that the
-// output is valid UTF-8 and valid JSON whatever a catalogue file holds.
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = Utf8Length(text.substr(i));
-    if (length == 0) {
-      out += "\ufffd";
-      ++i;
-      continue;
-    }
-    if (length > 1) {
-      out.append(text, i, length);
-      i += length;
-      continue;
-    }
-    const char c = text[i++];
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string MonthDayText(const MonthDay& d) { return Pad(d.month, 2) + "-" + Pad(d.day, 2); }
 

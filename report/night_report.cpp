@@ -26,6 +26,7 @@
 #include "picture.h"
 #include "shower_model.h"
 #include "svg_canvas.h"
+#include "svg_map_layers.h"
 
 namespace {
 constexpr double kReportPi = 3.14159265358979323846;
@@ -52,22 +53,7 @@ QDateTime UtcOf(double jdUt) {
       static_cast<qint64>(std::llround((jdUt - 2440587.5) * 86400.0)), QTimeZone::utc());
 }
 
-// The map's layers as an SVG document: the world and the shading as its
-// picture, every line and text as vector elements.
-class SvgMapLayers : public MapLayers {
- public:
-  SvgMapLayers() : picture_(CleanMapPicture()) {}
-  Canvas& Lines() override { return lines_; }
-  void ReplaceShading(std::optional<Shading> shading) override {
-    picture_.ReplaceShading(std::move(shading));
-  }
-  std::string Document() const { return lines_.Document(picture_.Background()); }
-  const std::optional<Shading>& CurrentShading() const { return picture_.CurrentShading(); }
 
- private:
-  SvgCanvas lines_;
-  LayeredPicture picture_;
-};
 
 // The press of the map at jdUt: the radiant there, the date and hour of UT.
 QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
