@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "input_limits.h"
+#include "time_scales.h"
 
 namespace {
 
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UT
+using time_scales::kUnixEpochJd;  // 1970-01-01 0h UT
 constexpr double kSecondsPerDay = 86400.0;
 
 qint64 UnixSeconds(double jdUt) {

@@ -1,4 +1,5 @@
 #include "ephemeris_command.h"
+#include "angles.h"
 
 #include <array>
 #include <charconv>
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegPerRad = 180.0 / kPi;
-constexpr double kRadPerDeg = kPi / 180.0;
+constexpr double kDegPerRad = 180.0 / angles::kPi;
+constexpr double kRadPerDeg = angles::kPi / 180.0;
 
 constexpr std::string_view kUsage =
     "Usage: skyvane ephemeris [OPTIONS]\n"

@@ -1,4 +1,5 @@
 #include "ics_writer.h"
+#include "time_scales.h"
 
 #include <chrono>
 #include <cmath>
@@ -7,7 +8,7 @@
 namespace {
 
 // Julian Day of 1970-01-01 0h UT, the epoch of Unix time.
-constexpr double kIcsJdUnixEpoch = 2440587.5;
+constexpr double kIcsJdUnixEpoch = time_scales::kUnixEpochJd;
 
 std::string Digits(long long value, int width) {
   char buffer[32];

@@ -1,4 +1,5 @@
 #include "showers_command.h"
+#include "time_scales.h"
 
 #include <array>
 #include <charconv>
@@ -79,7 +80,7 @@ constexpr std::string_view kUsage =
     "Numbers are written and read with a decimal point whatever the locale.\n";
 
 // Julian Day of 1970-01-01 0h UT, the epoch of Unix time.
-constexpr double kJdUnixEpoch = 2440587.5;
+constexpr double kJdUnixEpoch = time_scales::kUnixEpochJd;
 
 using options::Quoted;
 using options::UsageError;

@@ -1,4 +1,5 @@
 #include "ut_time.h"
+#include "time_scales.h"
 
 #include <cstdio>
 
@@ -85,4 +86,4 @@ std::string FormatUtSeconds(int64_t seconds) { return Format(seconds, ' ', ""); 
 
 std::string FormatUtIso(int64_t seconds) { return Format(seconds, 'T', "Z"); }
 
-double JulianDayOfUtSeconds(double seconds) { return 2440587.5 + seconds / 86400.0; }
+double JulianDayOfUtSeconds(double seconds) { return time_scales::kUnixEpochJd + seconds / 86400.0; }

@@ -1,5 +1,7 @@
 // The one-page report of a night.
 #include "night_report.h"
+#include "angles.h"
+#include "time_scales.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -29,7 +31,6 @@
 #include "svg_map_layers.h"
 
 namespace {
-constexpr double kReportPi = 3.14159265358979323846;
 // Page layout in points (1/72 inch); the painter is scaled to them.
 constexpr double kMarginPt = 36.0;
 
@@ -50,7 +51,7 @@ double MapInstant(const NightSetup& night) {
 
 QDateTime UtcOf(double jdUt) {
   return QDateTime::fromSecsSinceEpoch(
-      static_cast<qint64>(std::llround((jdUt - 2440587.5) * 86400.0)), QTimeZone::utc());
+      static_cast<qint64>(std::llround((jdUt - time_scales::kUnixEpochJd) * 86400.0)), QTimeZone::utc());
 }
 
 
@@ -283,8 +284,8 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   EphemerisResults r;
   {
     FpGuard guard;
-    ComputeEphemeris(jd, static_cast<float>(request.latDeg * kReportPi / 180.0),
-                     static_cast<float>(request.lonEastDeg * kReportPi / 180.0), 0.0f, selected, r);
+    ComputeEphemeris(jd, static_cast<float>(request.latDeg * angles::kPi / 180.0),
+                     static_cast<float>(request.lonEastDeg * angles::kPi / 180.0), 0.0f, selected, r);
   }
   p.setFont(ReportFont(10, true));
   p.drawText(QPointF(left, y),
@@ -304,7 +305,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   p.drawLine(QPointF(left, y), QPointF(right, y));
   y += 10;
   p.setFont(ReportFont(8));
-  const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / kReportPi; };
+  const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / angles::kPi; };
   for (int b = 0; b < 9; ++b) {
     const QString cells[] = {
         QString::fromLatin1(names[b]),

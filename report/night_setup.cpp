@@ -1,5 +1,6 @@
 // From a night's inputs to its plan and texts.
 #include "night_setup.h"
+#include "time_scales.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,7 +17,7 @@ namespace {
 // A typed radiant: ZHR 100 and r 2.5, so that the rate reads as % of ZHR.
 constexpr double kTypedZhr = 100.0;
 constexpr double kTypedR = 2.5;
-constexpr double kUnixEpochJd = 2440587.5;
+using time_scales::kUnixEpochJd;
 
 qint64 UnixSeconds(double jdUt) {
   return static_cast<qint64>(std::llround((jdUt - kUnixEpochJd) * 86400.0));

@@ -1,5 +1,6 @@
 // A shower's season at one place, night by night through ComputeNight.
 #include "season.h"
+#include "time_scales.h"
 
 #include "shower_choice.h"
 
@@ -59,7 +60,7 @@ void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
     bool startsThisYear = false;
     if (const std::optional<double> max = MaximumInYear(shower, year)) {
       // The maximum's UT date as month * 100 + day.
-      const auto days = static_cast<long long>(std::floor(*max - 2440587.5));
+      const auto days = static_cast<long long>(std::floor(*max - time_scales::kUnixEpochJd));
       const std::chrono::year_month_day d{std::chrono::sys_days{std::chrono::days{days}}};
       const int32_t key =
           static_cast<int32_t>(unsigned{d.month()}) * 100 + static_cast<int32_t>(unsigned{d.day()});
