@@ -153,6 +153,21 @@ IsoDate DateValue(const Option& option) {
   return *date;
 }
 
+int32_t YearValue(const Option& option) {
+  const std::string& text = option.value;
+  int32_t year = 0;
+  bool digits = text.size() == 4;
+  for (const char c : text) {
+    digits = digits && c >= '0' && c <= '9';
+    if (digits) year = year * 10 + (c - '0');
+  }
+  if (!digits || year < 1000) {
+    throw UsageError{"invalid value for " + option.name + ": " + Quoted(text) +
+                     " (expected YYYY, 1000 to 9999)"};
+  }
+  return year;
+}
+
 std::optional<ClockTime> ParseClockTime(std::string_view text) {
   if (text.size() != 5 || text[2] != ':') return std::nullopt;
   const std::optional<int32_t> hour = Digits(text.substr(0, 2), 2);

@@ -88,6 +88,10 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text);
 // The value of `option` as a date. Throws UsageError naming the option.
 IsoDate DateValue(const Option& option);
 
+// The value of `option` as a year of maxima: exactly four digits, 1000 to
+// 9999. Throws UsageError naming the option.
+int32_t YearValue(const Option& option);
+
 // A clock time of day, to the minute.
 struct ClockTime {
   int32_t hour;    // 0 to 23

@@ -1,5 +1,6 @@
 // The night chart, drawn with QPainter.
 #include "night_chart.h"
+#include "chart_style.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -50,24 +51,6 @@ const QColor kSunColour(224, 130, 20);
 const QColor kRateColour(27, 120, 55);
 const QColor kInk(30, 30, 30);
 
-QFont ChartFont(double pixelSize, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  font.setBold(bold);
-  return font;
-}
-
-// A round step for an axis reaching `top` with about five divisions.
-double NiceStep(double top) {
-  const double raw = top / 5.0;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    if (raw <= m * magnitude) {
-      return m * magnitude;
-    }
-  }
-  return 10.0 * magnitude;
-}
 
 QString ClockText(double jdUt, double offsetSeconds) {
   const double minutes = std::round(jdUt * 1440.0 + offsetSeconds / 60.0 + 720.0);

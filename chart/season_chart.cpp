@@ -1,5 +1,6 @@
 // The season chart, drawn with QPainter.
 #include "season_chart.h"
+#include "chart_style.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,22 +26,6 @@ const QColor kMaximumColour(178, 24, 43);  // the night chart's radiant red
 const QColor kMoonLit(250, 236, 170);
 const QColor kMoonDark(70, 74, 88);
 
-QFont ChartFont(double pixelSize, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  font.setBold(bold);
-  return font;
-}
-
-// A round step for an axis reaching `top` with about five divisions.
-double NiceStep(double top) {
-  const double raw = top / 5.0;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    if (raw <= m * magnitude) return m * magnitude;
-  }
-  return 10.0 * magnitude;
-}
 
 QString DateText(const SeasonChartNight& n) {
   return QStringLiteral("%1-%2-%3")

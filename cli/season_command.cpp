@@ -64,21 +64,6 @@ struct SeasonArguments {
   std::optional<std::string> showersFile;
 };
 
-int32_t YearValue(const options::Option& option) {
-  const std::string& text = option.value;
-  int32_t year = 0;
-  bool digits = text.size() == 4;
-  for (const char c : text) {
-    digits = digits && c >= '0' && c <= '9';
-    if (digits) year = year * 10 + (c - '0');
-  }
-  if (!digits || year < 1000) {
-    throw UsageError{"invalid value for " + option.name + ": " + options::Quoted(text) +
-                     " (expected YYYY, 1000 to 9999)"};
-  }
-  return year;
-}
-
 SeasonArguments ReadArguments(int argc, char** argv) {
   SeasonArguments a;
   const std::vector<options::Option> given = options::Parse("season", kSpecs, argc, argv);
@@ -102,7 +87,7 @@ SeasonArguments ReadArguments(int argc, char** argv) {
       if (o->value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
       a.showersFile = o->value;
     } else if (o->name == "--year") {
-      year = YearValue(*o);
+      year = options::YearValue(*o);
     } else if (o->name == "--lm") {
       a.request.darkSkyLm = limits::Value(*o, limits::kDarkSkyLm);
     } else if (o->name == "--json") {

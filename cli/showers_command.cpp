@@ -85,21 +85,6 @@ constexpr double kJdUnixEpoch = time_scales::kUnixEpochJd;
 using options::Quoted;
 using options::UsageError;
 
-// The year of the maxima: exactly four digits, 1000 to 9999.
-int32_t YearValue(const options::Option& option) {
-  const std::string& text = option.value;
-  int32_t year = 0;
-  bool digits = text.size() == 4;
-  for (const char c : text) {
-    digits = digits && c >= '0' && c <= '9';
-    if (digits) year = year * 10 + (c - '0');
-  }
-  if (!digits || year < 1000) {
-    throw UsageError{"invalid value for " + option.name + ": " + Quoted(text) +
-                     " (expected YYYY, 1000 to 9999)"};
-  }
-  return year;
-}
 
 struct Request {
   std::optional<options::IsoDate> date;
@@ -149,7 +134,7 @@ Request ParseArguments(int argc, char** argv) {
       if (r.clock) throw UsageError{"give either --zone or --tz, not both"};
       r.clock = name == "--zone" ? ZoneHoursValue(*option) : TimeZoneValue(*option);
     } else if (name == "--year") {
-      r.year = YearValue(*option);
+      r.year = options::YearValue(*option);
     } else if (name == "--shower") {
       if (option->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
       r.code = option->value;
