@@ -84,7 +84,7 @@ xdotool type --delay 60 "Perseids"
 xdotool key Return
 sleep 0.3
 # "Rate now" and "Moon", then "Calculate".
-xdotool mousemove $((mx + 116)) $((my + 456)) click 1
+xdotool mousemove $((mx + 194)) $((my + 454)) click 1
 xdotool mousemove $((mx + 56)) $((my + 456)) click 1
 xdotool mousemove $((mx + 341)) $((my + 20)) click 1
 sleep 1.5
