@@ -42,8 +42,7 @@ struct Option {
 
 // The text in single quotes for a message, its control characters written
 // as escapes (\n, \t, \r, \xHH) so that the message stays one line, and
-// shortened to its first 77 bytes (cut at a character's start) followed by
-// "..." when it is longer than 80 bytes.
+// shortened as QuotedValue (output.h) shortens it: at most about 80 bytes.
 std::string Quoted(std::string_view text);
 
 // True when an argument is "--help" or "-h": the command then shows its help

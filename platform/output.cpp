@@ -34,13 +34,27 @@ std::string Printable(std::string_view text) {
 }  // namespace
 
 std::string QuotedValue(std::string_view text) {
+  // At most 80 characters of the value as shown (control characters take
+  // their escapes' room); longer values keep their first 77 and "...".
   constexpr std::size_t kLongest = 80;
   constexpr std::size_t kKept = 77;
-  if (text.size() <= kLongest) return "'" + Printable(text) + "'";
-  std::size_t cut = kKept;
-  // Back to the first byte of a UTF-8 sequence, so that no character is cut.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "'" + Printable(text.substr(0, cut)) + "...'";
+  const std::string whole = Printable(text);
+  if (whole.size() <= kLongest) return "'" + whole + "'";
+  std::string shown;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // One character: a UTF-8 sequence stays whole.
+    std::size_t length = 1;
+    while (i + length < text.size() &&
+           (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    const std::string piece = Printable(text.substr(i, length));
+    if (shown.size() + piece.size() > kKept) break;
+    shown += piece;
+    i += length;
+  }
+  return "'" + shown + "...'";
 }
 
 std::string OneLineMessage(std::string_view message) {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 // A value for a one-line message: in single quotes, its control characters
-// written as escapes (\n, \t, \r, \xHH), and shortened to its first 77
-// bytes (cut at a character's start) followed by "..." when it is longer
-// than 80 bytes, so that a message never spreads over lines or screens.
+// written as escapes (\n, \t, \r, \xHH), and, when that is longer than
+// 80 bytes, shortened to at most 77 bytes of whole characters followed by
+// "...", so that a message never spreads over lines or screens.
 std::string QuotedValue(std::string_view text);
 
 // A message made one line for a terminal or a log: control characters

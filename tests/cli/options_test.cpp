@@ -81,6 +81,12 @@ TEST(Options, RefusesWhatItCannotTakeNamingTheArgument) {
       // A long value is cut to about 80 characters in the message.
       {{std::string(200, 'x')},
        "unknown argument '" + std::string(77, 'x') + "...' (see skyvane map --help)"},
+      // Escapes count toward the length: 19 of them fill the 77 bytes.
+      {{std::string(100, '\x01')}, [] {
+         std::string shown;
+         for (int i = 0; i < 19; ++i) shown += "\\x01";
+         return "unknown argument '" + shown + "...' (see skyvane map --help)";
+       }()},
   };
   for (const auto& c : cases) EXPECT_EQ(UsageMessage(c.args), c.message);
 }
