@@ -1,5 +1,7 @@
 #include "shower_source.h"
 
+#include "output.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,16 +106,20 @@ ShowerCatalogue ProgramShowerCatalogue(const std::optional<std::string>& userFil
   const std::string path = userFile ? *userFile : UserShowerFilePath();
   if (!userFile && !QFile::exists(QString::fromStdString(path))) return catalogue;
 
+  // The file's name as messages show it: control characters escaped, a long
+  // name cut to about 80 characters (QuotedValue without its quotes).
+  const std::string quoted = QuotedValue(path);
+  const std::string shown = quoted.substr(1, quoted.size() - 2);
   std::string bytes;
   std::string reason;
   if (!ReadShowerFile(path, &bytes, &reason)) {
-    const std::string what = "cannot read the shower file " + path + ": " + reason;
+    const std::string what = "cannot read the shower file " + shown + ": " + reason;
     if (userFile) throw ShowerCatalogueError(what);
     if (message != nullptr) *message = what + "; the built-in catalogue is in use";
     return catalogue;
   }
   try {
-    catalogue.MergeFrom(ShowerCatalogue::Parse(bytes, path));
+    catalogue.MergeFrom(ShowerCatalogue::Parse(bytes, shown));
   } catch (const ShowerCatalogueError& e) {
     if (userFile) throw;
     if (message != nullptr) *message = std::string(e.what()) + "; the built-in catalogue is in use";
