@@ -4,6 +4,10 @@
 // their axes.
 
 #include <QFont>
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
 
 // The charts' font at pixelSize (rounded, at least 1), bold or not.
 QFont ChartFont(double pixelSize, bool bold = false);
@@ -11,3 +15,10 @@ QFont ChartFont(double pixelSize, bool bold = false);
 // A round step (1, 2, 2.5 or 5 times a power of ten) for an axis reaching
 // `top` (> 0) with about five divisions.
 double NiceStep(double top);
+
+// Saves the painter and sets it up for a chart drawn in its own units in
+// `area`: antialiased, scaled so that the chart is frameHeight units high
+// (wide, low areas such as a report's strip take a lower frame, at least 420,
+// so that the text keeps a readable size), on white. Returns the chart's
+// width and height in those units; the caller restores the painter.
+QSizeF BeginChartFrame(QPainter& p, const QRectF& area, double frameHeight);

@@ -145,18 +145,9 @@ QString LocalClockText(const NightChartInput& input, double jdUt) {
 }
 
 void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  // Wide, low areas (a report's strip) take a lower frame, so that the text
-  // keeps a readable size against the area's height.
-  const double aspect = area.width() / std::max(1.0, area.height());
-  const double H = aspect <= 1.8 ? kFrameHeight : std::max(420.0, kFrameHeight * 1.8 / aspect);
-  const double scale = area.height() / H;
-  const double W = area.width() / scale;
-  p.translate(area.topLeft());
-  p.scale(scale, scale);
-  p.fillRect(QRectF(0, 0, W, H), Qt::white);
+  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
+  const double W = frame.width();
+  const double H = frame.height();
 
   const NightPlan& plan = in.plan;
   const std::vector<NightStep>& steps = plan.steps;

@@ -79,16 +79,9 @@ void DrawMoonPhase(QPainter& p, const QPointF& centre, double radius, double ill
 }
 
 void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  const double aspect = area.width() / std::max(1.0, area.height());
-  const double H = aspect <= 1.8 ? kFrameHeight : std::max(420.0, kFrameHeight * 1.8 / aspect);
-  const double scale = area.height() / H;
-  const double W = area.width() / scale;
-  p.translate(area.topLeft());
-  p.scale(scale, scale);
-  p.fillRect(QRectF(0, 0, W, H), Qt::white);
+  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
+  const double W = frame.width();
+  const double H = frame.height();
 
   const std::vector<SeasonChartNight>& nights = in.nights;
 
