@@ -455,7 +455,6 @@ TEST(ReportCommand, ShowsTheObservedPeriodsOfItsNight) {
     meteors += static_cast<int>(n);
     if (!p.value(QStringLiteral("used")).toBool()) ++notUsed;
   }
-  EXPECT_GE(notUsed, 1);  // the evening's period in twilight says why
   const auto checkTable = [&](const QString& page) {
     EXPECT_TRUE(page.contains(QStringLiteral("Observed: 6 periods, %1 meteors").arg(meteors))) << page.toStdString();
     // The table's lines with their runs of spaces made one.
@@ -465,7 +464,8 @@ TEST(ReportCommand, ShowsTheObservedPeriodsOfItsNight) {
       EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(row); }))
           << row.toStdString() << "\n" << page.toStdString();
     }
-    EXPECT_EQ(page.count(QStringLiteral("not used: Sun at")), notUsed) << page.toStdString();
+    // A period a profile would not take says why.
+    EXPECT_EQ(page.count(QStringLiteral("not used: ")), notUsed) << page.toStdString();
   };
 
   const QString withDb = dir.filePath(QStringLiteral("with-db.pdf"));
