@@ -652,6 +652,42 @@ class ObservationsWindowTest : public QObject {
       night->grab().save(QString::fromLocal8Bit(shot).replace(QStringLiteral(".png"), QStringLiteral("-night.png")));
     }
 
+    // "Save report…" writes the same night: its table lists the two
+    // periods with the ZHR the window showed (pdftotext reads the page).
+    QVERIFY(night->WriteReport);
+    QTemporaryDir work;
+    const QString pdf = work.filePath(QStringLiteral("night.pdf"));
+    QCOMPARE(night->WriteReport(*night->Night(), night->Request(), pdf), QString());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\n'))) {
+      lines << line.simplified();
+    }
+    QVERIFY2(lines.contains(QStringLiteral("Observed: 2 periods, 66 meteors (observation log; ZHR with r = 2.20)")),
+             qPrintable(lines.join(QChar('\n'))));
+    const ShowerCatalogue catalogue = Catalogue();
+    const Shower& perseids = *catalogue.Find("PER");
+    const Period periods[] = {
+        {"2026-08-12 22:00:00", "2026-08-12 23:00:00", 1.0, 1.0, 6.2, 21},
+        {"2026-08-12 23:00:00", "2026-08-13 00:30:00", 1.4, *ObstructionFactor(10.0), 6.4, 45},
+    };
+    const char* spans[] = {"2026-08-12 22:00 – 23:00", "2026-08-12 23:00 – 00:30"};
+    for (int r = 0; r < 2; ++r) {
+      const PeriodZhrResult expected = Expected(perseids, periods[r]);
+      const double sigma = std::sqrt(0.5 + static_cast<double>(periods[r].per)) *
+                           CorrectionFactor(expected.period, perseids.r) / periods[r].teff;
+      const QString row = QStringLiteral("%1 %2 %3 %4 %5 ± %6")
+                              .arg(QString::fromUtf8(spans[r]))
+                              .arg(periods[r].teff, 0, 'f', 2)
+                              .arg(periods[r].lm, 0, 'f', 2)
+                              .arg(periods[r].per)
+                              .arg(*expected.zhr, 0, 'f', 1)
+                              .arg(sigma, 0, 'f', 1);
+      QVERIFY2(lines.contains(row), qPrintable(row + QStringLiteral("\n") + lines.join(QChar('\n'))));
+    }
+
     // Central Europe further west (6.5 E): not the site.
     Form1->MapClick(273, 158);
     QVERIFY(night->Night()->chart.observed.empty());
