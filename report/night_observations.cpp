@@ -142,8 +142,8 @@ double DrawObservedPeriods(QPainter& p, double left, double y, double width, con
     double x = left;
     for (int c = 0; c < 6; ++c) {
       const double w = widths[c] * width;
-      const Qt::Alignment align = (c == 0 || c == 5) ? Qt::AlignLeft : Qt::AlignRight;
-      p.drawText(QRectF(x + (c == 5 ? 10 : 0), y - 9, w - 4, 12), align | Qt::AlignVCenter, cells[c]);
+      const Qt::Alignment align = ((c == 0 || c == 5) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+      p.drawText(QRectF(x + (c == 5 ? 10 : 0), y - 9, w - 4, 12), static_cast<int>(align.toInt()), cells[c]);
       x += w;
     }
   };

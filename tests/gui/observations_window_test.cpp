@@ -184,6 +184,10 @@ class ObservationsWindowTest : public QObject {
     QVERIFY(!window.Save());
     QVERIFY2(window.MessageLabel->text().startsWith(QStringLiteral("Not saved: Distribution 1: total 20.5")),
              qPrintable(window.MessageLabel->text()));
+    if (const QByteArray shot = qgetenv("SKYVANE_TEST_SHOT"); !shot.isEmpty()) {
+      // Not a check: the fractional total as the observer sees it.
+      window.grab().save(QString::fromLocal8Bit(shot).replace(QStringLiteral(".png"), QStringLiteral("-half.png")));
+    }
     // The +2 class was 3.5, not 4: the total is whole and matches.
     TypeCell(mags, 0, ObservationsWindow::ClassColumn(2), QStringLiteral("3,5"));
     QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->text(), QStringLiteral("20"));
