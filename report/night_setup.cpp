@@ -12,6 +12,7 @@
 #include "shower_model.h"
 #include "shower_rate_inputs.h"
 #include "solar_longitude.h"
+#include "language.h"
 
 namespace {
 // A typed radiant: ZHR 100 and r 2.5, so that the rate reads as % of ZHR.
@@ -160,15 +161,17 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
 
   out.placeLabel = Degrees(q.latDeg, 'N', 'S') + QStringLiteral(", ") + Degrees(q.lonEastDeg, 'E', 'W');
   chart.percentOfZhr = out.percentOfZhr;
-  chart.rateUnit = out.percentOfZhr ? QStringLiteral("% of ZHR") : QStringLiteral("meteors per hour");
-  chart.title = QStringLiteral("%1 at %2, night of %3").arg(out.showerLabel, out.placeLabel,
+  // In English, as the JSON writes it; the chart and the report translate it.
+  chart.rateUnit = out.percentOfZhr ? QString::fromUtf8(QT_TRANSLATE_NOOP("NightSetup", "% of ZHR"))
+                                    : QString::fromUtf8(QT_TRANSLATE_NOOP("NightSetup", "meteors per hour"));
+  chart.title = Translated("NightSetup", "%1 at %2, night of %3").arg(out.showerLabel, out.placeLabel,
                                                              out.dateLabel);
   chart.subtitle =
-      QStringLiteral("Times: %1 · limiting magnitude %2 · %3")
+      Translated("NightSetup", "Times: %1 · limiting magnitude %2 · %3")
           .arg(out.zoneLabel)
           .arg(q.darkSkyLm, 0, 'f', 1)
           .arg(out.percentOfZhr
-                   ? QStringLiteral("ZHR taken as 100, r %1").arg(out.r, 0, 'f', 1)
-                   : QStringLiteral("ZHR %1 mid-night, r %2").arg(out.zhrAtMiddle, 0, 'f', 0).arg(out.r, 0, 'f', 1));
+                   ? Translated("NightSetup", "ZHR taken as 100, r %1").arg(out.r, 0, 'f', 1)
+                   : Translated("NightSetup", "ZHR %1 mid-night, r %2").arg(out.zhrAtMiddle, 0, 'f', 0).arg(out.r, 0, 'f', 1));
   return out;
 }
