@@ -146,6 +146,11 @@ std::string TranslatedUtf8(const char* context, const char* sourceText) {
   return sourceText;
 }
 
+bool IsTranslated(const char* context, const char* sourceText) {
+  const Catalogues& c = Current();
+  return c.skyvane && !c.skyvane->translate(context, sourceText).isNull();
+}
+
 std::string LeftAligned(const std::string& utf8, std::size_t width) {
   std::size_t characters = 0;
   for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;

@@ -53,6 +53,10 @@ void InstallLanguage();
 QString Translated(const char* context, const char* sourceText);
 std::string TranslatedUtf8(const char* context, const char* sourceText);
 
+// True if the selected catalogue has a translation of sourceText in context
+// (false in English, which has no catalogue).
+bool IsTranslated(const char* context, const char* sourceText);
+
 // utf8 followed by blanks up to width characters (not bytes: a translated
 // text has letters of more than one byte), for the command line's columns;
 // never cut.
