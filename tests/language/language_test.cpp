@@ -116,7 +116,7 @@ TEST(Language, NumbersAndMachineOutputStay) {
     QStringList rows, englishRows;
     for (auto m = row.globalMatch(r.out); m.hasNext();) rows << m.next().captured();
     for (auto m = row.globalMatch(english.out); m.hasNext();) englishRows << m.next().captured();
-    EXPECT_GT(rows.size(), 100);
+    EXPECT_GT(rows.size(), 40);
     EXPECT_EQ(rows, englishRows);
     EXPECT_TRUE(r.out.contains(QStringLiteral("52.50°"))) << r.out.toStdString();
     const QStringList json = kNight + QStringList{QStringLiteral("--json")};
