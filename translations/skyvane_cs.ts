@@ -5,35 +5,35 @@
     <name>CommandRegistry</name>
     <message>
         <source>places of the Sun, the Moon and the planets for one instant and observer</source>
-        <translation type="unfinished"></translation>
+        <translation>polohy Slunce, Měsíce a planet pro jeden okamžik a pozorovatele</translation>
     </message>
     <message>
         <source>the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file</source>
-        <translation type="unfinished"></translation>
+        <translation>mapa viditelnosti po stisku „Vypočítat“, do souboru PNG, BMP nebo SVG</translation>
     </message>
     <message>
         <source>the night at one place: rise, set and twilight times, the radiant, the Moon and the rate step by step, as a chart, a table or JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>noc na jednom místě: časy východů, západů a soumraků, radiant, Měsíc a frekvence krok za krokem, jako graf, tabulka nebo JSON</translation>
     </message>
     <message>
         <source>the night at one place on one PDF page, with the map</source>
-        <translation type="unfinished"></translation>
+        <translation>noc na jednom místě na jedné stránce PDF, s mapou</translation>
     </message>
     <message>
         <source>every night of a shower&apos;s activity at one place: the expected total, the best hour, the Moon and the dark hours, and the best night</source>
-        <translation type="unfinished"></translation>
+        <translation>každá noc aktivity roje na jednom místě: očekávaný počet, nejlepší hodina, Měsíc a tmavé hodiny, a nejlepší noc</translation>
     </message>
     <message>
         <source>the meteor showers active at an instant, the maxima of a year, an iCalendar file of them</source>
-        <translation type="unfinished"></translation>
+        <translation>meteorické roje aktivní v daném okamžiku, maxima roku, soubor iCalendar s nimi</translation>
     </message>
     <message>
         <source>the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and the limiting magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>hodinová frekvence meteorického roje na jednom místě a v jednom okamžiku, se Sluncem, Měsícem a mezní hvězdnou velikostí</translation>
     </message>
     <message>
         <source>the observation log: import and export IMO VMDB CSV files, the ZHR and the population index r of the observations</source>
-        <translation type="unfinished"></translation>
+        <translation>deník pozorování: import a export souborů CSV VMDB IMO, ZHR a populační index r pozorování</translation>
     </message>
     <message>
         <source>Usage: skyvane [COMMAND] [OPTIONS]
@@ -41,7 +41,11 @@ Meteor shower visibility maps. Without a command, opens the windows.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: skyvane [PŘÍKAZ] [VOLBY]
+Mapy viditelnosti meteorických rojů. Bez příkazu otevře okna.
+
+Příkazy:
+</translation>
     </message>
     <message>
         <source>
@@ -56,1228 +60,1238 @@ Options:
   --version   show the version
 </source>
         <extracomment>Each option&apos;s text starts in the 15th column, as the commands&apos; summaries do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Volby:
+  --showers SOUBOR  (před příkazem) otevře okna s roji ze SOUBORU, které
+              nahradí nebo doplní vestavěný katalog
+  --lang KÓD  (s každým příkazem, nebo samotná pro okna) jazyk oken a zpráv:
+              cs, de, en, es, fr nebo pl; bez ní jazyk prostředí
+              (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  vypíše názvy příkazů, jeden na řádek (pro skripty)
+  --help      zobrazí tuto nápovědu
+  --version   zobrazí verzi
+</translation>
     </message>
 </context>
 <context>
     <name>LogCommand</name>
     <message>
         <source>Added %1 sessions, %2 periods (%3 rate rows) and %4 distributions; %5 rows were already stored, %6 rows refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno sezení: %1, intervalů: %2 (řádků frekvencí: %3) a rozdělení: %4; již uloženo řádků: %5, odmítnuto řádků: %6.</translation>
     </message>
     <message>
         <source>Shower %1 (%2), r %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj %1 (%2), r %3</translation>
     </message>
     <message>
         <source>  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR</source>
         <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> frekv   sezení  začátek (UT)         konec (UT)           sl.délka  radiant   Teff     F    lm    n     ZHR</translation>
     </message>
     <message>
         <source>not used:</source>
-        <translation type="unfinished"></translation>
+        <translation>nepoužito:</translation>
     </message>
     <message>
         <source>  sol.long       ZHR   sigma  meteors  periods</source>
         <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  sl.délka       ZHR   sigma  meteory intervaly</translation>
     </message>
     <message>
         <source>%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside the activity period; see --periods)</source>
-        <translation type="unfinished"></translation>
+        <translation>použito intervalů: %1, nepoužito: %2 (radiant pod 20°, Slunce nad -12° nebo mimo období aktivity; viz --periods)</translation>
     </message>
     <message>
         <source>Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj %1: r = %2 ± %3 z %4 meteorů v %5 rozděleních</translation>
     </message>
     <message>
         <source>(at the end of the range 1.2 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(na okraji rozsahu 1,2 až 4)</translation>
     </message>
     <message>
         <source>     id  night          periods  meteors  latitude  longitude  site</source>
         <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     id  noc          intervaly  meteory     šířka      délka  místo</translation>
     </message>
 </context>
 <context>
     <name>NightChart</name>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>den</translation>
     </message>
     <message>
         <source>civil twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>občanský soumrak</translation>
     </message>
     <message>
         <source>nautical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>nautický soumrak</translation>
     </message>
     <message>
         <source>astronomical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>astronomický soumrak</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>noc</translation>
     </message>
     <message>
         <source>Expected total: %1 meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno celkem: %1 meteorů</translation>
     </message>
     <message>
         <source>Best hour around %1 (%2 UT), %3 per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší hodina kolem %1 (%2 UT), %3 za hodinu</translation>
     </message>
     <message>
         <source>No meteors expected this night</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto noc se neočekávají žádné meteory</translation>
     </message>
     <message>
         <source>No steps to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné kroky k vykreslení</translation>
     </message>
     <message>
         <source>best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší hodina</translation>
     </message>
     <message>
         <source>radiant 20°: low, few meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>radiant 20°: nízko, málo meteorů</translation>
     </message>
     <message>
         <source>radiant 30°: half the ZHR</source>
-        <translation type="unfinished"></translation>
+        <translation>radiant 30°: polovina ZHR</translation>
     </message>
     <message>
         <source>moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>východ Měsíce</translation>
     </message>
     <message>
         <source>moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>západ Měsíce</translation>
     </message>
     <message>
         <source>radiant transit</source>
-        <translation type="unfinished"></translation>
+        <translation>kulminace radiantu</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Hourly rate (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodinová frekvence (%1)</translation>
     </message>
     <message>
         <source>Universal Time (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Světový čas (UT)</translation>
     </message>
     <message>
         <source>Local time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní čas: %1</translation>
     </message>
     <message>
         <source>Radiant altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška radiantu</translation>
     </message>
     <message>
         <source>Moon altitude (%1% illuminated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška Měsíce (osvětleno %1 %)</translation>
     </message>
     <message>
         <source>Sun altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška Slunce</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodinová frekvence</translation>
     </message>
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorováno (N/Teff ± √N/Teff)</translation>
     </message>
 </context>
 <context>
     <name>NightCommand</name>
     <message>
         <source>sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>západ Slunce</translation>
     </message>
     <message>
         <source>sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>východ Slunce</translation>
     </message>
     <message>
         <source>civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>obč. soumrak večer</translation>
     </message>
     <message>
         <source>civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>obč. svítání</translation>
     </message>
     <message>
         <source>nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>naut. soumrak več.</translation>
     </message>
     <message>
         <source>nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>naut. svítání</translation>
     </message>
     <message>
         <source>astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>astr. soumrak več.</translation>
     </message>
     <message>
         <source>astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>astr. svítání</translation>
     </message>
     <message>
         <source>moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>východ Měsíce</translation>
     </message>
     <message>
         <source>moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>západ Měsíce</translation>
     </message>
     <message>
         <source>radiant transit</source>
-        <translation type="unfinished"></translation>
+        <translation>kulminace radiantu</translation>
     </message>
     <message>
         <source>best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší hodina</translation>
     </message>
     <message>
         <source>local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate</source>
         <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>míst.  UT       v.rad  az.rad   v.Slun    v.Měs.  osv.    lm   frekv</translation>
     </message>
     <message>
         <source>expected total: %1 (rates in % of ZHR, summed over hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>očekáváno celkem: %1 (frekvence v % ZHR, sečtené přes hodiny)</translation>
     </message>
     <message>
         <source>expected total: %1 meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>očekáváno celkem: %1 meteorů</translation>
     </message>
 </context>
 <context>
     <name>NightForm</name>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc</translation>
     </message>
     <message>
         <source>mean solar time</source>
-        <translation type="unfinished"></translation>
+        <translation>střední sluneční čas</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Save chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf…</translation>
     </message>
     <message>
         <source>Save report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit zprávu…</translation>
     </message>
     <message>
         <source>Observations…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorování…</translation>
     </message>
     <message>
         <source>Latitude °N</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka °N</translation>
     </message>
     <message>
         <source>Longitude °E</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka °E</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo</translation>
     </message>
     <message>
         <source>Observations not shown: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorování nezobrazena: </translation>
     </message>
     <message>
         <source>Night: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc: %1</translation>
     </message>
     <message>
         <source>Latitude: a number from %1 (north positive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka: číslo od %1 (sever kladně)</translation>
     </message>
     <message>
         <source>Longitude: a number from %1 (east positive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka: číslo od %1 (východ kladně)</translation>
     </message>
     <message>
         <source>Time zone: hours from -14 to 14, or a name such as Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo: hodiny od -14 do 14, nebo název jako Europe/Prague</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit graf</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg *.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky (*.png *.svg *.pdf)</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit zprávu</translation>
     </message>
 </context>
 <context>
     <name>NightReport</name>
     <message>
         <source>none this night</source>
-        <translation type="unfinished"></translation>
+        <translation>tuto noc nenastane</translation>
     </message>
     <message>
         <source>%1: the report is a PDF file; the name must end in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zpráva je soubor PDF; název musí končit na .pdf</translation>
     </message>
     <message>
         <source>the map could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mapu nelze vykreslit: %1</translation>
     </message>
     <message>
         <source>Skyvane night report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noční zpráva Skyvane: %1</translation>
     </message>
     <message>
         <source>cannot write %1: the PDF could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze zapsat %1: PDF nelze vykreslit</translation>
     </message>
     <message>
         <source>The night at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc na jednom místě: %1</translation>
     </message>
     <message>
         <source>%1, night beginning %2; times %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, noc začínající %2; časy %3</translation>
     </message>
     <message>
         <source>the map could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>mapu nelze vykreslit</translation>
     </message>
     <message>
         <source>Map at %1 UT (%2 local), the best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa v %1 UT (%2 místního času), nejlepší hodina</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupy</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo</translation>
     </message>
     <message>
         <source>Dark-sky lm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezní hv. vel.</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message>
         <source>Data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data: </translation>
     </message>
     <message>
         <source>Sun, Moon and twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Slunce, Měsíc a soumrak</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Západ Slunce</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec občanského soumraku</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec nautického soumraku</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec astronomického soumraku</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek astronomického svítání</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek nautického svítání</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek občanského svítání</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Východ Slunce</translation>
     </message>
     <message>
         <source>Moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Východ Měsíce</translation>
     </message>
     <message>
         <source>Moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>Západ Měsíce</translation>
     </message>
     <message>
         <source>Radiant transit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulminace radiantu</translation>
     </message>
     <message>
         <source>Best hour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší hodina: %1</translation>
     </message>
     <message>
         <source>Best hour: none (no meteors expected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší hodina: žádná (neočekávají se meteory)</translation>
     </message>
     <message>
         <source>Expected total: %1 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno celkem: %1 (% ZHR × hodiny)</translation>
     </message>
     <message>
         <source>Expected total: %1 meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno celkem: %1 meteorů</translation>
     </message>
     <message>
         <source>Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slunce, Měsíc a planety v nejlepší hodině, %1 UT (kompaktní efemeridy, epocha 1900)</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkur</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venuše</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Slunce</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturn</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uran</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptun</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Těleso</translation>
     </message>
     <message>
         <source>RA (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>RA (h)</translation>
     </message>
     <message>
         <source>Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek. (°)</translation>
     </message>
     <message>
         <source>Altitude (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška (°)</translation>
     </message>
     <message>
         <source>Azimuth (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut (°)</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Hv. velikost</translation>
     </message>
     <message>
         <source>Elongation (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elongace (°)</translation>
     </message>
     <message>
         <source>Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the moonlit sky model; altitudes without refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyvane %1 · východy, západy a soumraky z liberfa (ERFA); frekvence z modelu oblohy osvětlené Měsícem; výšky bez refrakce</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze zapsat %1: %2</translation>
     </message>
 </context>
 <context>
     <name>NightSetup</name>
     <message>
         <source>% of ZHR</source>
-        <translation type="unfinished"></translation>
+        <translation>% ZHR</translation>
     </message>
     <message>
         <source>meteors per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>meteorů za hodinu</translation>
     </message>
     <message>
         <source>%1 at %2, night of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na místě %2, noc %3</translation>
     </message>
     <message>
         <source>Times: %1 · limiting magnitude %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Časy: %1 · mezní hvězdná velikost %2 · %3</translation>
     </message>
     <message>
         <source>ZHR taken as 100, r %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR bráno jako 100, r %1</translation>
     </message>
     <message>
         <source>ZHR %1 mid-night, r %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR %1 uprostřed noci, r %2</translation>
     </message>
 </context>
 <context>
     <name>ObservationsWindow</name>
     <message>
         <source>Observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorování</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno</translation>
     </message>
     <message>
         <source>e.g. SCHFR</source>
-        <translation type="unfinished"></translation>
+        <translation>např. SCHFR</translation>
     </message>
     <message>
         <source>YYYY-MM-DD (evening)</source>
-        <translation type="unfinished"></translation>
+        <translation>RRRR-MM-DD (večer)</translation>
     </message>
     <message>
         <source>site name</source>
-        <translation type="unfinished"></translation>
+        <translation>název místa</translation>
     </message>
     <message>
         <source>north positive</source>
-        <translation type="unfinished"></translation>
+        <translation>sever kladně</translation>
     </message>
     <message>
         <source>east positive</source>
-        <translation type="unfinished"></translation>
+        <translation>východ kladně</translation>
     </message>
     <message>
         <source>metres</source>
-        <translation type="unfinished"></translation>
+        <translation>metry</translation>
     </message>
     <message>
         <source>Start (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek (UT)</translation>
     </message>
     <message>
         <source>End (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec (UT)</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>Obstr. % or F</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakrytí % nebo F</translation>
     </message>
     <message>
         <source>Add period</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat interval</translation>
     </message>
     <message>
         <source>Remove period</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat interval</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Export for IMO…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export pro IMO…</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Observer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorovatel</translation>
     </message>
     <message>
         <source>IMO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód IMO</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Země</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo</translation>
     </message>
     <message>
         <source>Latitude °N</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka °N</translation>
     </message>
     <message>
         <source>Longitude °E</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka °E</translation>
     </message>
     <message>
         <source>Elevation m</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadm. výška m</translation>
     </message>
     <message>
         <source>Export for IMO</source>
-        <translation type="unfinished"></translation>
+        <translation>Export pro IMO</translation>
     </message>
     <message>
         <source>Import VMDB files</source>
-        <translation type="unfinished"></translation>
+        <translation>Import souborů VMDB</translation>
     </message>
     <message>
         <source>VMDB files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory VMDB (*.csv);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR ± σ</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>start: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>začátek: HH:MM nebo RRRR-MM-DD HH:MM (UT)</translation>
     </message>
     <message>
         <source>end: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>konec: HH:MM nebo RRRR-MM-DD HH:MM (UT)</translation>
     </message>
     <message>
         <source>ends before it starts: a period running past 0 h UT ends on the next day&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>končí dříve, než začne: interval přes 0 h UT končí datem následujícího dne</translation>
     </message>
     <message>
         <source>longer than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>delší než 0,49 dne</translation>
     </message>
     <message>
         <source>Teff: hours, more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Teff: hodiny, více než 0</translation>
     </message>
     <message>
         <source>Teff longer than the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Teff delší než interval</translation>
     </message>
     <message>
         <source>obstruction: 0 % to below 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>zakrytí: 0 % až méně než 100 %</translation>
     </message>
     <message>
         <source>obstruction: a factor F of at least 1, or a percentage such as 20 %</source>
-        <translation type="unfinished"></translation>
+        <translation>zakrytí: faktor F nejméně 1, nebo procenta, např. 20 %</translation>
     </message>
     <message>
         <source>lm: 0 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>lm: 0 až 8</translation>
     </message>
     <message>
         <source>: a whole number of meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>: celý počet meteorů</translation>
     </message>
     <message>
         <source>no ZHR without the site&apos;s latitude and longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>bez zeměpisné šířky a délky místa není ZHR</translation>
     </message>
     <message>
         <source>: radiant </source>
-        <translation type="unfinished"></translation>
+        <translation>: radiant </translation>
     </message>
     <message>
         <source>° high, below 20°</source>
-        <translation type="unfinished"></translation>
+        <translation>° vysoko, pod 20°</translation>
     </message>
     <message>
         <source>: Sun at </source>
-        <translation type="unfinished"></translation>
+        <translation>: Slunce ve </translation>
     </message>
     <message>
         <source>°, above −12°</source>
-        <translation type="unfinished"></translation>
+        <translation>°, nad −12°</translation>
     </message>
     <message>
         <source>: outside its activity period</source>
-        <translation type="unfinished"></translation>
+        <translation>: mimo období své aktivity</translation>
     </message>
     <message>
         <source>Night of: a date YYYY-MM-DD (the evening&apos;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc: datum RRRR-MM-DD (večerní)</translation>
     </message>
     <message>
         <source>Latitude: a number from -90 to 90 (north positive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka: číslo od -90 do 90 (sever kladně)</translation>
     </message>
     <message>
         <source>Longitude: a number from -180 to 180 (east positive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka: číslo od -180 do 180 (východ kladně)</translation>
     </message>
     <message>
         <source>Elevation: metres, a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadmořská výška: metry, číslo</translation>
     </message>
     <message>
         <source>Period %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval %1: %2</translation>
     </message>
     <message>
         <source>Period %1: no count typed (type 0 for a shower watched and not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval %1: nezadán počet (0 pro roj sledovaný, ale neviděný)</translation>
     </message>
     <message>
         <source>No period typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadán žádný interval</translation>
     </message>
     <message>
         <source>Not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuloženo: </translation>
     </message>
     <message>
         <source>Saved as session %1 (%2 rate rows) in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo jako sezení %1 (řádků frekvencí: %2) v %3</translation>
     </message>
     <message>
         <source>Not exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neexportováno: </translation>
     </message>
     <message>
         <source> (not saved: ids from 1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (neuloženo: čísla od 1)</translation>
     </message>
     <message>
         <source> (session %1 as saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sezení %1 jako uložené)</translation>
     </message>
     <message>
         <source>Not exported: cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>Neexportováno: nelze zapsat </translation>
     </message>
     <message>
         <source>Exported the Session, Rate and Magnitude files to </source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Session, Rate a Magnitude exportovány do </translation>
     </message>
     <message>
         <source>: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>: nelze přečíst</translation>
     </message>
     <message>
         <source>Not imported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neimportováno: </translation>
     </message>
     <message>
         <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Importováno sezení: %1, intervalů: %2, rozdělení: %3; již uloženo řádků: %4, odmítnuto řádků: %5</translation>
     </message>
 </context>
 <context>
     <name>OverlayControls</name>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc</translation>
     </message>
     <message>
         <source>Dark -18°</source>
-        <translation type="unfinished"></translation>
+        <translation>Tma -18°</translation>
     </message>
     <message>
         <source>Rate now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní</translation>
     </message>
     <message>
         <source>Night total</source>
-        <translation type="unfinished"></translation>
+        <translation>Σ noc</translation>
     </message>
     <message>
         <source>Dark-sky lm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez. v.</translation>
     </message>
     <message>
         <source>The dark-sky limiting magnitude </source>
-        <translation type="unfinished"></translation>
+        <translation>Mezní hvězdná velikost tmavé oblohy </translation>
     </message>
     <message>
         <source> must lie within </source>
-        <translation type="unfinished"></translation>
+        <translation> musí ležet v rozsahu </translation>
     </message>
 </context>
 <context>
     <name>RatesCommand</name>
     <message>
         <source>radiant</source>
-        <translation type="unfinished"></translation>
+        <translation>radiant</translation>
     </message>
     <message>
         <source>latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>šířka</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>délka</translation>
     </message>
     <message>
         <source>(east positive)</source>
-        <translation type="unfinished"></translation>
+        <translation>(východ kladně)</translation>
     </message>
     <message>
         <source>Shower:</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj:</translation>
     </message>
     <message>
         <source>Radiant altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška radiantu</translation>
     </message>
     <message>
         <source>(under 20°: the rate is unreliable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pod 20°: frekvence je nespolehlivá)</translation>
     </message>
     <message>
         <source>Sun altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška Slunce</translation>
     </message>
     <message>
         <source>(above -12°: no observing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nad -12°: nepozoruje se)</translation>
     </message>
     <message>
         <source>Moon altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška Měsíce</translation>
     </message>
     <message>
         <source>% illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>% osvětleno</translation>
     </message>
     <message>
         <source>(down)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pod obzorem)</translation>
     </message>
     <message>
         <source>Limiting magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezní hv. velikost</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodinová frekvence</translation>
     </message>
     <message>
         <source>% of ZHR</source>
-        <translation type="unfinished"></translation>
+        <translation>% ZHR</translation>
     </message>
 </context>
 <context>
     <name>Season</name>
     <message>
         <source>%1 at %2, %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na místě %2, %3 až %4</translation>
     </message>
     <message>
         <source>Times: %1 · limiting magnitude %2 · each night from local noon to noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Časy: %1 · mezní hvězdná velikost %2 · každá noc od místního poledne do poledne</translation>
     </message>
 </context>
 <context>
     <name>SeasonChart</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>led</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>úno</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>bře</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>dub</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>kvě</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>čvn</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>čvc</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>srp</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>zář</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>říj</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>lis</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší noc: %1, %2 meteorů</translation>
     </message>
     <message>
         <source>No meteors expected this season</source>
-        <translation type="unfinished"></translation>
+        <translation>V této sezóně se neočekávají žádné meteory</translation>
     </message>
     <message>
         <source>best hour around %1, %2 per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší hodina kolem %1, %2 za hodinu</translation>
     </message>
     <message>
         <source>No nights to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné noci k vykreslení</translation>
     </message>
     <message>
         <source>maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>best night</source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší noc</translation>
     </message>
     <message>
         <source>Night&apos;s sum (% of ZHR × h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet noci (% ZHR × h)</translation>
     </message>
     <message>
         <source>Meteors expected per night</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávané meteory za noc</translation>
     </message>
     <message>
         <source>Dark hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavé hodiny</translation>
     </message>
     <message>
         <source>Expected meteors in the night</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávané meteory v noci</translation>
     </message>
     <message>
         <source>Best night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší noc</translation>
     </message>
     <message>
         <source>Dark (Sun below −12°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tma (Slunce pod −12°)</translation>
     </message>
     <message>
         <source>of it with the Moon up</source>
-        <translation type="unfinished"></translation>
+        <translation>z toho s Měsícem nad obzorem</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Moon&apos;s phase mid-night</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze Měsíce uprostřed noci</translation>
     </message>
 </context>
 <context>
     <name>SeasonCommand</name>
     <message>
         <source>maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>best night</source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší noc</translation>
     </message>
     <message>
         <source>%1 at %2, %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na místě %2, %3 až %4</translation>
     </message>
     <message>
         <source>Times: %1; dark: the Sun at or below -12 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Časy: %1; tma: Slunce na -12 stupních nebo níže</translation>
     </message>
     <message>
         <source>night        total   best hour   rate   Moon lit  Moon up dark  dark h</source>
         <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noc         celkem   nejl.hod   frekv    Měs.osv     Měsíc+tma   tma h</translation>
     </message>
     <message>
         <source>best night: </source>
-        <translation type="unfinished"></translation>
+        <translation>nejlepší noc: </translation>
     </message>
     <message>
         <source>no meteors expected this season</source>
-        <translation type="unfinished"></translation>
+        <translation>v této sezóně se neočekávají žádné meteory</translation>
     </message>
 </context>
 <context>
     <name>ShowerPicker</name>
     <message>
         <source>By hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>ZHR &lt;1</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR &lt;1</translation>
     </message>
     <message>
         <source>ZHR var</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR proměnná</translation>
     </message>
 </context>
 <context>
     <name>ShowersCommand</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished"></translation>
+        <translation>prom.</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>From max</source>
-        <translation type="unfinished"></translation>
+        <translation>Od max.</translation>
     </message>
     <message>
         <source>RA</source>
-        <translation type="unfinished"></translation>
+        <translation>RA</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek.</translation>
     </message>
     <message>
         <source>ZHR now</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR nyní</translation>
     </message>
     <message>
         <source>ZHR max</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR max</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(žádný)</translation>
     </message>
     <message>
         <source>%1 is not active then (period %2): it has no radiant or ZHR.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tehdy není aktivní (období %2): nemá radiant ani ZHR.</translation>
     </message>
     <message>
         <source>ZHR now &quot;unknown&quot;: no activity profile (B) is known for that shower.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZHR nyní „neznámá“: pro tento roj není znám profil aktivity (B).</translation>
     </message>
     <message>
         <source>Showers of the catalogue, maxima in %1 (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roje katalogu, maxima v roce %1 (UT)</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Období</translation>
     </message>
     <message>
         <source>Maximum (UT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum (UT)</translation>
     </message>
     <message>
         <source>Sol.long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl.délka</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>až</translation>
     </message>
     <message>
         <source>Shower at %1 (solar longitude %2°, J2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj v %1 (sluneční délka %2°, J2000)</translation>
     </message>
     <message>
         <source>Showers active at %1 (solar longitude %2°, J2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roje aktivní v %1 (sluneční délka %2°, J2000)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Skyvane © the authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyvane © autoři</translation>
     </message>
     <message>
         <source>Dec deg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek. °</translation>
     </message>
     <message>
         <source>RA h</source>
-        <translation type="unfinished"></translation>
+        <translation>RA h</translation>
     </message>
     <message>
         <source>Radiant</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiant</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hod.</translation>
     </message>
     <message>
         <source>UT</source>
-        <translation type="unfinished"></translation>
+        <translation>UT</translation>
     </message>
     <message>
         <source>Red Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená:</translation>
     </message>
     <message>
         <source>50% of  ZHR</source>
-        <translation type="unfinished"></translation>
+        <translation>50 % ZHR</translation>
     </message>
     <message>
         <source>Green Line = nautical twilight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená = nautický soumrak</translation>
     </message>
     <message>
         <source>EarthGrazers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tečné</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O progr.</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished"></translation>
+        <translation>Roj</translation>
     </message>
     <message>
         <source>Observations…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorování…</translation>
     </message>
     <message>
         <source>RA h: a number from 0 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RA h: číslo od 0 do 24</translation>
     </message>
     <message>
         <source>Dec deg: a number from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek. °: číslo od -90 do 90</translation>
     </message>
     <message>
         <source>Dark-sky lm: a number from 1 up to, not including, 7.93</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezní hv. vel.: číslo od 1 do 7,93 (bez 7,93)</translation>
     </message>
     <message>
         <source>  radiant %1°  Sun %2°  rate %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>  radiant %1°  Slunce %2°  frekvence %3%4</translation>
     </message>
     <message>
         <source>% ZHR</source>
-        <translation type="unfinished"></translation>
+        <translation>% ZHR</translation>
     </message>
     <message>
         <source>/h</source>
-        <translation type="unfinished"></translation>
+        <translation>/h</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <source>© the authors</source>
-        <translation type="unfinished"></translation>
+        <translation>© autoři</translation>
     </message>
     <message>
         <source>the Skyvane team</source>
-        <translation type="unfinished"></translation>
+        <translation>tým Skyvane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
