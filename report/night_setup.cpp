@@ -166,12 +166,20 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
                                     : QString::fromUtf8(QT_TRANSLATE_NOOP("NightSetup", "meteors per hour"));
   chart.title = Translated("NightSetup", "%1 at %2, night of %3").arg(out.showerLabel, out.placeLabel,
                                                              out.dateLabel);
-  chart.subtitle =
-      Translated("NightSetup", "Times: %1 · limiting magnitude %2 · %3")
-          .arg(out.zoneLabel)
-          .arg(q.darkSkyLm, 0, 'f', 1)
-          .arg(out.percentOfZhr
-                   ? Translated("NightSetup", "ZHR taken as 100, r %1").arg(out.r, 0, 'f', 1)
-                   : Translated("NightSetup", "ZHR %1 mid-night, r %2").arg(out.zhrAtMiddle, 0, 'f', 0).arg(out.r, 0, 'f', 1));
+  chart.subtitle = NightSubtitle(out, q.darkSkyLm, false);
   return out;
+}
+
+QString NightSubtitle(const NightSetup& night, double darkSkyLm, bool english) {
+  const auto text = [english](const char* source) {
+    return english ? QString::fromUtf8(source) : Translated("NightSetup", source);
+  };
+  return text(QT_TRANSLATE_NOOP("NightSetup", "Times: %1 · limiting magnitude %2 · %3"))
+      .arg(night.zoneLabel)
+      .arg(darkSkyLm, 0, 'f', 1)
+      .arg(night.percentOfZhr
+               ? text(QT_TRANSLATE_NOOP("NightSetup", "ZHR taken as 100, r %1")).arg(night.r, 0, 'f', 1)
+               : text(QT_TRANSLATE_NOOP("NightSetup", "ZHR %1 mid-night, r %2"))
+                     .arg(night.zhrAtMiddle, 0, 'f', 0)
+                     .arg(night.r, 0, 'f', 1));
 }

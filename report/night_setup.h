@@ -60,6 +60,11 @@ struct NightSetup {
 // of season, or a value the models refuse.
 NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
 
+// The chart's subtitle ("Times: ZONE · limiting magnitude LM · ZHR ..."): in
+// the language chosen at start-up, or in English for files (the calendar's
+// descriptions). darkSkyLm: the request's limiting magnitude.
+QString NightSubtitle(const NightSetup& night, double darkSkyLm, bool english);
+
 // "2026-08-12T18:37:12Z": jdUt rounded to the second, UTC.
 QString IsoUtc(double jdUt);
 // The local clock at jdUt, "2026-08-12T20:37:12", followed by the offset

@@ -124,6 +124,21 @@ TEST(Language, NumbersAndMachineOutputStay) {
   }
 }
 
+// The calendar is a file for other programs: its events' texts stay English
+// (only the time stamp of writing differs between two runs).
+TEST(Language, CalendarStaysEnglish) {
+  const QStringList ics = {QStringLiteral("showers"), QStringLiteral("--ics"), QStringLiteral("--year"),
+                           QStringLiteral("2026"), QStringLiteral("--shower"), QStringLiteral("PER"),
+                           QStringLiteral("--nights"), QStringLiteral("52.5"), QStringLiteral("13.4")};
+  const QRegularExpression stamp(QStringLiteral("(?m)^DTSTAMP:.*\r\n"));
+  const Result english = Skyvane(ics);
+  ASSERT_EQ(english.status, 0) << english.err.toStdString();
+  ASSERT_TRUE(english.out.contains(QStringLiteral("Times: "))) << english.out.toStdString();
+  const Result german = Skyvane(ics, Environment({{QStringLiteral("LANGUAGE"), QStringLiteral("de")}}));
+  ASSERT_EQ(german.status, 0) << german.err.toStdString();
+  EXPECT_EQ(QString(german.out).remove(stamp), QString(english.out).remove(stamp));
+}
+
 // A language Skyvane does not have gives English with a note naming those it
 // has; a value that is no language code is bad usage.
 TEST(Language, UnknownAndBadCodes) {
