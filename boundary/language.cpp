@@ -19,7 +19,8 @@ struct Catalogues {
   std::string code = "en";
   std::unique_ptr<QTranslator> skyvane;
   std::unique_ptr<QTranslator> qt;
-  bool installed = false;
+  // The application the translators were installed into, or null.
+  const QCoreApplication* installedIn = nullptr;
 };
 
 Catalogues& Current() {
@@ -50,10 +51,11 @@ std::string PrimaryLanguage(const std::string& tag) {
 bool HasCatalogue(const std::string& code) { return QFile::exists(CataloguePath(code)); }
 
 void RemoveInstalled(Catalogues& c) {
-  if (!c.installed || QCoreApplication::instance() == nullptr) return;
-  if (c.skyvane) QCoreApplication::removeTranslator(c.skyvane.get());
-  if (c.qt) QCoreApplication::removeTranslator(c.qt.get());
-  c.installed = false;
+  if (c.installedIn != nullptr && QCoreApplication::instance() == c.installedIn) {
+    if (c.skyvane) QCoreApplication::removeTranslator(c.skyvane.get());
+    if (c.qt) QCoreApplication::removeTranslator(c.qt.get());
+  }
+  c.installedIn = nullptr;
 }
 
 }  // namespace
@@ -122,10 +124,11 @@ std::string SelectedLanguage() { return Current().code; }
 
 void InstallLanguage() {
   Catalogues& c = Current();
-  if (c.installed || QCoreApplication::instance() == nullptr) return;
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || application == c.installedIn) return;
   if (c.qt) QCoreApplication::installTranslator(c.qt.get());
   if (c.skyvane) QCoreApplication::installTranslator(c.skyvane.get());
-  c.installed = true;
+  c.installedIn = application;
 }
 
 QString Translated(const char* context, const char* sourceText) {

@@ -43,7 +43,7 @@ std::string SelectedLanguage();
 
 // Installs the selected catalogues into the running QCoreApplication (the
 // windows' or a drawing command's); does nothing without one, or when they
-// are already installed. Translations made through
+// are already installed in it. Translations made through
 // QCoreApplication::translate (windows, charts, report) need this.
 void InstallLanguage();
 

@@ -164,11 +164,11 @@ std::string Json(const Season& s) {
 
 std::string Table(const Season& s) {
   std::string out = Translated("SeasonCommand", "%1 at %2, %3 to %4")
-                        .arg(s.showerLabel, s.placeLabel, QString::fromStdString(IsoDateText(s.first)),
+                        .arg(ShownLabel(s.showerLabel), s.placeLabel, QString::fromStdString(IsoDateText(s.first)),
                              QString::fromStdString(IsoDateText(s.last)))
                         .toStdString() +
                     "\n";
-  out += Translated("SeasonCommand", "Times: %1; dark: the Sun at or below -12 degrees").arg(s.zoneLabel).toStdString() +
+  out += Translated("SeasonCommand", "Times: %1; dark: the Sun at or below -12 degrees").arg(ShownLabel(s.zoneLabel)).toStdString() +
          "\n\n";
   //: The columns' heads: each ends where its column of numbers ends.
   out += TranslatedUtf8("SeasonCommand", "night        total   best hour   rate   Moon lit  Moon up dark  dark h") + "\n";

@@ -230,10 +230,10 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
   ry = DrawRows(p, cx, ry, 62,
-                {{Translated("NightReport", "Shower"), night.showerLabel},
+                {{Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
                  {Translated("NightReport", "Date"), night.dateLabel},
                  {Translated("NightReport", "Place"), night.placeLabel},
-                 {Translated("NightReport", "Time zone"), night.zoneLabel},
+                 {Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)},
                  {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
                  {Translated("NightReport", "Rates"), Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())}},
                 11);

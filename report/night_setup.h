@@ -60,6 +60,11 @@ struct NightSetup {
 // of season, or a value the models refuse.
 NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
 
+// A label kept in English for JSON (the shower's, the clock's) as people
+// read it in the language chosen at start-up: "local mean solar time" and a
+// typed radiant's "radiant" translated, the rest (names, numbers) as it is.
+QString ShownLabel(const QString& label);
+
 // The chart's subtitle ("Times: ZONE · limiting magnitude LM · ZHR ..."): in
 // the language chosen at start-up, or in English for files (the calendar's
 // descriptions). darkSkyLm: the request's limiting magnitude.

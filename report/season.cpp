@@ -240,10 +240,10 @@ SeasonChartInput SeasonChartOf(const Season& s) {
         .arg(d.day, 2, 10, QLatin1Char('0'));
   };
   c.title = Translated("Season", "%1 at %2, %3 to %4")
-                .arg(s.showerLabel, s.placeLabel, iso(s.first), iso(s.last));
+                .arg(ShownLabel(s.showerLabel), s.placeLabel, iso(s.first), iso(s.last));
   c.subtitle =
       Translated("Season", "Times: %1 · limiting magnitude %2 · each night from local noon to noon")
-          .arg(s.zoneLabel)
+          .arg(ShownLabel(s.zoneLabel))
           .arg(s.darkSkyLm, 0, 'f', 1);
   c.rateUnit = s.rateUnit;
   c.bestNight = s.bestNight;

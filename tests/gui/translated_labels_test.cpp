@@ -1,5 +1,6 @@
-// The windows in each language of the catalogues: every label, button and
-// check box shows its whole text inside its box at the window's font, and
+// The windows in each language of the catalogues: every label, button, check
+// box and the grey hint of every empty field shows its whole text inside its
+// box at the window's font, and
 // stays inside the widget that holds it (the overlay strip has a fixed
 // width). English, the layout's own language, is the first row: it shows
 // that the measure is right for the texts the layout was made for.
@@ -8,9 +9,11 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -54,6 +57,16 @@ QString Cut(QWidget* w) {
     room = w->style()
                ->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, w)
                .width();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    // The grey hint of an empty field: QLineEdit keeps 2 px on each side
+    // inside the frame's contents.
+    text = edit->placeholderText();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - margins.left() -
+           margins.right() - 4;
   } else {
     return {};
   }
@@ -75,8 +88,9 @@ QStringList CutTexts(QWidget* window) {
     if (!w->isVisibleTo(window)) continue;
     const QString why = Cut(w);
     if (!why.isEmpty()) {
-      const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                     : qobject_cast<QAbstractButton*>(w)->text();
+      const QString text = qobject_cast<QLabel*>(w)            ? qobject_cast<QLabel*>(w)->text()
+                           : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                               : qobject_cast<QLineEdit*>(w)->placeholderText();
       faults << QStringLiteral("%1 %2 \"%3\": %4").arg(window->objectName(), w->objectName(), text, why);
     }
   }
