@@ -405,7 +405,7 @@ Volby:
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Časové pásmo</translation>
+        <translation>Pásmo</translation>
     </message>
     <message>
         <source>Dark-sky lm</source>
@@ -429,27 +429,27 @@ Volby:
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation>Konec občanského soumraku</translation>
+        <translation>Konec obč. soumr.</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation>Konec nautického soumraku</translation>
+        <translation>Konec naut. soumr.</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation>Konec astronomického soumraku</translation>
+        <translation>Konec astr. soumr.</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation>Začátek astronomického svítání</translation>
+        <translation>Zač. astr. svítání</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation>Začátek nautického svítání</translation>
+        <translation>Zač. naut. svítání</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation>Začátek občanského svítání</translation>
+        <translation>Zač. obč. svítání</translation>
     </message>
     <message>
         <source>Sunrise</source>

@@ -429,27 +429,27 @@ Optionen:
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation>Bürgerliche Abenddämmerung</translation>
+        <translation>Bürg. Abenddämm.</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation>Nautische Abenddämmerung</translation>
+        <translation>Naut. Abenddämm.</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation>Astronomische Abenddämmerung</translation>
+        <translation>Astr. Abenddämm.</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation>Astronomische Morgendämmerung</translation>
+        <translation>Astr. Morgendämm.</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation>Nautische Morgendämmerung</translation>
+        <translation>Naut. Morgendämm.</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation>Bürgerliche Morgendämmerung</translation>
+        <translation>Bürg. Morgendämm.</translation>
     </message>
     <message>
         <source>Sunrise</source>
@@ -465,7 +465,7 @@ Optionen:
     </message>
     <message>
         <source>Radiant transit</source>
-        <translation>Kulmination des Radianten</translation>
+        <translation>Radiant kulminiert</translation>
     </message>
     <message>
         <source>Best hour: %1</source>

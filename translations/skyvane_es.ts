@@ -429,27 +429,27 @@ Opciones:
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation>Crepúsculo civil vespertino</translation>
+        <translation>Crep. civil vesp.</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation>Crepúsculo náutico vespertino</translation>
+        <translation>Crep. náut. vesp.</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation>Crepúsculo astronómico vespertino</translation>
+        <translation>Crep. astr. vesp.</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation>Crepúsculo astronómico matutino</translation>
+        <translation>Crep. astr. mat.</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation>Crepúsculo náutico matutino</translation>
+        <translation>Crep. náut. mat.</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation>Crepúsculo civil matutino</translation>
+        <translation>Crep. civil mat.</translation>
     </message>
     <message>
         <source>Sunrise</source>

@@ -405,7 +405,7 @@ Options :
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Fuseau horaire</translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Dark-sky lm</source>
@@ -429,15 +429,15 @@ Options :
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation>Crépuscule civil du soir</translation>
+        <translation>Crép. civil soir</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation>Crépuscule nautique du soir</translation>
+        <translation>Crép. naut. soir</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation>Crépuscule astronomique du soir</translation>
+        <translation>Crép. astro. soir</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
@@ -465,7 +465,7 @@ Options :
     </message>
     <message>
         <source>Radiant transit</source>
-        <translation>Passage du radiant au méridien</translation>
+        <translation>Transit du radiant</translation>
     </message>
     <message>
         <source>Best hour: %1</source>

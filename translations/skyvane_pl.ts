@@ -405,7 +405,7 @@ Opcje:
     </message>
     <message>
         <source>Time zone</source>
-        <translation>Strefa czasowa</translation>
+        <translation>Strefa</translation>
     </message>
     <message>
         <source>Dark-sky lm</source>
@@ -429,27 +429,27 @@ Opcje:
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation>Koniec zmierzchu cywilnego</translation>
+        <translation>Zmierzch cywilny</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation>Koniec zmierzchu żeglarskiego</translation>
+        <translation>Zmierzch żeglarski</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation>Koniec zmierzchu astronomicznego</translation>
+        <translation>Zmierzch astron.</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation>Początek świtu astronomicznego</translation>
+        <translation>Świt astron.</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation>Początek świtu żeglarskiego</translation>
+        <translation>Świt żeglarski</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation>Początek świtu cywilnego</translation>
+        <translation>Świt cywilny</translation>
     </message>
     <message>
         <source>Sunrise</source>
