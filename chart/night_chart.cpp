@@ -2,6 +2,7 @@
 #include "night_chart.h"
 #include "chart_style.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,11 +30,11 @@ struct Stage {
   const char* name;
 };
 const std::array<Stage, 5> kStages = {{
-    {-0.833, QColor(255, 255, 255), "day"},
-    {-6.0, QColor(238, 241, 246), "civil twilight"},
-    {-12.0, QColor(221, 225, 233), "nautical twilight"},
-    {-18.0, QColor(202, 208, 219), "astronomical twilight"},
-    {-90.0, QColor(182, 189, 203), "night"},
+    {-0.833, QColor(255, 255, 255), QT_TRANSLATE_NOOP("NightChart", "day")},
+    {-6.0, QColor(238, 241, 246), QT_TRANSLATE_NOOP("NightChart", "civil twilight")},
+    {-12.0, QColor(221, 225, 233), QT_TRANSLATE_NOOP("NightChart", "nautical twilight")},
+    {-18.0, QColor(202, 208, 219), QT_TRANSLATE_NOOP("NightChart", "astronomical twilight")},
+    {-90.0, QColor(182, 189, 203), QT_TRANSLATE_NOOP("NightChart", "night")},
 }};
 
 size_t StageOf(double sunAltitudeDeg) {
@@ -162,16 +163,16 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.setFont(ChartFont(13));
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   const QString total =
-      QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
+      QCoreApplication::translate("NightChart", "Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0);
   p.setFont(ChartFont(17, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, total);
   p.setFont(ChartFont(13));
   const QString best =
       plan.bestHourJdUt
-          ? QStringLiteral("Best hour around %1 (%2 UT), %3 per hour")
+          ? QCoreApplication::translate("NightChart", "Best hour around %1 (%2 UT), %3 per hour")
                 .arg(LocalClockText(in, *plan.bestHourJdUt), ClockText(*plan.bestHourJdUt, 0.0))
                 .arg(plan.bestHourlyRate, 0, 'f', 0)
-          : QStringLiteral("No meteors expected this night");
+          : QCoreApplication::translate("NightChart", "No meteors expected this night");
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignRight | Qt::AlignVCenter, best);
 
   const QRectF plot(QPointF(72, 104), QPointF(W - 84, H - 112));
@@ -179,7 +180,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.setPen(QPen(kInk, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(plot);
-    p.drawText(plot, Qt::AlignCenter, QStringLiteral("No steps to draw"));
+    p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("NightChart", "No steps to draw"));
     p.restore();
     return;
   }
@@ -214,7 +215,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.setFont(ChartFont(12, true));
     p.setPen(kInk);
     p.drawText(QRectF(band.center().x() - 60, plot.top() + 4, 120, 16), Qt::AlignCenter,
-               QStringLiteral("best hour"));
+               QCoreApplication::translate("NightChart", "best hour"));
   }
 
   // Altitude grid, horizon, the radiant's 20 and 30 degree marks.
@@ -234,8 +235,8 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setFont(ChartFont(11));
     p.drawText(QRectF(plot.right() - 266, y - 15, 260, 14), Qt::AlignRight | Qt::AlignBottom,
-               deg == 20.0 ? QStringLiteral("radiant 20°: low, few meteors")
-                           : QStringLiteral("radiant 30°: half the ZHR"));
+               deg == 20.0 ? QCoreApplication::translate("NightChart", "radiant 20°: low, few meteors")
+                           : QCoreApplication::translate("NightChart", "radiant 30°: half the ZHR"));
   }
 
   // Curves: the rate as a filled area on its own axis, then the altitudes.
@@ -281,9 +282,9 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     QColor colour;
   };
   const NightEvents& e = plan.events;
-  const Mark marks[] = {{e.moonrise, "moonrise", kMoonColour},
-                        {e.moonset, "moonset", kMoonColour},
-                        {e.radiantTransit, "radiant transit", kRadiantColour}};
+  const Mark marks[] = {{e.moonrise, QT_TRANSLATE_NOOP("NightChart", "moonrise"), kMoonColour},
+                        {e.moonset, QT_TRANSLATE_NOOP("NightChart", "moonset"), kMoonColour},
+                        {e.radiantTransit, QT_TRANSLATE_NOOP("NightChart", "radiant transit"), kRadiantColour}};
   p.setFont(ChartFont(11));
   for (const Mark& m : marks) {
     if (m.jd && *m.jd >= t0 && *m.jd <= t1) {
@@ -291,7 +292,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
       p.setPen(QPen(m.colour, 1.6));
       p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() - 10));
       p.setPen(kInk);
-      const QString text = QStringLiteral("%1 %2").arg(QLatin1String(m.name),
+      const QString text = QStringLiteral("%1 %2").arg(QCoreApplication::translate("NightChart", m.name),
                                                        LocalClockText(in, *m.jd));
       p.save();
       p.translate(x, plot.bottom() - 14);
@@ -324,14 +325,15 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.translate(20, plot.center().y());
   p.rotate(-90);
   p.setPen(kInk);
-  p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignCenter, QStringLiteral("Altitude"));
+  p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignCenter, QCoreApplication::translate("NightChart", "Altitude"));
   p.restore();
   p.save();
   p.translate(W - 14, plot.center().y());
   p.rotate(90);
   p.setPen(kRateColour);
   p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignCenter,
-             QStringLiteral("Hourly rate (%1)").arg(in.rateUnit));
+             QCoreApplication::translate("NightChart", "Hourly rate (%1)")
+                 .arg(QCoreApplication::translate("NightSetup", in.rateUnit.toUtf8().constData())));
   p.restore();
 
   // Time axes: local clock below, UT above, ticks at whole hours of each.
@@ -359,9 +361,9 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.setFont(ChartFont(12, true));
   p.setPen(kInk);
   p.drawText(QRectF(plot.left(), plot.top() - 40, plot.width(), 16), Qt::AlignCenter,
-             QStringLiteral("Universal Time (UT)"));
+             QCoreApplication::translate("NightChart", "Universal Time (UT)"));
   p.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignCenter,
-             QStringLiteral("Local time: %1").arg(in.zoneName));
+             QCoreApplication::translate("NightChart", "Local time: %1").arg(in.zoneName));
 
   // Legend: line samples and the twilight shades.
   double moonFraction = 0.0;
@@ -371,11 +373,11 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     QPen pen;
   };
   const Item items[] = {
-      {QStringLiteral("Radiant altitude"), LinePen(kRadiantColour, 3.2, Qt::SolidLine)},
-      {QStringLiteral("Moon altitude (%1% illuminated)").arg(moonFraction * 100.0, 0, 'f', 0),
+      {QCoreApplication::translate("NightChart", "Radiant altitude"), LinePen(kRadiantColour, 3.2, Qt::SolidLine)},
+      {QCoreApplication::translate("NightChart", "Moon altitude (%1% illuminated)").arg(moonFraction * 100.0, 0, 'f', 0),
        LinePen(kMoonColour, 2.4, Qt::DashLine)},
-      {QStringLiteral("Sun altitude"), LinePen(kSunColour, 2.2, Qt::DotLine)},
-      {QStringLiteral("Hourly rate"), LinePen(kRateColour, 2.6, Qt::SolidLine)},
+      {QCoreApplication::translate("NightChart", "Sun altitude"), LinePen(kSunColour, 2.2, Qt::DotLine)},
+      {QCoreApplication::translate("NightChart", "Hourly rate"), LinePen(kRateColour, 2.6, Qt::SolidLine)},
   };
   p.setFont(ChartFont(12));
   const QFontMetricsF fm(p.font());
@@ -389,7 +391,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     x += 36 + fm.horizontalAdvance(it.text) + 22;
   }
   if (!in.observed.empty()) {
-    const QString text = QStringLiteral("Observed (N/Teff \u00B1 \u221AN/Teff)");
+    const QString text = QCoreApplication::translate("NightChart", "Observed (N/Teff \u00B1 \u221AN/Teff)");
     p.setPen(QPen(kInk, 1.6));
     p.setBrush(kInk);
     p.drawLine(QPointF(x, y), QPointF(x + 30, y));
@@ -403,7 +405,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.setBrush(kStages[i].fill);
     p.drawRect(QRectF(x, y - 7, 22, 14));
     p.setPen(kInk);
-    const QString text = QString::fromLatin1(kStages[i].name);
+    const QString text = QCoreApplication::translate("NightChart", kStages[i].name);
     p.drawText(QPointF(x + 28, y + 4.5), text);
     x += 28 + fm.horizontalAdvance(text) + 22;
   }

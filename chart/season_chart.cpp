@@ -2,6 +2,7 @@
 #include "season_chart.h"
 #include "chart_style.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -35,8 +36,20 @@ QString DateText(const SeasonChartNight& n) {
 }
 
 const char* MonthName(int month) {
-  static const char* const kNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const kNames[] = {
+      QT_TRANSLATE_NOOP("SeasonChart", "Jan"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Feb"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Mar"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Apr"),
+      QT_TRANSLATE_NOOP("SeasonChart", "May"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Jun"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Jul"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Aug"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Sep"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Oct"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Nov"),
+      QT_TRANSLATE_NOOP("SeasonChart", "Dec"),
+  };
   return month >= 1 && month <= 12 ? kNames[month - 1] : "";
 }
 }  // namespace
@@ -93,16 +106,16 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   p.setFont(ChartFont(17, true));
   const QString best = in.bestNight && *in.bestNight < nights.size()
-                           ? QStringLiteral("Best night: %1, %2 meteors")
+                           ? QCoreApplication::translate("SeasonChart", "Best night: %1, %2 meteors")
                                  .arg(DateText(nights[*in.bestNight]))
                                  .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
-                           : QStringLiteral("No meteors expected this season");
+                           : QCoreApplication::translate("SeasonChart", "No meteors expected this season");
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, best);
   p.setFont(ChartFont(13));
   if (in.bestNight && *in.bestNight < nights.size() &&
       !nights[*in.bestNight].bestHourLocal.isEmpty()) {
     p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("best hour around %1, %2 per hour")
+               QCoreApplication::translate("SeasonChart", "best hour around %1, %2 per hour")
                    .arg(nights[*in.bestNight].bestHourLocal)
                    .arg(nights[*in.bestNight].bestHourRate, 0, 'f', 0));
   }
@@ -117,7 +130,7 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
     p.setPen(QPen(kInk, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(totals);
-    p.drawText(totals, Qt::AlignCenter, QStringLiteral("No nights to draw"));
+    p.drawText(totals, Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "No nights to draw"));
     p.restore();
     return;
   }
@@ -168,7 +181,7 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
     p.setFont(ChartFont(12, true));
     p.setPen(kMaximumColour);
     p.drawText(QRectF(x - 60, totals.top() - 18, 120, 16), Qt::AlignCenter,
-               QStringLiteral("maximum"));
+               QCoreApplication::translate("SeasonChart", "maximum"));
   }
 
   // Bars: the expected totals, the best night dark and hatched.
@@ -186,7 +199,7 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
       p.setFont(ChartFont(12, true));
       p.setPen(kInk);
       const QRectF label(slotCentre(i) - 60, bar.top() - 20, 120, 16);
-      p.drawText(label, Qt::AlignCenter, QStringLiteral("best night"));
+      p.drawText(label, Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "best night"));
     }
     // The dark hours, the part under the Moon in blue.
     const double x0 = slotCentre(i) - 0.5 * barWidth, x1 = slotCentre(i) + 0.5 * barWidth;
@@ -219,7 +232,7 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
     if (n.month != labelledMonth) {
       labelledMonth = n.month;
       p.drawText(QRectF(x - 30, moonRowY + moonRadius + 15, 60, 14), Qt::AlignCenter,
-                 QStringLiteral("%1 %2").arg(QLatin1String(MonthName(n.month))).arg(n.year));
+                 QStringLiteral("%1 %2").arg(QCoreApplication::translate("SeasonChart", MonthName(n.month))).arg(n.year));
     }
   }
 
@@ -235,14 +248,14 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.setPen(kRateColour);
   p.drawText(QRectF(-160, -10, 320, 20), Qt::AlignCenter,
              in.rateUnit == QLatin1String("% of ZHR")
-                 ? QStringLiteral("Night's sum (% of ZHR × h)")
-                 : QStringLiteral("Meteors expected per night"));
+                 ? QCoreApplication::translate("SeasonChart", "Night's sum (% of ZHR × h)")
+                 : QCoreApplication::translate("SeasonChart", "Meteors expected per night"));
   p.restore();
   p.save();
   p.translate(16, hours.center().y());
   p.rotate(-90);
   p.setPen(kInk);
-  p.drawText(QRectF(-80, -10, 160, 20), Qt::AlignCenter, QStringLiteral("Dark hours"));
+  p.drawText(QRectF(-80, -10, 160, 20), Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "Dark hours"));
   p.restore();
 
   // Legend.
@@ -251,11 +264,11 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
     QString text;
   };
   const Swatch swatches[] = {
-      {kBarColour, QStringLiteral("Expected meteors in the night")},
-      {kRateColour, QStringLiteral("Best night")},
-      {kDarkColour, QStringLiteral("Dark (Sun below −12°)")},
+      {kBarColour, QCoreApplication::translate("SeasonChart", "Expected meteors in the night")},
+      {kRateColour, QCoreApplication::translate("SeasonChart", "Best night")},
+      {kDarkColour, QCoreApplication::translate("SeasonChart", "Dark (Sun below −12°)")},
       {QColor(kMoonColour.red(), kMoonColour.green(), kMoonColour.blue(), 170),
-       QStringLiteral("of it with the Moon up")},
+       QCoreApplication::translate("SeasonChart", "of it with the Moon up")},
   };
   p.setFont(ChartFont(12));
   const QFontMetricsF lfm(p.font());
@@ -272,11 +285,11 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
   p.drawLine(QPointF(x, y - 7), QPointF(x, y + 7));
   p.setPen(kInk);
-  p.drawText(QPointF(x + 8, y + 4.5), QStringLiteral("Maximum"));
-  x += 8 + lfm.horizontalAdvance(QStringLiteral("Maximum")) + 22;
+  p.drawText(QPointF(x + 8, y + 4.5), QCoreApplication::translate("SeasonChart", "Maximum"));
+  x += 8 + lfm.horizontalAdvance(QCoreApplication::translate("SeasonChart", "Maximum")) + 22;
   DrawMoonPhase(p, QPointF(x + 7, y), 7.0, 0.35, true);
   p.setPen(kInk);
-  p.drawText(QPointF(x + 20, y + 4.5), QStringLiteral("Moon's phase mid-night"));
+  p.drawText(QPointF(x + 20, y + 4.5), QCoreApplication::translate("SeasonChart", "Moon's phase mid-night"));
   p.restore();
 }
 

@@ -1,10 +1,12 @@
 #include "command_registry.h"
 
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "ephemeris_command.h"
+#include "language.h"
 #include "log_command.h"
 #include "map_command.h"
 #include "night_command.h"
@@ -20,30 +22,30 @@ namespace {
 using Run = int (*)(int, char**);
 
 const CommandEntry kCommands[] = {
-    {"ephemeris", "places of the Sun, the Moon and the planets for one instant and observer",
+    {"ephemeris", QT_TRANSLATE_NOOP("CommandRegistry", "places of the Sun, the Moon and the planets for one instant and observer"),
      static_cast<Run>(RunEphemerisCommand)},
-    {"map", "the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file",
+    {"map", QT_TRANSLATE_NOOP("CommandRegistry", "the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file"),
      static_cast<Run>(RunMapCommand)},
     {"night",
-     "the night at one place: rise, set and twilight times, the radiant, the Moon and the "
-     "rate step by step, as a chart, a table or JSON",
+     QT_TRANSLATE_NOOP("CommandRegistry", "the night at one place: rise, set and twilight times, the radiant, the Moon and the "
+     "rate step by step, as a chart, a table or JSON"),
      static_cast<Run>(RunNightCommand)},
-    {"report", "the night at one place on one PDF page, with the map",
+    {"report", QT_TRANSLATE_NOOP("CommandRegistry", "the night at one place on one PDF page, with the map"),
      static_cast<Run>(RunReportCommand)},
     {"season",
-     "every night of a shower's activity at one place: the expected total, the best hour, the "
-     "Moon and the dark hours, and the best night",
+     QT_TRANSLATE_NOOP("CommandRegistry", "every night of a shower's activity at one place: the expected total, the best hour, the "
+     "Moon and the dark hours, and the best night"),
      static_cast<Run>(RunSeasonCommand)},
     {"showers",
-     "the meteor showers active at an instant, the maxima of a year, an iCalendar file of them",
+     QT_TRANSLATE_NOOP("CommandRegistry", "the meteor showers active at an instant, the maxima of a year, an iCalendar file of them"),
      static_cast<Run>(RunShowersCommand)},
     {"rates",
-     "the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and "
-     "the limiting magnitude",
+     QT_TRANSLATE_NOOP("CommandRegistry", "the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and "
+     "the limiting magnitude"),
      static_cast<Run>(RunRatesCommand)},
     {"log",
-     "the observation log: import and export IMO VMDB CSV files, the ZHR and the population "
-     "index r of the observations",
+     QT_TRANSLATE_NOOP("CommandRegistry", "the observation log: import and export IMO VMDB CSV files, the ZHR and the population "
+     "index r of the observations"),
      static_cast<Run>(RunLogCommand)},
 };
 
@@ -71,25 +73,29 @@ std::string Wrapped(std::string_view text, std::size_t first, std::size_t indent
 }
 
 std::string Usage() {
-  std::string out =
-      "Usage: skyvane [COMMAND] [OPTIONS]\n"
-      "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
-      "Commands:\n";
+  std::string out = TranslatedUtf8("CommandRegistry",
+                                   "Usage: skyvane [COMMAND] [OPTIONS]\n"
+                                   "Meteor shower visibility maps. Without a command, opens the windows.\n\n"
+                                   "Commands:\n");
   constexpr std::size_t kIndent = 14;
   for (const CommandEntry& c : kCommands) {
     std::string line = "  " + std::string(c.name);
     line.append(kIndent - line.size(), ' ');
-    out += line + Wrapped(std::string(c.summary) + " (skyvane " + std::string(c.name) + " --help)",
+    out += line + Wrapped(TranslatedUtf8("CommandRegistry", std::string(c.summary).c_str()) + " (skyvane " + std::string(c.name) + " --help)",
                           kIndent, kIndent) +
            "\n";
   }
-  out +=
+  //: Each option's text starts in the 15th column, as the commands' summaries do.
+  out += TranslatedUtf8("CommandRegistry",
       "\nOptions:\n"
       "  --showers FILE  (before any command) open the windows with the showers of\n"
       "              FILE replacing or extending the built-in catalogue\n"
+      "  --lang CODE (with any command, or alone for the windows) the language of\n"
+      "              the windows and messages: cs, de, en, es, fr or pl; without it,\n"
+      "              the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
       "  --commands  list the commands' names, one a line (for scripts)\n"
       "  --help      show this help\n"
-      "  --version   show the version\n";
+      "  --version   show the version\n");
   return out;
 }
 

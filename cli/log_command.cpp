@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language.h"
 #include "observation_database.h"
 #include "observation_store.h"
 #include "options.h"
@@ -311,11 +312,16 @@ int Import(const Request& q) {
     total.alreadyStored += added.alreadyStored;
   }
   if (refusedRows > 0) faults = true;
-  Print("Added " + std::to_string(total.sessions) + " sessions, " + std::to_string(total.periods) +
-        " periods (" + std::to_string(total.rates) + " rate rows) and " +
-        std::to_string(total.distributions) + " distributions; " +
-        std::to_string(total.alreadyStored) + " rows were already stored, " +
-        std::to_string(refusedRows) + " rows refused.\n");
+  Print(Translated("LogCommand", "Added %1 sessions, %2 periods (%3 rate rows) and %4 distributions; "
+                                 "%5 rows were already stored, %6 rows refused.")
+            .arg(total.sessions)
+            .arg(total.periods)
+            .arg(total.rates)
+            .arg(total.distributions)
+            .arg(total.alreadyStored)
+            .arg(refusedRows)
+            .toStdString() +
+        "\n");
   return faults ? 1 : 0;
 }
 
@@ -368,10 +374,15 @@ int Zhr(const Request& q) {
   nlohmann::ordered_json json;
   json["shower"] = shower.code;
   json["r"] = r;
-  std::string text = "Shower " + shower.code + " (" + shower.name + "), r " + Fixed(r, 2) + "\n";
+  std::string text = Translated("LogCommand", "Shower %1 (%2), r %3")
+                         .arg(QString::fromStdString(shower.code), QString::fromStdString(shower.name),
+                              QString::fromStdString(Fixed(r, 2)))
+                         .toStdString() +
+                     "\n";
   if (q.periods) {
     json["periods"] = nlohmann::ordered_json::array();
-    text += "  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR\n";
+    //: The columns' heads: each ends where its column of numbers ends.
+    text += TranslatedUtf8("LogCommand", "  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR") + "\n";
     for (const PeriodZhrResult& p : results) {
       const VmdbRate& rate = *p.rate;
       nlohmann::ordered_json row;
@@ -396,7 +407,7 @@ int Zhr(const Request& q) {
               Padded(hasSky ? Fixed(p.sky.radiantAltitudeDeg, 1) : "-", 9) +
               Padded(Fixed(rate.teffHours, 3), 7) + Padded(Fixed(rate.f, 2), 6) +
               Padded(Fixed(rate.lm, 2), 6) + Padded(std::to_string(rate.number), 5) +
-              Padded(p.zhr ? Fixed(*p.zhr, 1) : "-", 8) + (p.used ? "" : "  not used: " + p.reason) +
+              Padded(p.zhr ? Fixed(*p.zhr, 1) : "-", 8) + (p.used ? "" : "  " + TranslatedUtf8("LogCommand", "not used:") + " " + p.reason) +
               "\n";
     }
   } else {
@@ -406,7 +417,8 @@ int Zhr(const Request& q) {
     }
     json["binDeg"] = *q.binDeg;
     json["bins"] = nlohmann::ordered_json::array();
-    text += "  sol.long       ZHR   sigma  meteors  periods\n";
+    //: The columns' heads: each ends where its column of numbers ends.
+    text += TranslatedUtf8("LogCommand", "  sol.long       ZHR   sigma  meteors  periods") + "\n";
     for (const CombinedZhr& b : BinnedZhr(used, r, *q.binDeg)) {
       nlohmann::ordered_json row;
       row["solarLongitudeDeg"] = b.solarLongitudeDeg;
@@ -420,8 +432,12 @@ int Zhr(const Request& q) {
               Padded(std::to_string(b.periods), 9) + "\n";
     }
     const std::size_t notUsed = results.size() - used.size();
-    text += std::to_string(used.size()) + " periods used, " + std::to_string(notUsed) +
-            " not used (radiant below 20\u00B0, Sun above -12\u00B0 or outside the activity period; see --periods)\n";
+    text += Translated("LogCommand", "%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside "
+                                     "the activity period; see --periods)")
+                .arg(used.size())
+                .arg(notUsed)
+                .toStdString() +
+            "\n";
   }
   Print(q.json ? json.dump(2) + "\n" : text);
   return 0;
@@ -476,9 +492,12 @@ int PopulationIndex(const Request& q) {
     json["distributions"] = fit->distributions;
     Print(json.dump(2) + "\n");
   } else {
-    Print("Shower " + code + ": r = " + Fixed(fit->r, 3) + " \u00B1 " + Fixed(fit->sigma, 3) + " from " +
-          Fixed(fit->meteors, 1) + " meteors in " + std::to_string(fit->distributions) +
-          " distributions" + (fit->atLimit ? " (at the end of the range 1.2 to 4)" : "") + "\n");
+    Print(Translated("LogCommand", "Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions")
+              .arg(QString::fromStdString(code), QString::fromStdString(Fixed(fit->r, 3)),
+                   QString::fromStdString(Fixed(fit->sigma, 3)), QString::fromStdString(Fixed(fit->meteors, 1)))
+              .arg(fit->distributions)
+              .toStdString() +
+          (fit->atLimit ? " " + TranslatedUtf8("LogCommand", "(at the end of the range 1.2 to 4)") : "") + "\n");
   }
   if (withoutLm > 0) {
     Warn(std::to_string(withoutLm) +
@@ -511,7 +530,8 @@ int List(const Request& q) {
   const std::vector<SessionSummary> summaries = store.Summaries();
   nlohmann::ordered_json json;
   json["sessions"] = nlohmann::ordered_json::array();
-  std::string text = "     id  night          periods  meteors  latitude  longitude  site\n";
+  //: The columns' heads: each ends where its column of numbers ends.
+  std::string text = TranslatedUtf8("LogCommand", "     id  night          periods  meteors  latitude  longitude  site") + "\n";
   for (const SessionSummary& s : summaries) {
     std::string site = s.session.city;
     if (!s.session.country.empty()) site += (site.empty() ? "" : ", ") + s.session.country;

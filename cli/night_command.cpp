@@ -10,6 +10,7 @@
 
 #include "night_report.h"
 #include "input_limits.h"
+#include "language.h"
 #include "number_text.h"
 #include "offscreen.h"
 #include "output.h"
@@ -128,21 +129,24 @@ std::string TableText(const NightSetup& night) {
   std::string s;
   s += night.chart.title.toStdString() + "\n";
   s += night.chart.subtitle.toStdString() + "\n\n";
-  const auto line = [&](const char* a, const std::optional<double>& ja, const char* b,
+  const auto line = [&](const std::string& a, const std::optional<double>& ja, const std::string& b,
                         const std::optional<double>& jb) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%-18s %-17s %-18s %s\n", a, Clock(night, ja).c_str(), b,
-                  Clock(night, jb).c_str());
-    s += buf;
+    s += LeftAligned(a, 18) + " " + LeftAligned(Clock(night, ja), 17) + " " + LeftAligned(b, 18) + " " +
+         Clock(night, jb) + "\n";
   };
-  line("sunset", e.sunset, "sunrise", e.sunrise);
-  line("civil dusk", e.civilDusk, "civil dawn", e.civilDawn);
-  line("nautical dusk", e.nauticalDusk, "nautical dawn", e.nauticalDawn);
-  line("astronomical dusk", e.astronomicalDusk, "astronomical dawn", e.astronomicalDawn);
-  line("moonrise", e.moonrise, "moonset", e.moonset);
-  line("radiant transit", e.radiantTransit, "best hour", plan.bestHourJdUt);
+  line(TranslatedUtf8("NightCommand", "sunset"), e.sunset, TranslatedUtf8("NightCommand", "sunrise"), e.sunrise);
+  line(TranslatedUtf8("NightCommand", "civil dusk"), e.civilDusk, TranslatedUtf8("NightCommand", "civil dawn"),
+       e.civilDawn);
+  line(TranslatedUtf8("NightCommand", "nautical dusk"), e.nauticalDusk,
+       TranslatedUtf8("NightCommand", "nautical dawn"), e.nauticalDawn);
+  line(TranslatedUtf8("NightCommand", "astronomical dusk"), e.astronomicalDusk,
+       TranslatedUtf8("NightCommand", "astronomical dawn"), e.astronomicalDawn);
+  line(TranslatedUtf8("NightCommand", "moonrise"), e.moonrise, TranslatedUtf8("NightCommand", "moonset"), e.moonset);
+  line(TranslatedUtf8("NightCommand", "radiant transit"), e.radiantTransit,
+       TranslatedUtf8("NightCommand", "best hour"), plan.bestHourJdUt);
   s += "\n";
-  s += "local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate\n";
+  //: The columns' heads: each ends where its column of numbers ends.
+  s += TranslatedUtf8("NightCommand", "local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate") + "\n";
   for (const NightStep& t : plan.steps) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s  %s  %7.1f  %6.1f  %7.1f  %8.1f  %4.2f  %4.2f  %6.1f\n",
@@ -152,14 +156,12 @@ std::string TableText(const NightSetup& night) {
                   t.moonIlluminatedFraction, t.limitingMagnitude, t.hourlyRate);
     s += buf;
   }
-  char buf[200];
-  if (night.percentOfZhr) {
-    std::snprintf(buf, sizeof buf, "\nexpected total: %.0f (rates in %% of ZHR, summed over hours)\n",
-                  plan.expectedTotal);
-  } else {
-    std::snprintf(buf, sizeof buf, "\nexpected total: %.0f meteors\n", plan.expectedTotal);
-  }
-  s += buf;
+  char total[40];
+  std::snprintf(total, sizeof total, "%.0f", plan.expectedTotal);
+  const QString text = night.percentOfZhr
+                           ? Translated("NightCommand", "expected total: %1 (rates in % of ZHR, summed over hours)")
+                           : Translated("NightCommand", "expected total: %1 meteors");
+  s += "\n" + text.arg(QString::fromLatin1(total)).toStdString() + "\n";
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "julian_day.h"
 #include "observing_conditions.h"
 #include "input_limits.h"
+#include "language.h"
 #include "options.h"
 #include "output.h"
 #include "shower_choice.h"
@@ -220,7 +221,7 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
   } else {
     shower = ShowerRateInputs{*q.raHours, *q.decDeg, q.zhr.value_or(100.0), q.r.value_or(2.5)};
     showerName =
-        "radiant " + Significant(*q.raHours, 8) + " h " + Significant(*q.decDeg, 8) + "\u00B0";
+        TranslatedUtf8("RatesCommand", "radiant") + " " + Significant(*q.raHours, 8) + " h " + Significant(*q.decDeg, 8) + "\u00B0";
   }
   ObservingConditions c{};
   try {
@@ -243,19 +244,21 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
           ",\n  \"lowRadiant\": " + (c.lowRadiant ? "true" : "false") + "\n}\n";
     return 0;
   }
-  out = when + "  JD " + Fixed(jd, 6) + "  latitude " + Fixed(q.latDeg, 4) + "\u00B0  longitude " +
-        Fixed(q.lonEastDeg, 4) + "\u00B0 (east positive)\n";
+  out = when + "  JD " + Fixed(jd, 6) + "  " + TranslatedUtf8("RatesCommand", "latitude") + " " +
+        Fixed(q.latDeg, 4) + "\u00B0  " + TranslatedUtf8("RatesCommand", "longitude") + " " +
+        Fixed(q.lonEastDeg, 4) + "\u00B0 " + TranslatedUtf8("RatesCommand", "(east positive)") + "\n";
   out +=
-      "Shower: " + showerName + "  ZHR " + Significant(c.zhr, 6) + "  r " + Fixed(c.r, 2) + "\n\n";
-  out += "Radiant altitude     " + Fixed(c.radiantAltitudeDeg, 2) + "\u00B0" +
-         (c.lowRadiant ? "  (under 20\u00B0: the rate is unreliable)" : "") + "\n";
-  out += "Sun altitude         " + Fixed(c.sunAltitudeDeg, 2) + "\u00B0" +
-         (c.sunAltitudeDeg > kDarkSunAltitudeDeg ? "  (above -12\u00B0: no observing)" : "") + "\n";
-  out += "Moon altitude        " + Fixed(c.moonAltitudeDeg, 2) + "\u00B0  " +
-         Fixed(100.0 * c.moonIlluminatedFraction, 1) + " % illuminated" +
-         (c.moonUp ? "" : "  (down)") + "\n";
-  out += "Limiting magnitude   " + Fixed(c.limitingMagnitude, 2) + "\n";
-  out += "Hourly rate          " + Fixed(c.hourlyRate, 1) + (percentOfZhr ? " % of ZHR" : "") + "\n";
+      TranslatedUtf8("RatesCommand", "Shower:") + " " + showerName + "  ZHR " + Significant(c.zhr, 6) + "  r " + Fixed(c.r, 2) + "\n\n";
+  out += LeftAligned(TranslatedUtf8("RatesCommand", "Radiant altitude"), 21) + Fixed(c.radiantAltitudeDeg, 2) + "\u00B0" +
+         (c.lowRadiant ? "  " + TranslatedUtf8("RatesCommand", "(under 20°: the rate is unreliable)") : "") + "\n";
+  out += LeftAligned(TranslatedUtf8("RatesCommand", "Sun altitude"), 21) + Fixed(c.sunAltitudeDeg, 2) + "\u00B0" +
+         (c.sunAltitudeDeg > kDarkSunAltitudeDeg ? "  " + TranslatedUtf8("RatesCommand", "(above -12°: no observing)") : "") + "\n";
+  out += LeftAligned(TranslatedUtf8("RatesCommand", "Moon altitude"), 21) + Fixed(c.moonAltitudeDeg, 2) + "\u00B0  " +
+         Fixed(100.0 * c.moonIlluminatedFraction, 1) + " " + TranslatedUtf8("RatesCommand", "% illuminated") +
+         (c.moonUp ? "" : "  " + TranslatedUtf8("RatesCommand", "(down)")) + "\n";
+  out += LeftAligned(TranslatedUtf8("RatesCommand", "Limiting magnitude"), 21) + Fixed(c.limitingMagnitude, 2) + "\n";
+  out += LeftAligned(TranslatedUtf8("RatesCommand", "Hourly rate"), 21) + Fixed(c.hourlyRate, 1) +
+         (percentOfZhr ? " " + TranslatedUtf8("RatesCommand", "% of ZHR") : "") + "\n";
   return 0;
 }
 

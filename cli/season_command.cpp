@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input_limits.h"
+#include "language.h"
 #include "night_command.h"
 #include "number_text.h"
 #include "offscreen.h"
@@ -140,6 +141,8 @@ std::string Json(const Season& s) {
   out += "  \"maximum\": " +
          (s.maximumJdUt ? JsonString(IsoUtc(*s.maximumJdUt)) : std::string("null")) + ",\n";
   out += "  \"nights\": [";
+  const std::string maximum = "  " + TranslatedUtf8("SeasonCommand", "maximum");
+  const std::string bestNight = "  " + TranslatedUtf8("SeasonCommand", "best night");
   for (size_t i = 0; i < s.nights.size(); ++i) {
     const SeasonNight& n = s.nights[i];
     out += i == 0 ? "\n" : ",\n";
@@ -160,10 +163,17 @@ std::string Json(const Season& s) {
 }
 
 std::string Table(const Season& s) {
-  std::string out = s.showerLabel.toStdString() + " at " + s.placeLabel.toStdString() + ", " +
-                    IsoDateText(s.first) + " to " + IsoDateText(s.last) + "\n";
-  out += "Times: " + s.zoneLabel.toStdString() + "; dark: the Sun at or below -12 degrees\n\n";
-  out += "night        total   best hour   rate   Moon lit  Moon up dark  dark h\n";
+  std::string out = Translated("SeasonCommand", "%1 at %2, %3 to %4")
+                        .arg(ShownLabel(s.showerLabel), s.placeLabel, QString::fromStdString(IsoDateText(s.first)),
+                             QString::fromStdString(IsoDateText(s.last)))
+                        .toStdString() +
+                    "\n";
+  out += Translated("SeasonCommand", "Times: %1; dark: the Sun at or below -12 degrees").arg(ShownLabel(s.zoneLabel)).toStdString() +
+         "\n\n";
+  //: The columns' heads: each ends where its column of numbers ends.
+  out += TranslatedUtf8("SeasonCommand", "night        total   best hour   rate   Moon lit  Moon up dark  dark h") + "\n";
+  const std::string maximum = "  " + TranslatedUtf8("SeasonCommand", "maximum");
+  const std::string bestNight = "  " + TranslatedUtf8("SeasonCommand", "best night");
   for (size_t i = 0; i < s.nights.size(); ++i) {
     const SeasonNight& n = s.nights[i];
     const std::string best = n.bestHourJdUt
@@ -173,11 +183,11 @@ std::string Table(const Season& s) {
     std::snprintf(buf, sizeof buf, "%s %8.1f   %-9s %6.1f   %7.2f  %12.2f  %6.2f%s%s\n",
                   IsoDateText(n.date).c_str(), n.expectedTotal, best.c_str(), n.bestHourRate,
                   n.moonIlluminatedFraction, n.moonUpDarkHours, n.darkHours,
-                  s.maximumNight == i ? "  maximum" : "", s.bestNight == i ? "  best night" : "");
+                  s.maximumNight == i ? maximum.c_str() : "", s.bestNight == i ? bestNight.c_str() : "");
     out += buf;
   }
-  out += s.bestNight ? "\nbest night: " + IsoDateText(s.nights[*s.bestNight].date) + "\n"
-                     : std::string("\nno meteors expected this season\n");
+  out += s.bestNight ? "\n" + TranslatedUtf8("SeasonCommand", "best night: ") + IsoDateText(s.nights[*s.bestNight].date) + "\n"
+                     : "\n" + TranslatedUtf8("SeasonCommand", "no meteors expected this season") + "\n";
   return out;
 }
 

@@ -140,7 +140,7 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date,
     description += "Astronomical night from " + UtClock(*ev.astronomicalDusk) + " to " +
                    UtClock(*ev.astronomicalDawn) + " UT.\n";
   }
-  description += night.chart.subtitle.toStdString() + ".\n";
+  description += NightSubtitle(night, request.darkSkyLm, true).toStdString() + ".\n";
   description += "As skyvane night --shower " + shower.code + " --date " + dateText + " --lat " +
                  Shortest(place.latDeg) + " --lon " + Shortest(place.lonEastDeg) + " gives it.";
   e.description = description;

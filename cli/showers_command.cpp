@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
 #include "number_text.h"
 #include "catalogue.h"
 #include "ics_writer.h"
@@ -299,14 +300,15 @@ std::string Json(const std::string& instant, double jd, double lambda, const std
 
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
   if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
-  return s.zhrMax ? "unknown" : "var";
+  return s.zhrMax ? TranslatedUtf8("ShowersCommand", "unknown") : TranslatedUtf8("ShowersCommand", "var");
 }
 
 std::string Table(const std::string& heading, const std::vector<Row>& rows) {
   std::string out = heading + "\n\n";
-  out += "Code  " + Width("Name", 28, false) + Width("From max", 9, true) + Width("RA", 8, true) +
-         Width("Dec", 7, true) + Width("ZHR now", 9, true) + Width("ZHR max", 8, true) +
-         Width("V km/s", 7, true) + Width("r", 5, true) + "\n";
+  out += Width(TranslatedUtf8("ShowersCommand", "Code"), 6, false) + Width(TranslatedUtf8("ShowersCommand", "Name"), 28, false) +
+         Width(TranslatedUtf8("ShowersCommand", "From max"), 9, true) + Width(TranslatedUtf8("ShowersCommand", "RA"), 8, true) +
+         Width(TranslatedUtf8("ShowersCommand", "Dec"), 7, true) + Width(TranslatedUtf8("ShowersCommand", "ZHR now"), 9, true) +
+         Width(TranslatedUtf8("ShowersCommand", "ZHR max"), 8, true) + Width("V km/s", 7, true) + Width("r", 5, true) + "\n";
   bool unknown = false;
   for (const Row& row : rows) {
     const Shower& s = *row.shower;
@@ -320,30 +322,40 @@ std::string Table(const std::string& heading, const std::vector<Row>& rows) {
     } else {
       line += Width("-", 8, true) + Width("-", 7, true) + Width("-", 9, true);
     }
-    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : "var", 8, true);
+    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : TranslatedUtf8("ShowersCommand", "var"), 8, true);
     line += Width(Shortest(s.vInfKmS), 7, true);
     line += Width(Fixed(s.r, 1), 5, true);
     out += line + "\n";
   }
-  if (rows.empty()) out += "(none)\n";
+  if (rows.empty()) out += TranslatedUtf8("ShowersCommand", "(none)") + "\n";
   for (const Row& row : rows) {
     if (!row.active) {
-      out += "\n" + row.shower->code + " is not active then (period " + PeriodText(*row.shower) +
-             "): it has no radiant or ZHR.\n";
+      out += "\n" +
+             Translated("ShowersCommand", "%1 is not active then (period %2): it has no radiant or ZHR.")
+                 .arg(QString::fromStdString(row.shower->code), QString::fromStdString(PeriodText(*row.shower)))
+                 .toStdString() +
+             "\n";
     }
   }
-  if (unknown) out += "\nZHR now \"unknown\": no activity profile (B) is known for that shower.\n";
+  if (unknown) {
+    out += "\n" + TranslatedUtf8("ShowersCommand", "ZHR now \"unknown\": no activity profile (B) is known for that shower.") +
+           "\n";
+  }
   return out;
 }
 
 std::string AllTable(int32_t year, const std::vector<Row>& rows) {
-  std::string out = "Showers of the catalogue, maxima in " + std::to_string(year) + " (UT)\n\n";
-  out += "Code  " + Width("Name", 28, false) + Width("Period", 16, false) + Width("Maximum (UT)", 18, false) +
-         Width("Sol.long.", 9, true) + Width("ZHR max", 9, true) + "\n";
+  std::string out = Translated("ShowersCommand", "Showers of the catalogue, maxima in %1 (UT)").arg(year).toStdString() +
+                    "\n\n";
+  out += Width(TranslatedUtf8("ShowersCommand", "Code"), 6, false) + Width(TranslatedUtf8("ShowersCommand", "Name"), 28, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Period"), 16, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Maximum (UT)"), 18, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Sol.long."), 9, true) + Width(TranslatedUtf8("ShowersCommand", "ZHR max"), 9, true) +
+         "\n";
   for (const Row& row : rows) {
     const Shower& s = *row.shower;
     std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
-    line += Width(MonthDayText(s.start) + " to " + MonthDayText(s.end), 16, false);
+    line += Width(MonthDayText(s.start) + " " + TranslatedUtf8("ShowersCommand", "to") + " " + MonthDayText(s.end), 16, false);
     std::string maximum = "-";
     if (row.maximum) {
       const Utc u = ToUtc(*row.maximum);
@@ -351,7 +363,7 @@ std::string AllTable(int32_t year, const std::vector<Row>& rows) {
     }
     line += Width(maximum, 18, false);
     line += Width(s.maxSolarLongitudeDeg ? Fixed(*s.maxSolarLongitudeDeg, 2) : "-", 9, true);
-    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : "var", 9, true);
+    line += Width(s.zhrMax ? Shortest(*s.zhrMax) : TranslatedUtf8("ShowersCommand", "var"), 9, true);
     out += line + "\n";
   }
   return out;
@@ -506,8 +518,11 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
   } else if (request.all) {
     out = AllTable(*year, rows);
   } else {
-    const std::string heading = (chosen != nullptr ? "Shower at " : "Showers active at ") + when +
-                                " (solar longitude " + Fixed(lambda, 3) + "\u00B0, J2000)";
+    const std::string heading =
+        (chosen != nullptr ? Translated("ShowersCommand", "Shower at %1 (solar longitude %2°, J2000)")
+                           : Translated("ShowersCommand", "Showers active at %1 (solar longitude %2°, J2000)"))
+            .arg(QString::fromStdString(when), QString::fromStdString(Fixed(lambda, 3)))
+            .toStdString();
     out = Table(heading, rows);
   }
   return 0;

@@ -5,6 +5,9 @@
 # `skyvane <TAB>` completes the commands, `skyvane COMMAND --<TAB>` that
 # command's options; a value after an option completes as a file name.
 
+# The English texts, whatever the builder's language.
+set(ENV{LANGUAGE} "en")
+set(ENV{LC_ALL} "C")
 execute_process(COMMAND ${SKYVANE} --commands OUTPUT_VARIABLE commands RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "skyvane --commands failed (${status})")
@@ -21,6 +24,8 @@ foreach(command ${command_list})
     message(FATAL_ERROR "skyvane ${command} --help failed (${status})")
   endif()
   string(REGEX MATCHALL "--[a-z][a-z0-9-]*" options "${help}")
+  # --lang is taken by every command (the program's own option).
+  list(APPEND options --lang)
   list(REMOVE_DUPLICATES options)
   list(SORT options)
   string(REPLACE ";" " " options "${options}")
@@ -32,7 +37,7 @@ file(WRITE ${OUTPUT} "# bash completion for skyvane, written from the program's 
 _skyvane() {
   local current=\${COMP_WORDS[COMP_CWORD]}
   if [ \"\$COMP_CWORD\" -eq 1 ]; then
-    COMPREPLY=( \$(compgen -W \"${command_words} --help --version --commands --showers\" -- \"\$current\") )
+    COMPREPLY=( \$(compgen -W \"${command_words} --help --version --commands --showers --lang\" -- \"\$current\") )
     return
   fi
   local options=\"\"
@@ -51,7 +56,7 @@ file(WRITE ${ZSH_OUTPUT} "#compdef skyvane
 # zsh completion for skyvane, written from the program's table of commands.
 _skyvane() {
   if (( CURRENT == 2 )); then
-    compadd -- ${command_words} --help --version --commands --showers
+    compadd -- ${command_words} --help --version --commands --showers --lang
     return
   fi
   local -a options

@@ -14,6 +14,9 @@ endfunction()
 
 set(include_text "[COMMANDS]\n")
 # Every command of the program's table, in its order.
+# The English texts, whatever the builder's language.
+set(ENV{LANGUAGE} "en")
+set(ENV{LC_ALL} "C")
 execute_process(COMMAND ${SKYVANE} --commands OUTPUT_VARIABLE commands RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "skyvane --commands failed (${status})")

@@ -30,6 +30,7 @@
 #include "shower_model.h"
 #include "svg_canvas.h"
 #include "svg_map_layers.h"
+#include "language.h"
 
 namespace {
 // Page layout in points (1/72 inch); the painter is scaled to them.
@@ -91,7 +92,7 @@ QByteArray MapPicture(const NightSetup& night, const NightRequest& request,
 }
 
 QString ClockBoth(const NightSetup& night, const std::optional<double>& jd) {
-  if (!jd) return QStringLiteral("none this night");
+  if (!jd) return Translated("NightReport", "none this night");
   return QStringLiteral("%1  (%2 UT)")
       .arg(LocalClockText(night.chart, *jd), LocalClockText(NightChartInput{}, *jd));
 }
@@ -119,7 +120,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
                          const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
                          ReportPaper paper, const QString& path) {
   if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
-    return QStringLiteral("%1: the report is a PDF file; the name must end in .pdf").arg(QString::fromStdString(QuotedValue(path.toStdString())));
+    return Translated("NightReport", "%1: the report is a PDF file; the name must end in .pdf").arg(QString::fromStdString(QuotedValue(path.toStdString())));
   }
   const double jd = MapInstant(night);
   std::optional<ColourBarLegend> legend;
@@ -127,7 +128,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   try {
     map = MapPicture(night, request, catalogue, overlays, jd, &legend);
   } catch (const Exception& e) {
-    return QStringLiteral("the map could not be drawn: %1").arg(QString::fromStdString(e.Message()));
+    return Translated("NightReport", "the map could not be drawn: %1").arg(QString::fromStdString(e.Message()));
   }
 
   QByteArray document;
@@ -140,10 +141,10 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   // and every coordinate below is in points. Lines and text stay vectors; the
   // map picture keeps its own pixels.
   pdf.setResolution(72);
-  pdf.setTitle(QStringLiteral("Skyvane night report: %1").arg(night.chart.title));
+  pdf.setTitle(Translated("NightReport", "Skyvane night report: %1").arg(night.chart.title));
   pdf.setCreator(QStringLiteral("Skyvane"));
   QPainter p;
-  if (!p.begin(&pdf)) return QStringLiteral("cannot write %1: the PDF could not be drawn").arg(QString::fromStdString(QuotedValue(path.toStdString())));
+  if (!p.begin(&pdf)) return Translated("NightReport", "cannot write %1: the PDF could not be drawn").arg(QString::fromStdString(QuotedValue(path.toStdString())));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Work in points.
@@ -158,11 +159,11 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   p.setPen(Qt::black);
   p.setFont(ReportFont(15, true));
   p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("The night at one place: %1").arg(night.showerLabel));
+             Translated("NightReport", "The night at one place: %1").arg(night.showerLabel));
   y += 22;
   p.setFont(ReportFont(9.5));
   p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("%1, night beginning %2; times %3")
+             Translated("NightReport", "%1, night beginning %2; times %3")
                  .arg(night.placeLabel, night.dateLabel, night.zoneLabel));
   y += 20;
 
@@ -173,7 +174,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   QSvgRenderer renderer(map);
   if (!renderer.isValid()) {
     p.end();
-    return QStringLiteral("the map could not be drawn");
+    return Translated("NightReport", "the map could not be drawn");
   }
   const QRectF crop(0, 60, 550, 380);
   renderer.setViewBox(crop);
@@ -217,7 +218,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   }
   p.setFont(ReportFont(7.5));
   p.drawText(QPointF(left, ly + 4),
-             QStringLiteral("Map at %1 UT (%2 local), the best hour")
+             Translated("NightReport", "Map at %1 UT (%2 local), the best hour")
                  .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                       LocalClockText(night.chart, jd)));
 
@@ -225,51 +226,51 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   const double cx = left + mapWidth + 14, cw = right - cx;
   double ry = y + 8;
   p.setFont(ReportFont(10, true));
-  p.drawText(QPointF(cx, ry), QStringLiteral("Inputs"));
+  p.drawText(QPointF(cx, ry), Translated("NightReport", "Inputs"));
   ry += 13;
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
   ry = DrawRows(p, cx, ry, 62,
-                {{QStringLiteral("Shower"), night.showerLabel},
-                 {QStringLiteral("Date"), night.dateLabel},
-                 {QStringLiteral("Place"), night.placeLabel},
-                 {QStringLiteral("Time zone"), night.zoneLabel},
-                 {QStringLiteral("Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
-                 {QStringLiteral("Rates"), night.chart.rateUnit}},
+                {{Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
+                 {Translated("NightReport", "Date"), night.dateLabel},
+                 {Translated("NightReport", "Place"), night.placeLabel},
+                 {Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)},
+                 {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
+                 {Translated("NightReport", "Rates"), Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())}},
                 11);
   // The data source, wrapped in the column.
   p.setFont(ReportFont(6.5));
   const QRectF sourceBox(cx, ry - 7, cw, 60);
   QRectF used;
   p.drawText(sourceBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-             QStringLiteral("Data: ") + night.showerSource, &used);
+             Translated("NightReport", "Data: ") + night.showerSource, &used);
   ry += used.height() + 8;
   p.setFont(ReportFont(10, true));
-  p.drawText(QPointF(cx, ry), QStringLiteral("Sun, Moon and twilight"));
+  p.drawText(QPointF(cx, ry), Translated("NightReport", "Sun, Moon and twilight"));
   ry += 13;
   ry = DrawRows(p, cx, ry, 92,
-                {{QStringLiteral("Sunset"), ClockBoth(night, e.sunset)},
-                 {QStringLiteral("Civil dusk"), ClockBoth(night, e.civilDusk)},
-                 {QStringLiteral("Nautical dusk"), ClockBoth(night, e.nauticalDusk)},
-                 {QStringLiteral("Astronomical dusk"), ClockBoth(night, e.astronomicalDusk)},
-                 {QStringLiteral("Astronomical dawn"), ClockBoth(night, e.astronomicalDawn)},
-                 {QStringLiteral("Nautical dawn"), ClockBoth(night, e.nauticalDawn)},
-                 {QStringLiteral("Civil dawn"), ClockBoth(night, e.civilDawn)},
-                 {QStringLiteral("Sunrise"), ClockBoth(night, e.sunrise)},
-                 {QStringLiteral("Moonrise"), ClockBoth(night, e.moonrise)},
-                 {QStringLiteral("Moonset"), ClockBoth(night, e.moonset)},
-                 {QStringLiteral("Radiant transit"), ClockBoth(night, e.radiantTransit)}},
+                {{Translated("NightReport", "Sunset"), ClockBoth(night, e.sunset)},
+                 {Translated("NightReport", "Civil dusk"), ClockBoth(night, e.civilDusk)},
+                 {Translated("NightReport", "Nautical dusk"), ClockBoth(night, e.nauticalDusk)},
+                 {Translated("NightReport", "Astronomical dusk"), ClockBoth(night, e.astronomicalDusk)},
+                 {Translated("NightReport", "Astronomical dawn"), ClockBoth(night, e.astronomicalDawn)},
+                 {Translated("NightReport", "Nautical dawn"), ClockBoth(night, e.nauticalDawn)},
+                 {Translated("NightReport", "Civil dawn"), ClockBoth(night, e.civilDawn)},
+                 {Translated("NightReport", "Sunrise"), ClockBoth(night, e.sunrise)},
+                 {Translated("NightReport", "Moonrise"), ClockBoth(night, e.moonrise)},
+                 {Translated("NightReport", "Moonset"), ClockBoth(night, e.moonset)},
+                 {Translated("NightReport", "Radiant transit"), ClockBoth(night, e.radiantTransit)}},
                 11);
   ry += 4;
   p.setFont(ReportFont(10, true));
   p.drawText(QPointF(cx, ry),
-             plan.bestHourJdUt ? QStringLiteral("Best hour: %1").arg(ClockBoth(night, plan.bestHourJdUt))
-                               : QStringLiteral("Best hour: none (no meteors expected)"));
+             plan.bestHourJdUt ? Translated("NightReport", "Best hour: %1").arg(ClockBoth(night, plan.bestHourJdUt))
+                               : Translated("NightReport", "Best hour: none (no meteors expected)"));
   ry += 14;
   p.drawText(QPointF(cx, ry),
              night.percentOfZhr
-                 ? QStringLiteral("Expected total: %1 (% of ZHR × hours)").arg(plan.expectedTotal, 0, 'f', 0)
-                 : QStringLiteral("Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0));
+                 ? Translated("NightReport", "Expected total: %1 (% of ZHR × hours)").arg(plan.expectedTotal, 0, 'f', 0)
+                 : Translated("NightReport", "Expected total: %1 meteors").arg(plan.expectedTotal, 0, 'f', 0));
   ry += 6;
 
   // The chart across the page.
@@ -292,16 +293,23 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   }
   p.setFont(ReportFont(10, true));
   p.drawText(QPointF(left, y),
-             QStringLiteral("Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)")
+             Translated("NightReport", "Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)")
                  .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
   y += 13;
-  const char* names[] = {"Moon", "Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
-  const char* heads[] = {"Body", "RA (h)", "Dec (°)", "Altitude (°)", "Azimuth (°)", "Magnitude", "Elongation (°)"};
+  const char* names[] = {QT_TRANSLATE_NOOP("NightReport", "Moon"),    QT_TRANSLATE_NOOP("NightReport", "Mercury"),
+                         QT_TRANSLATE_NOOP("NightReport", "Venus"),   QT_TRANSLATE_NOOP("NightReport", "Sun"),
+                         QT_TRANSLATE_NOOP("NightReport", "Mars"),    QT_TRANSLATE_NOOP("NightReport", "Jupiter"),
+                         QT_TRANSLATE_NOOP("NightReport", "Saturn"),  QT_TRANSLATE_NOOP("NightReport", "Uranus"),
+                         QT_TRANSLATE_NOOP("NightReport", "Neptune")};
+  const char* heads[] = {QT_TRANSLATE_NOOP("NightReport", "Body"),         QT_TRANSLATE_NOOP("NightReport", "RA (h)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Dec (°)"),      QT_TRANSLATE_NOOP("NightReport", "Altitude (°)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Azimuth (°)"),  QT_TRANSLATE_NOOP("NightReport", "Magnitude"),
+                         QT_TRANSLATE_NOOP("NightReport", "Elongation (°)")};
   const double colW = width / 7.0;
   p.setFont(ReportFont(8, true));
   for (int c = 0; c < 7; ++c) {
     p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12), c == 0 ? Qt::AlignLeft : Qt::AlignRight,
-               QString::fromUtf8(heads[c]));
+               Translated("NightReport", heads[c]));
   }
   y += 4;
   p.setPen(QPen(Qt::black, 0.5));
@@ -311,7 +319,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / angles::kPi; };
   for (int b = 0; b < 9; ++b) {
     const QString cells[] = {
-        QString::fromLatin1(names[b]),
+        Translated("NightReport", names[b]),
         QString::number(deg(r.rightAscension[b]) / 15.0, 'f', 2),
         QString::number(deg(r.declination[b]), 'f', 1),
         QString::number(deg(r.altitude[b]), 'f', 1),
@@ -326,8 +334,8 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   }
   p.setFont(ReportFont(6.5));
   p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignLeft,
-             QStringLiteral("Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
-                            "moonlit sky model; altitudes without refraction")
+             Translated("NightReport", "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
+                                        "moonlit sky model; altitudes without refraction")
                  .arg(QStringLiteral("1.4")));
   p.end();
   buffer.close();
@@ -335,7 +343,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
       path.toStdString(),
       std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
   if (!reason.empty()) {
-    return QStringLiteral("cannot write %1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), QString::fromStdString(reason));
+    return Translated("NightReport", "cannot write %1: %2").arg(QString::fromStdString(QuotedValue(path.toStdString())), QString::fromStdString(reason));
   }
   return QString();
 }

@@ -6,12 +6,14 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
+#include <cstring>
 
 #include "night_plan.h"
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_rate_inputs.h"
 #include "solar_longitude.h"
+#include "language.h"
 
 namespace {
 // A typed radiant: ZHR 100 and r 2.5, so that the rate reads as % of ZHR.
@@ -23,12 +25,26 @@ qint64 UnixSeconds(double jdUt) {
   return static_cast<qint64>(std::llround((jdUt - kUnixEpochJd) * 86400.0));
 }
 
+// The English words of the labels kept in English for JSON (time_zone.cpp's
+// clock label, the typed radiant's label below).
+constexpr const char* kMeanSolarTime = QT_TRANSLATE_NOOP("NightSetup", "local mean solar time");
+constexpr const char* kRadiantWord = QT_TRANSLATE_NOOP("NightSetup", "radiant");
+
 QString Degrees(double value, char positive, char negative) {
   return QStringLiteral("%1° %2")
       .arg(std::fabs(value), 0, 'f', 2)
       .arg(QLatin1Char(value < 0.0 ? negative : positive));
 }
 }  // namespace
+
+QString ShownLabel(const QString& label) {
+  QString shown = label;
+  shown.replace(QLatin1String(kMeanSolarTime), Translated("NightSetup", kMeanSolarTime));
+  if (shown.startsWith(QLatin1String(kRadiantWord) + QLatin1Char(' '))) {
+    shown.replace(0, static_cast<qsizetype>(std::strlen(kRadiantWord)), Translated("NightSetup", kRadiantWord));
+  }
+  return shown;
+}
 
 QString IsoUtc(double jdUt) {
   return QDateTime::fromSecsSinceEpoch(UnixSeconds(jdUt), QTimeZone::utc())
@@ -63,7 +79,7 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
     return ClockOffsetSecondsAt(clock, lonEastDeg, jd);
   };
   out.zoneLabel = ClockLabel(clock, lonEastDeg);
-  chart.zoneName = out.zoneLabel;
+  chart.zoneName = ShownLabel(out.zoneLabel);
 
   // The shower at every instant.
   out.dateLabel = QStringLiteral("%1-%2-%3")
@@ -160,15 +176,25 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
 
   out.placeLabel = Degrees(q.latDeg, 'N', 'S') + QStringLiteral(", ") + Degrees(q.lonEastDeg, 'E', 'W');
   chart.percentOfZhr = out.percentOfZhr;
-  chart.rateUnit = out.percentOfZhr ? QStringLiteral("% of ZHR") : QStringLiteral("meteors per hour");
-  chart.title = QStringLiteral("%1 at %2, night of %3").arg(out.showerLabel, out.placeLabel,
+  // In English, as the JSON writes it; the chart and the report translate it.
+  chart.rateUnit = out.percentOfZhr ? QString::fromUtf8(QT_TRANSLATE_NOOP("NightSetup", "% of ZHR"))
+                                    : QString::fromUtf8(QT_TRANSLATE_NOOP("NightSetup", "meteors per hour"));
+  chart.title = Translated("NightSetup", "%1 at %2, night of %3").arg(ShownLabel(out.showerLabel), out.placeLabel,
                                                              out.dateLabel);
-  chart.subtitle =
-      QStringLiteral("Times: %1 · limiting magnitude %2 · %3")
-          .arg(out.zoneLabel)
-          .arg(q.darkSkyLm, 0, 'f', 1)
-          .arg(out.percentOfZhr
-                   ? QStringLiteral("ZHR taken as 100, r %1").arg(out.r, 0, 'f', 1)
-                   : QStringLiteral("ZHR %1 mid-night, r %2").arg(out.zhrAtMiddle, 0, 'f', 0).arg(out.r, 0, 'f', 1));
+  chart.subtitle = NightSubtitle(out, q.darkSkyLm, false);
   return out;
+}
+
+QString NightSubtitle(const NightSetup& night, double darkSkyLm, bool english) {
+  const auto text = [english](const char* source) {
+    return english ? QString::fromUtf8(source) : Translated("NightSetup", source);
+  };
+  return text(QT_TRANSLATE_NOOP("NightSetup", "Times: %1 · limiting magnitude %2 · %3"))
+      .arg(english ? night.zoneLabel : ShownLabel(night.zoneLabel))
+      .arg(darkSkyLm, 0, 'f', 1)
+      .arg(night.percentOfZhr
+               ? text(QT_TRANSLATE_NOOP("NightSetup", "ZHR taken as 100, r %1")).arg(night.r, 0, 'f', 1)
+               : text(QT_TRANSLATE_NOOP("NightSetup", "ZHR %1 mid-night, r %2"))
+                     .arg(night.zhrAtMiddle, 0, 'f', 0)
+                     .arg(night.r, 0, 'f', 1));
 }

@@ -65,6 +65,16 @@ struct NightSetup {
 // of season, or a value the models refuse.
 NightSetup ComputeNight(const NightRequest& request, const ShowerCatalogue& catalogue);
 
+// A label kept in English for JSON (the shower's, the clock's) as people
+// read it in the language chosen at start-up: "local mean solar time" and a
+// typed radiant's "radiant" translated, the rest (names, numbers) as it is.
+QString ShownLabel(const QString& label);
+
+// The chart's subtitle ("Times: ZONE · limiting magnitude LM · ZHR ..."): in
+// the language chosen at start-up, or in English for files (the calendar's
+// descriptions). darkSkyLm: the request's limiting magnitude.
+QString NightSubtitle(const NightSetup& night, double darkSkyLm, bool english);
+
 // "2026-08-12T18:37:12Z": jdUt rounded to the second, UTC.
 QString IsoUtc(double jdUt);
 // The local clock at jdUt, "2026-08-12T20:37:12", followed by the offset

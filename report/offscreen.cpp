@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <clocale>
 
+#include "language.h"
+
 namespace {
 QtMessageHandler defaultMessageHandler = nullptr;
 
@@ -23,6 +25,8 @@ OffscreenApplication::OffscreenApplication() {
   static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
   static int qtArgc = 3;
   application_.emplace(qtArgc, qtArgv);
+  // The language chosen at start-up, for the charts' and the report's texts.
+  InstallLanguage();
   // The application takes the environment's locale for the C library
   // (setlocale(LC_ALL, "")); numbers on the command line are written with a
   // decimal point whatever the locale, so the numeric category goes back to C.

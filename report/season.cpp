@@ -12,6 +12,7 @@
 
 #include "hourly_rate.h"
 #include "shower_model.h"
+#include "language.h"
 
 namespace {
 std::chrono::year_month_day Ymd(int32_t year, const MonthDay& d) {
@@ -238,11 +239,11 @@ SeasonChartInput SeasonChartOf(const Season& s) {
         .arg(d.month, 2, 10, QLatin1Char('0'))
         .arg(d.day, 2, 10, QLatin1Char('0'));
   };
-  c.title = QStringLiteral("%1 at %2, %3 to %4")
-                .arg(s.showerLabel, s.placeLabel, iso(s.first), iso(s.last));
+  c.title = Translated("Season", "%1 at %2, %3 to %4")
+                .arg(ShownLabel(s.showerLabel), s.placeLabel, iso(s.first), iso(s.last));
   c.subtitle =
-      QStringLiteral("Times: %1 · limiting magnitude %2 · each night from local noon to noon")
-          .arg(s.zoneLabel)
+      Translated("Season", "Times: %1 · limiting magnitude %2 · each night from local noon to noon")
+          .arg(ShownLabel(s.zoneLabel))
           .arg(s.darkSkyLm, 0, 'f', 1);
   c.rateUnit = s.rateUnit;
   c.bestNight = s.bestNight;

@@ -4,7 +4,8 @@
 # The windows run on a private X server (tools/gui-services.sh), driven with
 # xdotool and grabbed with screen_grab, as tools/screenshot.sh does; the maps,
 # the night chart and the report page come from the command line
-# (skyvane map, skyvane night, skyvane report and pdftoppm). Every input is
+# (skyvane map, skyvane night, skyvane report and pdftoppm, skyvane season),
+# the log's table from skyvane log zhr on a made-up sample. Every input is
 # fixed here (the Perseids on 2026-08-12, Berlin), so a second run draws the
 # same pictures unless the program changed. PNGs are reduced to a palette
 # (pngquant) and optimised (optipng) to keep the guide small.
@@ -27,6 +28,8 @@ mkdir -p "$out"
 work=$(mktemp -d /tmp/skyvane-guide.XXXXXX)
 export XDG_DATA_HOME=$work/data  # no user shower file: the built-in catalogue
 export LC_ALL=C.UTF-8 TZ=UTC
+# The pictures in English, whatever language the person running this reads.
+unset LANGUAGE
 
 source tools/gui-services.sh
 skyvane_pid=""
@@ -48,6 +51,32 @@ env -u DISPLAY "$skyvane" night --shower PER --date 2026-08-12 --lat 52.5 --lon 
 env -u DISPLAY "$skyvane" report --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \
   --tz Europe/Berlin --rates --paper a4 --out "$work/report.pdf"
 pdftoppm -png -r 60 -singlefile "$work/report.pdf" "$work/report-page"
+env -u DISPLAY "$skyvane" season --shower PER --year 2026 --lat 52.5 --lon 13.4 \
+  --tz Europe/Berlin --out "$work/season-chart.png" >/dev/null
+
+# The log: a made-up set of IMO VMDB files (tools/make_vmdb_sample.py)
+# imported, and the Perseids' ZHR of each period as a terminal shows it
+# (Liberation Mono, drawn with Debian's python3-pil).
+echo "== log"
+python3 tools/make_vmdb_sample.py --out-dir "$work/vmdb" >/dev/null
+"$skyvane" log import --db "$work/log.sqlite" "$work"/vmdb/*.csv >/dev/null
+{
+  echo "$ skyvane log zhr --shower PER --periods"
+  "$skyvane" log zhr --db "$work/log.sqlite" --shower PER --periods
+} >"$work/log-zhr.txt"
+/usr/bin/python3 - "$work/log-zhr.txt" "$work/log-zhr.png" <<'PY'
+import sys
+from PIL import Image, ImageDraw, ImageFont
+lines = open(sys.argv[1], encoding="utf-8").read().rstrip("\n").split("\n")
+font = ImageFont.truetype("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf", 13)
+left, top, step = 12, 10, 17
+width = left * 2 + int(max(font.getlength(line) for line in lines))
+image = Image.new("RGB", (width, top * 2 + step * len(lines)), (250, 250, 247))
+draw = ImageDraw.Draw(image)
+for i, line in enumerate(lines):
+    draw.text((left, top + i * step), line, font=font, fill=(70, 70, 70) if i == 0 else (20, 20, 20))
+image.save(sys.argv[2])
+PY
 
 # --- The windows -----------------------------------------------------------
 echo "== windows"
@@ -99,7 +128,7 @@ eval "$(xdotool getwindowgeometry --shell "$night")"
 
 # --- Small files -----------------------------------------------------------
 echo "== optimising"
-for name in main-window night-window map-rates map-night-total night-chart report-page; do
+for name in main-window night-window map-rates map-night-total night-chart report-page season-chart log-zhr; do
   pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
     --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
   optipng -quiet -o2 -strip all "$work/$name.q.png"

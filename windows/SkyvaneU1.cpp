@@ -35,6 +35,7 @@
 #include "show_exception.h"
 #include "shower_picker.h"
 #include "shower_source.h"
+#include "language.h"
 
 TForm1* Form1 = nullptr;
 
@@ -119,7 +120,7 @@ TForm1::TForm1(QWidget* owner)
   }
   // "Observations…" in the free space of the right column above "About",
   // after every other control in the tab order.
-  observationsButton = new QPushButton(QStringLiteral("Observations…"), this);
+  observationsButton = new QPushButton(Translated("TForm1", "Observations…"), this);
   observationsButton->setObjectName(QStringLiteral("observationsButton"));
   observationsButton->setGeometry(624, 368, 89, 25);
   observationsButton->show();
@@ -241,11 +242,11 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
     const std::optional<double> ra = ReadTypedNumber(Edit1->text());
     const std::optional<double> dec = ReadTypedNumber(Edit2->text());
     if (!ra || *ra < 0.0 || *ra > 24.0) {
-      *why = QStringLiteral("RA h: a number from 0 to 24");
+      *why = Translated("TForm1", "RA h: a number from 0 to 24");
       return false;
     }
     if (!dec || *dec < -90.0 || *dec > 90.0) {
-      *why = QStringLiteral("Dec deg: a number from -90 to 90");
+      *why = Translated("TForm1", "Dec deg: a number from -90 to 90");
       return false;
     }
     q->showerCode.reset();
@@ -254,7 +255,7 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
   }
   const std::optional<double> lm = ReadTypedNumber(overlays_->darkSkyLmEdit->text());
   if (!lm || !limits::Contains(limits::kDarkSkyLm, *lm)) {
-    *why = QStringLiteral("Dark-sky lm: a number from 1 up to, not including, 7.93");
+    *why = Translated("TForm1", "Dark-sky lm: a number from 1 up to, not including, 7.93");
     return false;
   }
   q->darkSkyLm = *lm;
@@ -332,11 +333,11 @@ void TForm1::MapHover(int x, int y) {
     }
     try {
       const ObservingConditions c = ObserveAt(jd, lat, lonEast, shower, *lm);
-      text += QStringLiteral("  radiant %1°  Sun %2°  rate %3%4")
+      text += Translated("TForm1", "  radiant %1°  Sun %2°  rate %3%4")
                   .arg(c.radiantAltitudeDeg, 0, 'f', 0)
                   .arg(c.sunAltitudeDeg, 0, 'f', 0)
                   .arg(c.hourlyRate, 0, 'f', 0)
-                  .arg(percent ? QStringLiteral("% ZHR") : QStringLiteral("/h"));
+                  .arg(percent ? Translated("TForm1", "% ZHR") : Translated("TForm1", "/h"));
     } catch (const std::invalid_argument&) {
       // An input out of the model's range: the place alone.
     }

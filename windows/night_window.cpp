@@ -17,6 +17,7 @@
 #include "observations_window.h"
 #include "options.h"
 #include "time_zone.h"
+#include "language.h"
 
 NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(600, 360);
@@ -50,21 +51,21 @@ std::optional<double> TypedNumber(const QString& text) {
 NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window), catalogue_(std::move(catalogue)) {
   setObjectName(QStringLiteral("NightWindow"));
-  setWindowTitle(QStringLiteral("Night"));
+  setWindowTitle(Translated("NightForm", "Night"));
   LatEdit = new QLineEdit(this);
   LatEdit->setObjectName(QStringLiteral("LatEdit"));
   LonEdit = new QLineEdit(this);
   LonEdit->setObjectName(QStringLiteral("LonEdit"));
   ZoneEdit = new QLineEdit(this);
   ZoneEdit->setObjectName(QStringLiteral("ZoneEdit"));
-  ZoneEdit->setPlaceholderText(QStringLiteral("mean solar time"));
-  ShowButton = new QPushButton(QStringLiteral("Show"), this);
+  ZoneEdit->setPlaceholderText(Translated("NightForm", "mean solar time"));
+  ShowButton = new QPushButton(Translated("NightForm", "Show"), this);
   ShowButton->setObjectName(QStringLiteral("ShowButton"));
-  SaveChartButton = new QPushButton(QStringLiteral("Save chart…"), this);
+  SaveChartButton = new QPushButton(Translated("NightForm", "Save chart…"), this);
   SaveChartButton->setObjectName(QStringLiteral("SaveChartButton"));
-  SaveReportButton = new QPushButton(QStringLiteral("Save report…"), this);
+  SaveReportButton = new QPushButton(Translated("NightForm", "Save report…"), this);
   SaveReportButton->setObjectName(QStringLiteral("SaveReportButton"));
-  observationsButton = new QPushButton(QStringLiteral("Observations…"), this);
+  observationsButton = new QPushButton(Translated("NightForm", "Observations…"), this);
   observationsButton->setObjectName(QStringLiteral("observationsButton"));
   MessageLabel = new QLabel(this);
   MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
@@ -73,11 +74,11 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   ChartView = new NightChartView(this);
 
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Latitude °N"), this));
+  row->addWidget(new QLabel(Translated("NightForm", "Latitude °N"), this));
   row->addWidget(LatEdit);
-  row->addWidget(new QLabel(QStringLiteral("Longitude °E"), this));
+  row->addWidget(new QLabel(Translated("NightForm", "Longitude °E"), this));
   row->addWidget(LonEdit);
-  row->addWidget(new QLabel(QStringLiteral("Time zone"), this));
+  row->addWidget(new QLabel(Translated("NightForm", "Time zone"), this));
   row->addWidget(ZoneEdit);
   row->addWidget(ShowButton);
   row->addStretch(1);
@@ -130,8 +131,8 @@ void NightForm::ShowNight(const NightRequest& request) {
     night_ = night;
     ChartView->SetChart(night);
     MessageLabel->clear();
-    if (!storeFault.isEmpty()) MessageLabel->setText(QStringLiteral("Observations not shown: ") + storeFault);
-    setWindowTitle(QStringLiteral("Night: %1").arg(night->placeLabel));
+    if (!storeFault.isEmpty()) MessageLabel->setText(Translated("NightForm", "Observations not shown: ") + storeFault);
+    setWindowTitle(Translated("NightForm", "Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
     MessageLabel->setText(QString::fromUtf8(e.what()));
   }
@@ -142,13 +143,13 @@ void NightForm::ShowClick() {
   const std::optional<double> lat = TypedNumber(LatEdit->text());
   const std::optional<double> lon = TypedNumber(LonEdit->text());
   if (!lat || !limits::Contains(limits::kLatitude, *lat)) {
-    MessageLabel->setText(QStringLiteral("Latitude: a number from %1 (north positive)")
+    MessageLabel->setText(Translated("NightForm", "Latitude: a number from %1 (north positive)")
                               .arg(QLatin1String(limits::kLatitude.text.data(),
                                                  static_cast<qsizetype>(limits::kLatitude.text.size()))));
     return;
   }
   if (!lon || !limits::Contains(limits::kLongitude, *lon)) {
-    MessageLabel->setText(QStringLiteral("Longitude: a number from %1 (east positive)")
+    MessageLabel->setText(Translated("NightForm", "Longitude: a number from %1 (east positive)")
                               .arg(QLatin1String(limits::kLongitude.text.data(),
                                                  static_cast<qsizetype>(limits::kLongitude.text.size()))));
     return;
@@ -162,7 +163,7 @@ void NightForm::ShowClick() {
     } else if (const std::optional<double> hours = TypedNumber(zone)) {
       if (!limits::Contains(limits::kZoneHours, *hours)) {
         MessageLabel->setText(
-            QStringLiteral("Time zone: hours from -14 to 14, or a name such as Europe/Berlin"));
+            Translated("NightForm", "Time zone: hours from -14 to 14, or a name such as Europe/Berlin"));
         return;
       }
       q.clock = LocalClock{ClockKind::kFixed, *hours, std::string()};
@@ -179,8 +180,8 @@ void NightForm::ShowClick() {
 void NightForm::SaveChartClick() {
   if (!night_) return;
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Save chart"), QStringLiteral("night.png"),
-      QStringLiteral("Pictures (*.png *.svg *.pdf)"));
+      this, Translated("NightForm", "Save chart"), QStringLiteral("night.png"),
+      Translated("NightForm", "Pictures (*.png *.svg *.pdf)"));
   if (path.isEmpty()) return;
   const QString error = SaveNightChart(path, night_->chart);
   MessageLabel->setText(error);
@@ -189,7 +190,7 @@ void NightForm::SaveChartClick() {
 void NightForm::SaveReportClick() {
   if (!night_ || !WriteReport) return;
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Save report"), QStringLiteral("night-report.pdf"),
+      this, Translated("NightForm", "Save report"), QStringLiteral("night-report.pdf"),
       QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   MessageLabel->setText(WriteReport(*night_, request_, path));

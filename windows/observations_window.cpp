@@ -29,6 +29,7 @@
 #include "period_analysis.h"
 #include "ut_time.h"
 #include "zhr.h"
+#include "language.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ QString PeriodsText(int first, int last) {
 ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string databasePath,
                                        QWidget* parent)
     : QWidget(parent), catalogue_(std::move(catalogue)), databasePath_(std::move(databasePath)) {
-  setWindowTitle(QStringLiteral("Observations"));
+  setWindowTitle(Translated("ObservationsWindow", "Observations"));
   setObjectName(QStringLiteral("ObservationsWindow"));
   if (parent != nullptr) setWindowFlag(Qt::Window);
 
@@ -139,34 +140,34 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
     return e;
   };
   // Made in the order of the form's columns, which is the tab order.
-  ObserverEdit = edit("ObserverEdit", QStringLiteral("name"));
-  ImoCodeEdit = edit("ImoCodeEdit", QStringLiteral("e.g. SCHFR"));
+  ObserverEdit = edit("ObserverEdit", Translated("ObservationsWindow", "name"));
+  ImoCodeEdit = edit("ImoCodeEdit", Translated("ObservationsWindow", "e.g. SCHFR"));
   CountryEdit = edit("CountryEdit", QString());
-  NightEdit = edit("NightEdit", QStringLiteral("YYYY-MM-DD (evening)"));
-  SiteEdit = edit("SiteEdit", QStringLiteral("site name"));
-  LatEdit = edit("LatEdit", QStringLiteral("north positive"));
-  LonEdit = edit("LonEdit", QStringLiteral("east positive"));
-  ElevationEdit = edit("ElevationEdit", QStringLiteral("metres"));
+  NightEdit = edit("NightEdit", Translated("ObservationsWindow", "YYYY-MM-DD (evening)"));
+  SiteEdit = edit("SiteEdit", Translated("ObservationsWindow", "site name"));
+  LatEdit = edit("LatEdit", Translated("ObservationsWindow", "north positive"));
+  LonEdit = edit("LonEdit", Translated("ObservationsWindow", "east positive"));
+  ElevationEdit = edit("ElevationEdit", Translated("ObservationsWindow", "metres"));
 
   PeriodsTable = new QTableWidget(0, kFirstCountColumn, this);
   PeriodsTable->setObjectName(QStringLiteral("PeriodsTable"));
-  PeriodsTable->setHorizontalHeaderLabels({QStringLiteral("Start (UT)"), QStringLiteral("End (UT)"),
-                                           QStringLiteral("Teff (h)"),
-                                           QStringLiteral("Obstr. % or F"), QStringLiteral("lm"),
-                                           QCoreApplication::translate("ObservationsWindow", "Field RA (°)"),
-                                           QCoreApplication::translate("ObservationsWindow", "Field Dec (°)")});
+  PeriodsTable->setHorizontalHeaderLabels({Translated("ObservationsWindow", "Start (UT)"), Translated("ObservationsWindow", "End (UT)"),
+                                           Translated("ObservationsWindow", "Teff (h)"),
+                                           Translated("ObservationsWindow", "Obstr. % or F"), QStringLiteral("lm"),
+                                           Translated("ObservationsWindow", "Field RA (°)"),
+                                           Translated("ObservationsWindow", "Field Dec (°)")});
   PeriodsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   PeriodsTable->horizontalHeader()->setStretchLastSection(true);
 
-  AddPeriodButton = new QPushButton(QStringLiteral("Add period"), this);
+  AddPeriodButton = new QPushButton(Translated("ObservationsWindow", "Add period"), this);
   AddPeriodButton->setObjectName(QStringLiteral("AddPeriodButton"));
-  RemovePeriodButton = new QPushButton(QStringLiteral("Remove period"), this);
+  RemovePeriodButton = new QPushButton(Translated("ObservationsWindow", "Remove period"), this);
   RemovePeriodButton->setObjectName(QStringLiteral("RemovePeriodButton"));
-  SaveButton = new QPushButton(QStringLiteral("Save"), this);
+  SaveButton = new QPushButton(Translated("ObservationsWindow", "Save"), this);
   SaveButton->setObjectName(QStringLiteral("SaveButton"));
-  ExportButton = new QPushButton(QStringLiteral("Export for IMO…"), this);
+  ExportButton = new QPushButton(Translated("ObservationsWindow", "Export for IMO…"), this);
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
-  ImportButton = new QPushButton(QStringLiteral("Import…"), this);
+  ImportButton = new QPushButton(Translated("ObservationsWindow", "Import…"), this);
   ImportButton->setObjectName(QStringLiteral("ImportButton"));
   // The magnitude distributions, made after the buttons above so that their
   // places in the tab order are set below.
@@ -209,15 +210,15 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* observer = new QFormLayout;
-  observer->addRow(QStringLiteral("Observer"), ObserverEdit);
-  observer->addRow(QStringLiteral("IMO code"), ImoCodeEdit);
-  observer->addRow(QStringLiteral("Country"), CountryEdit);
-  observer->addRow(QStringLiteral("Night of"), NightEdit);
+  observer->addRow(Translated("ObservationsWindow", "Observer"), ObserverEdit);
+  observer->addRow(Translated("ObservationsWindow", "IMO code"), ImoCodeEdit);
+  observer->addRow(Translated("ObservationsWindow", "Country"), CountryEdit);
+  observer->addRow(Translated("ObservationsWindow", "Night of"), NightEdit);
   auto* site = new QFormLayout;
-  site->addRow(QStringLiteral("Site"), SiteEdit);
-  site->addRow(QStringLiteral("Latitude °N"), LatEdit);
-  site->addRow(QStringLiteral("Longitude °E"), LonEdit);
-  site->addRow(QStringLiteral("Elevation m"), ElevationEdit);
+  site->addRow(Translated("ObservationsWindow", "Site"), SiteEdit);
+  site->addRow(Translated("ObservationsWindow", "Latitude °N"), LatEdit);
+  site->addRow(Translated("ObservationsWindow", "Longitude °E"), LonEdit);
+  site->addRow(Translated("ObservationsWindow", "Elevation m"), ElevationEdit);
   auto* form = new QHBoxLayout;
   form->addLayout(observer);
   form->addLayout(site);
@@ -271,13 +272,13 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   });
   connect(SaveButton, &QPushButton::clicked, this, [this] { Save(); });
   connect(ExportButton, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Export for IMO"));
+    const QString folder = QFileDialog::getExistingDirectory(this, Translated("ObservationsWindow", "Export for IMO"));
     if (!folder.isEmpty()) ExportTo(folder);
   });
   connect(ImportButton, &QPushButton::clicked, this, [this] {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Import VMDB files"), QString(),
-        QStringLiteral("VMDB files (*.csv);;All files (*)"));
+        this, Translated("ObservationsWindow", "Import VMDB files"), QString(),
+        Translated("ObservationsWindow", "VMDB files (*.csv);;All files (*)"));
     if (!files.isEmpty()) ImportFiles(files);
   });
   connect(PeriodsTable, &QTableWidget::itemChanged, this, [this] {
@@ -384,8 +385,8 @@ void ObservationsWindow::RebuildColumns() {
       PeriodsTable->setItem(r, c, new QTableWidgetItem(value));
     }
   }
-  PeriodsTable->setHorizontalHeaderItem(ZhrColumn(), new QTableWidgetItem(QStringLiteral("ZHR ± σ")));
-  PeriodsTable->setHorizontalHeaderItem(WarningsColumn(), new QTableWidgetItem(QStringLiteral("Warnings")));
+  PeriodsTable->setHorizontalHeaderItem(ZhrColumn(), new QTableWidgetItem(Translated("ObservationsWindow", "ZHR ± σ")));
+  PeriodsTable->setHorizontalHeaderItem(WarningsColumn(), new QTableWidgetItem(Translated("ObservationsWindow", "Warnings")));
   recomputing_ = false;
 }
 
@@ -413,24 +414,24 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
   if (out.empty) return out;
 
   out.start = ReadInstant(start, night);
-  if (!out.start) fault(ObservationsWindow::kStartColumn, QStringLiteral("start: HH:MM or YYYY-MM-DD HH:MM (UT)"));
+  if (!out.start) fault(ObservationsWindow::kStartColumn, Translated("ObservationsWindow", "start: HH:MM or YYYY-MM-DD HH:MM (UT)"));
   out.end = ReadInstant(end, night);
-  if (!out.end) fault(ObservationsWindow::kEndColumn, QStringLiteral("end: HH:MM or YYYY-MM-DD HH:MM (UT)"));
+  if (!out.end) fault(ObservationsWindow::kEndColumn, Translated("ObservationsWindow", "end: HH:MM or YYYY-MM-DD HH:MM (UT)"));
   if (out.start && out.end) {
     if (*out.end <= *out.start) {
       fault(ObservationsWindow::kEndColumn,
-            QStringLiteral("ends before it starts: a period running past 0 h UT ends on the next day's date"));
+            Translated("ObservationsWindow", "ends before it starts: a period running past 0 h UT ends on the next day's date"));
     } else if (*out.end - *out.start > kLongestPeriodSeconds) {
-      fault(ObservationsWindow::kEndColumn, QStringLiteral("longer than 0.49 days"));
+      fault(ObservationsWindow::kEndColumn, Translated("ObservationsWindow", "longer than 0.49 days"));
     }
   }
   out.teff = ReadNumber(teff);
   if (!out.teff || *out.teff <= 0.0) {
     out.teff.reset();
-    fault(ObservationsWindow::kTeffColumn, QStringLiteral("Teff: hours, more than 0"));
+    fault(ObservationsWindow::kTeffColumn, Translated("ObservationsWindow", "Teff: hours, more than 0"));
   } else if (out.start && out.end && *out.end > *out.start &&
              *out.teff > static_cast<double>(*out.end - *out.start) / 3600.0 + kTeffSlackHours) {
-    fault(ObservationsWindow::kTeffColumn, QStringLiteral("Teff longer than the period"));
+    fault(ObservationsWindow::kTeffColumn, Translated("ObservationsWindow", "Teff longer than the period"));
   }
   if (obstruction.isEmpty()) {
     out.f = 1.0;
@@ -438,19 +439,19 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
     if (const std::optional<double> percent = ReadNumber(obstruction.chopped(1))) {
       out.f = ObstructionFactor(*percent);
     }
-    if (!out.f) fault(ObservationsWindow::kObstructionColumn, QStringLiteral("obstruction: 0 % to below 100 %"));
+    if (!out.f) fault(ObservationsWindow::kObstructionColumn, Translated("ObservationsWindow", "obstruction: 0 % to below 100 %"));
   } else {
     out.f = ReadNumber(obstruction);
     if (!out.f || *out.f < 1.0) {
       out.f.reset();
       fault(ObservationsWindow::kObstructionColumn,
-            QStringLiteral("obstruction: a factor F of at least 1, or a percentage such as 20 %"));
+            Translated("ObservationsWindow", "obstruction: a factor F of at least 1, or a percentage such as 20 %"));
     }
   }
   out.lm = ReadNumber(lm);
   if (!out.lm || *out.lm < 0.0 || *out.lm > 8.0) {
     out.lm.reset();
-    fault(ObservationsWindow::kLmColumn, QStringLiteral("lm: 0 to 8"));
+    fault(ObservationsWindow::kLmColumn, Translated("ObservationsWindow", "lm: 0 to 8"));
   }
   // The field centre, as the VMDB takes it: degrees, both or neither.
   if (!ra.isEmpty()) {
@@ -480,7 +481,7 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
     if (const std::optional<int64_t> n = ReadCount(text)) {
       out.counts.emplace_back(codes[i], *n);
     } else {
-      fault(c, codes[i] + QStringLiteral(": a whole number of meteors"));
+      fault(c, codes[i] + Translated("ObservationsWindow", ": a whole number of meteors"));
     }
   }
   return out;
@@ -646,7 +647,7 @@ void ObservationsWindow::Recompute() {
     RowRead read = ReadRow(PeriodsTable, row, night, codes);
     QStringList zhrs;
     if (!read.empty && read.faults.isEmpty()) {
-      if (!placeKnown) read.warnings << QStringLiteral("no ZHR without the site's latitude and longitude");
+      if (!placeKnown) read.warnings << Translated("ObservationsWindow", "no ZHR without the site's latitude and longitude");
       for (const auto& [code, n] : read.counts) {
         const Shower* shower = catalogue_.Find(code.toStdString());
         if (shower == nullptr || !placeKnown) continue;  // SPO: no radiant
@@ -670,17 +671,17 @@ void ObservationsWindow::Recompute() {
         }
         const int c = CountColumn(code);
         if (result.sky.radiantAltitudeDeg < kMinRadiantAltitudeDeg) {
-          read.warnings << code + QStringLiteral(": radiant ") + OneDecimal(result.sky.radiantAltitudeDeg) +
-                               QStringLiteral("° high, below 20°");
+          read.warnings << code + Translated("ObservationsWindow", ": radiant ") + OneDecimal(result.sky.radiantAltitudeDeg) +
+                               Translated("ObservationsWindow", "° high, below 20°");
           read.warningColumns.push_back(c);
         }
         if (result.sky.sunAltitudeDeg > kMaxSunAltitudeDeg) {
-          read.warnings << code + QStringLiteral(": Sun at ") + OneDecimal(result.sky.sunAltitudeDeg) +
-                               QStringLiteral("°, above −12°");
+          read.warnings << code + Translated("ObservationsWindow", ": Sun at ") + OneDecimal(result.sky.sunAltitudeDeg) +
+                               Translated("ObservationsWindow", "°, above −12°");
           read.warningColumns.push_back(c);
         }
         if (!result.sky.active) {
-          read.warnings << code + QStringLiteral(": outside its activity period");
+          read.warnings << code + Translated("ObservationsWindow", ": outside its activity period");
           read.warningColumns.push_back(c);
         }
       }
@@ -737,24 +738,24 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
                                      std::vector<VmdbMagnitude>* magnitudes, QString* fault) const {
   const QDate night = QDate::fromString(NightEdit->text().trimmed(), Qt::ISODate);
   if (!night.isValid()) {
-    *fault = QStringLiteral("Night of: a date YYYY-MM-DD (the evening's)");
+    *fault = Translated("ObservationsWindow", "Night of: a date YYYY-MM-DD (the evening's)");
     return false;
   }
   const std::optional<double> lat = ReadNumber(LatEdit->text());
   if (!lat || std::fabs(*lat) > 90.0) {
-    *fault = QStringLiteral("Latitude: a number from -90 to 90 (north positive)");
+    *fault = Translated("ObservationsWindow", "Latitude: a number from -90 to 90 (north positive)");
     return false;
   }
   const std::optional<double> lon = ReadNumber(LonEdit->text());
   if (!lon || std::fabs(*lon) > 180.0) {
-    *fault = QStringLiteral("Longitude: a number from -180 to 180 (east positive)");
+    *fault = Translated("ObservationsWindow", "Longitude: a number from -180 to 180 (east positive)");
     return false;
   }
   std::optional<double> elevation;
   if (!ElevationEdit->text().trimmed().isEmpty()) {
     elevation = ReadNumber(ElevationEdit->text());
     if (!elevation) {
-      *fault = QStringLiteral("Elevation: metres, a number");
+      *fault = Translated("ObservationsWindow", "Elevation: metres, a number");
       return false;
     }
   }
@@ -777,11 +778,11 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
     const RowRead& read = periods.back();
     if (read.empty) continue;
     if (!read.faults.isEmpty()) {
-      *fault = QStringLiteral("Period %1: %2").arg(row + 1).arg(read.faults.front());
+      *fault = Translated("ObservationsWindow", "Period %1: %2").arg(row + 1).arg(read.faults.front());
       return false;
     }
     if (read.counts.empty()) {
-      *fault = QStringLiteral("Period %1: no count typed (type 0 for a shower watched and not seen)")
+      *fault = Translated("ObservationsWindow", "Period %1: no count typed (type 0 for a shower watched and not seen)")
                    .arg(row + 1);
       return false;
     }
@@ -803,7 +804,7 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
     }
   }
   if (rates->empty()) {
-    *fault = QStringLiteral("No period typed");
+    *fault = Translated("ObservationsWindow", "No period typed");
     return false;
   }
   for (int row = 0; row < MagnitudesTable->rowCount(); ++row) {
@@ -838,7 +839,7 @@ bool ObservationsWindow::Save() {
   std::vector<VmdbMagnitude> magnitudes;
   QString fault;
   if (!ReadSession(&session, &rates, &magnitudes, &fault)) {
-    ShowMessage(QStringLiteral("Not saved: ") + fault, true);
+    ShowMessage(Translated("ObservationsWindow", "Not saved: ") + fault, true);
     return false;
   }
   try {
@@ -847,16 +848,15 @@ bool ObservationsWindow::Save() {
     ObservationStore store(databasePath_, ObservationStore::Mode::kCreate);
     savedSessionId_ = store.AddSession(session, rates, magnitudes);
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Not saved: ") + QString::fromUtf8(e.what()), true);
+    ShowMessage(Translated("ObservationsWindow", "Not saved: ") + QString::fromUtf8(e.what()), true);
     return false;
   }
-  QString saved = QStringLiteral("Saved as session %1 (%2 rate rows) in %3")
+  QString saved = Translated("ObservationsWindow", "Saved as session %1 (%2 rate rows) in %3")
                       .arg(*savedSessionId_)
                       .arg(rates.size())
                       .arg(QString::fromStdString(databasePath_));
   if (!magnitudes.empty()) {
-    saved += QCoreApplication::translate("ObservationsWindow", "; %1 magnitude distributions")
-                 .arg(magnitudes.size());
+    saved += Translated("ObservationsWindow", "; %1 magnitude distributions").arg(magnitudes.size());
   }
   ShowMessage(saved, false);
   return true;
@@ -868,10 +868,10 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
   std::vector<VmdbMagnitude> magnitudes;
   QString fault;
   if (!ReadSession(&session, &rates, &magnitudes, &fault)) {
-    ShowMessage(QStringLiteral("Not exported: ") + fault, true);
+    ShowMessage(Translated("ObservationsWindow", "Not exported: ") + fault, true);
     return false;
   }
-  QString note = QStringLiteral(" (not saved: ids from 1)");
+  QString note = Translated("ObservationsWindow", " (not saved: ids from 1)");
   try {
     if (savedSessionId_) {
       // Unchanged since it was saved: the rows as stored, with their ids.
@@ -881,11 +881,11 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
         session = stored.front();
         rates = store.Rates({*savedSessionId_}, std::nullopt);
         magnitudes = store.Magnitudes({*savedSessionId_}, std::nullopt);
-        note = QStringLiteral(" (session %1 as saved)").arg(*savedSessionId_);
+        note = Translated("ObservationsWindow", " (session %1 as saved)").arg(*savedSessionId_);
       }
     }
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Not exported: ") + QString::fromUtf8(e.what()), true);
+    ShowMessage(Translated("ObservationsWindow", "Not exported: ") + QString::fromUtf8(e.what()), true);
     return false;
   }
   const QString stem = QStringLiteral("-skyvane-") + NightEdit->text().trimmed() + QStringLiteral(".csv");
@@ -897,13 +897,13 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
   };
   for (const auto& [path, bytes] : files) {
     if (const std::string error = ReplaceFile(path, bytes); !error.empty()) {
-      ShowMessage(QStringLiteral("Not exported: cannot write ") + QString::fromStdString(path) +
+      ShowMessage(Translated("ObservationsWindow", "Not exported: cannot write ") + QString::fromStdString(path) +
                       QStringLiteral(": ") + QString::fromStdString(error),
                   true);
       return false;
     }
   }
-  ShowMessage(QStringLiteral("Exported the Session, Rate and Magnitude files to ") + folder + note, false);
+  ShowMessage(Translated("ObservationsWindow", "Exported the Session, Rate and Magnitude files to ") + folder + note, false);
   return true;
 }
 
@@ -920,7 +920,7 @@ bool ObservationsWindow::ImportFiles(const QStringList& paths) {
     std::ostringstream bytes;
     if (in) bytes << in.rdbuf();
     if (!in || in.bad() || std::filesystem::is_directory(path.toStdString())) {
-      lines << path + QStringLiteral(": cannot be read");
+      lines << path + Translated("ObservationsWindow", ": cannot be read");
       continue;
     }
     try {
@@ -953,12 +953,13 @@ bool ObservationsWindow::ImportFiles(const QStringList& paths) {
       total.alreadyStored += added.alreadyStored;
     }
   } catch (const std::exception& e) {
-    lines << QStringLiteral("Not imported: ") + QString::fromUtf8(e.what());
+    lines << Translated("ObservationsWindow", "Not imported: ") + QString::fromUtf8(e.what());
     ShowMessage(lines.join(QChar('\n')), true);
     return false;
   }
-  lines.prepend(QStringLiteral("Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, "
-                               "%5 rows refused")
+  lines.prepend(Translated("ObservationsWindow",
+                           "Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, "
+                           "%5 rows refused")
                     .arg(total.sessions)
                     .arg(total.periods)
                     .arg(total.distributions)

@@ -14,8 +14,17 @@
 #include "options.h"
 #include "overlay.h"
 #include "str_to_float.h"
+#include "language.h"
 
 namespace {
+
+// The check-box texts of the optional overlays (map/*_overlay.cpp), listed
+// here so that lupdate puts them into the catalogues; the strip looks each
+// one up by its text.
+[[maybe_unused]] constexpr const char* kOverlayCheckBoxTexts[] = {
+    QT_TRANSLATE_NOOP("OverlayControls", "Moon"),
+    QT_TRANSLATE_NOOP("OverlayControls", "Dark -18°"),
+};
 
 QColor ToQColor(Color color) {
   return QColor(static_cast<int>((color >> 16) & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
@@ -40,9 +49,9 @@ void ColourBarView::paintEvent(QPaintEvent* event) {
 
 OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char decimalSeparator)
     : strip(new QWidget(form)),
-      rateNowCheckBox(new QCheckBox(QStringLiteral("Rate now"), strip)),
-      nightTotalCheckBox(new QCheckBox(QStringLiteral("Night total"), strip)),
-      darkSkyLmLabel(new QLabel(QStringLiteral("Dark-sky lm"), strip)),
+      rateNowCheckBox(new QCheckBox(Translated("OverlayControls", "Rate now"), strip)),
+      nightTotalCheckBox(new QCheckBox(Translated("OverlayControls", "Night total"), strip)),
+      darkSkyLmLabel(new QLabel(Translated("OverlayControls", "Dark-sky lm"), strip)),
       darkSkyLmEdit(new QLineEdit(strip)),
       colourBar(new ColourBarView(form)) {
   strip->setObjectName(QStringLiteral("overlayStrip"));
@@ -60,7 +69,7 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(6);
   for (const Overlay* overlay : OptionalOverlays()) {
-    auto* box = new QCheckBox(QString::fromUtf8(overlay->checkBoxText), strip);
+    auto* box = new QCheckBox(Translated("OverlayControls", overlay->checkBoxText), strip);
     box->setObjectName(QStringLiteral("%1CheckBox").arg(QString::fromUtf8(overlay->name)));
     // In the overlay's own colour: the check box is its legend.
     QPalette palette = box->palette();
@@ -109,8 +118,8 @@ MapOverlayOptions OverlayControls::Read(char decimalSeparator) const {
   const std::string text = darkSkyLmEdit->text().toStdString();
   const double lm = StrToFloat(text, decimalSeparator);
   if (!limits::Contains(limits::kDarkSkyLm, lm)) {
-    throw Exception("The dark-sky limiting magnitude " + options::Quoted(text) +
-                    " must lie within " + std::string(limits::kDarkSkyLm.text));
+    throw Exception(TranslatedUtf8("OverlayControls", "The dark-sky limiting magnitude ") + options::Quoted(text) +
+                    TranslatedUtf8("OverlayControls", " must lie within ") + std::string(limits::kDarkSkyLm.text));
   }
   options.darkSkyLm = lm;
   return options;

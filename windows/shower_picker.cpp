@@ -13,6 +13,7 @@
 #include "fp_guard.h"
 #include "julian_day.h"
 #include "shower_model.h"
+#include "language.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ ShowerPicker::ShowerPicker(ShowerCatalogue catalogue, QComboBox* box, QDateEdit*
   connect(declination_, &QLineEdit::textEdited, this, byHand);
 }
 
-QString ShowerPicker::ByHandText() { return QStringLiteral("By hand"); }
+QString ShowerPicker::ByHandText() { return Translated("ShowerPicker", "By hand"); }
 
 QString ShowerPicker::PickedCode() const { return box_->currentData().toString(); }
 
@@ -84,11 +85,11 @@ void ShowerPicker::Refill() {
   for (const Shower* s : ActiveShowers(catalogue_, jd)) {
     QString zhr;
     if (const std::optional<double> now = ZhrAt(*s, jd)) {
-      zhr = *now < 0.5 ? QStringLiteral("ZHR <1") : "ZHR " + QString::number(*now, 'f', 0);
+      zhr = *now < 0.5 ? Translated("ShowerPicker", "ZHR <1") : "ZHR " + QString::number(*now, 'f', 0);
     } else if (s->zhrMax) {
       zhr = "ZHR max " + QString::number(*s->zhrMax);
     } else {
-      zhr = "ZHR var";
+      zhr = Translated("ShowerPicker", "ZHR var");
     }
     box_->addItem(QString::fromStdString(s->name) + "  (" + zhr + ")", QString::fromStdString(s->code));
   }

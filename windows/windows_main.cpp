@@ -8,6 +8,7 @@
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
 #include "exceptions.h"
+#include "language.h"
 #include "show_exception.h"
 
 namespace {
@@ -50,6 +51,7 @@ void DestroyForms() {
 
 int RunWindows(int argc, char** argv) {
   QApplication application(argc, argv);
+  InstallLanguage();
   QuitAfterFirstPaint quitAfterFirstPaint;
   try {
     StartWindows();

@@ -77,6 +77,8 @@ QProcessEnvironment Locale(const char* name) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QLatin1String(name));
   env.insert(QStringLiteral("LANG"), QLatin1String(name));
+  // The messages in English whatever the locale: this is about numbers.
+  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
   return env;
 }
 

@@ -1,0 +1,1305 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>CommandRegistry</name>
+    <message>
+        <source>places of the Sun, the Moon and the planets for one instant and observer</source>
+        <translation>polohy Slunce, Měsíce a planet pro jeden okamžik a pozorovatele</translation>
+    </message>
+    <message>
+        <source>the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file</source>
+        <translation>mapa viditelnosti po stisku „Vypočítat“, do souboru PNG, BMP nebo SVG</translation>
+    </message>
+    <message>
+        <source>the night at one place: rise, set and twilight times, the radiant, the Moon and the rate step by step, as a chart, a table or JSON</source>
+        <translation>noc na jednom místě: časy východů, západů a soumraků, radiant, Měsíc a frekvence krok za krokem, jako graf, tabulka nebo JSON</translation>
+    </message>
+    <message>
+        <source>the night at one place on one PDF page, with the map</source>
+        <translation>noc na jednom místě na jedné stránce PDF, s mapou</translation>
+    </message>
+    <message>
+        <source>every night of a shower&apos;s activity at one place: the expected total, the best hour, the Moon and the dark hours, and the best night</source>
+        <translation>každá noc aktivity roje na jednom místě: očekávaný počet, nejlepší hodina, Měsíc a tmavé hodiny, a nejlepší noc</translation>
+    </message>
+    <message>
+        <source>the meteor showers active at an instant, the maxima of a year, an iCalendar file of them</source>
+        <translation>meteorické roje aktivní v daném okamžiku, maxima roku, soubor iCalendar s nimi</translation>
+    </message>
+    <message>
+        <source>the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and the limiting magnitude</source>
+        <translation>hodinová frekvence meteorického roje na jednom místě a v jednom okamžiku, se Sluncem, Měsícem a mezní hvězdnou velikostí</translation>
+    </message>
+    <message>
+        <source>the observation log: import and export IMO VMDB CSV files, the ZHR and the population index r of the observations</source>
+        <translation>deník pozorování: import a export souborů CSV VMDB IMO, ZHR a populační index r pozorování</translation>
+    </message>
+    <message>
+        <source>Usage: skyvane [COMMAND] [OPTIONS]
+Meteor shower visibility maps. Without a command, opens the windows.
+
+Commands:
+</source>
+        <translation>Použití: skyvane [PŘÍKAZ] [VOLBY]
+Mapy viditelnosti meteorických rojů. Bez příkazu otevře okna.
+
+Příkazy:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --showers FILE  (before any command) open the windows with the showers of
+              FILE replacing or extending the built-in catalogue
+  --lang CODE (with any command, or alone for the windows) the language of
+              the windows and messages: cs, de, en, es, fr or pl; without it,
+              the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  list the commands&apos; names, one a line (for scripts)
+  --help      show this help
+  --version   show the version
+</source>
+        <extracomment>Each option&apos;s text starts in the 15th column, as the commands&apos; summaries do.</extracomment>
+        <translation>
+Volby:
+  --showers SOUBOR  (před příkazem) otevře okna s roji ze SOUBORU, které
+              nahradí nebo doplní vestavěný katalog
+  --lang KÓD  (s každým příkazem, nebo samotná pro okna) jazyk oken a zpráv:
+              cs, de, en, es, fr nebo pl; bez ní jazyk prostředí
+              (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  vypíše názvy příkazů, jeden na řádek (pro skripty)
+  --help      zobrazí tuto nápovědu
+  --version   zobrazí verzi
+</translation>
+    </message>
+</context>
+<context>
+    <name>LogCommand</name>
+    <message>
+        <source>Added %1 sessions, %2 periods (%3 rate rows) and %4 distributions; %5 rows were already stored, %6 rows refused.</source>
+        <translation>Přidáno sezení: %1, intervalů: %2 (řádků frekvencí: %3) a rozdělení: %4; již uloženo řádků: %5, odmítnuto řádků: %6.</translation>
+    </message>
+    <message>
+        <source>Shower %1 (%2), r %3</source>
+        <translation>Roj %1 (%2), r %3</translation>
+    </message>
+    <message>
+        <source>  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation> frekv   sezení  začátek (UT)         konec (UT)           sl.délka  radiant   Teff     F    lm    n     ZHR</translation>
+    </message>
+    <message>
+        <source>not used:</source>
+        <translation>nepoužito:</translation>
+    </message>
+    <message>
+        <source>  sol.long       ZHR   sigma  meteors  periods</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>  sl.délka       ZHR   sigma  meteory intervaly</translation>
+    </message>
+    <message>
+        <source>%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside the activity period; see --periods)</source>
+        <translation>použito intervalů: %1, nepoužito: %2 (radiant pod 20°, Slunce nad -12° nebo mimo období aktivity; viz --periods)</translation>
+    </message>
+    <message>
+        <source>Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions</source>
+        <translation>Roj %1: r = %2 ± %3 z %4 meteorů v %5 rozděleních</translation>
+    </message>
+    <message>
+        <source>(at the end of the range 1.2 to 4)</source>
+        <translation>(na okraji rozsahu 1,2 až 4)</translation>
+    </message>
+    <message>
+        <source>     id  night          periods  meteors  latitude  longitude  site</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>     id  noc          intervaly  meteory     šířka      délka  místo</translation>
+    </message>
+</context>
+<context>
+    <name>NightChart</name>
+    <message>
+        <source>day</source>
+        <translation>den</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>občanský soumrak</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>nautický soumrak</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>astronomický soumrak</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noc</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Očekáváno celkem: %1 meteorů</translation>
+    </message>
+    <message>
+        <source>Best hour around %1 (%2 UT), %3 per hour</source>
+        <translation>Nejlepší hodina kolem %1 (%2 UT), %3 za hodinu</translation>
+    </message>
+    <message>
+        <source>No meteors expected this night</source>
+        <translation>Tuto noc se neočekávají žádné meteory</translation>
+    </message>
+    <message>
+        <source>No steps to draw</source>
+        <translation>Žádné kroky k vykreslení</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>nejlepší hodina</translation>
+    </message>
+    <message>
+        <source>radiant 20°: low, few meteors</source>
+        <translation>radiant 20°: nízko, málo meteorů</translation>
+    </message>
+    <message>
+        <source>radiant 30°: half the ZHR</source>
+        <translation>radiant 30°: polovina ZHR</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>východ Měsíce</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>západ Měsíce</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>kulminace radiantu</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>Hourly rate (%1)</source>
+        <translation>Hodinová frekvence (%1)</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT)</source>
+        <translation>Světový čas (UT)</translation>
+    </message>
+    <message>
+        <source>Local time: %1</source>
+        <translation>Místní čas: %1</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Výška radiantu</translation>
+    </message>
+    <message>
+        <source>Moon altitude (%1% illuminated)</source>
+        <translation>Výška Měsíce (osvětleno %1 %)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Výška Slunce</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Hodinová frekvence</translation>
+    </message>
+    <message>
+        <source>Observed (N/Teff ± √N/Teff)</source>
+        <translation>Pozorováno (N/Teff ± √N/Teff)</translation>
+    </message>
+</context>
+<context>
+    <name>NightCommand</name>
+    <message>
+        <source>sunset</source>
+        <translation>západ Slunce</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>východ Slunce</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>obč. soumrak večer</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>obč. svítání</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>naut. soumrak več.</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>naut. svítání</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>astr. soumrak več.</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>astr. svítání</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>východ Měsíce</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>západ Měsíce</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>kulminace radiantu</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>nejlepší hodina</translation>
+    </message>
+    <message>
+        <source>local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>míst.  UT       v.rad  az.rad   v.Slun    v.Měs.  osv.    lm   frekv</translation>
+    </message>
+    <message>
+        <source>expected total: %1 (rates in % of ZHR, summed over hours)</source>
+        <translation>očekáváno celkem: %1 (frekvence v % ZHR, sečtené přes hodiny)</translation>
+    </message>
+    <message>
+        <source>expected total: %1 meteors</source>
+        <translation>očekáváno celkem: %1 meteorů</translation>
+    </message>
+</context>
+<context>
+    <name>NightForm</name>
+    <message>
+        <source>Night</source>
+        <translation>Noc</translation>
+    </message>
+    <message>
+        <source>mean solar time</source>
+        <translation>střední sluneční čas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Save chart…</source>
+        <translation>Uložit graf…</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Uložit zprávu…</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Pozorování…</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Šířka °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Délka °E</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Časové pásmo</translation>
+    </message>
+    <message>
+        <source>Observations not shown: </source>
+        <translation>Pozorování nezobrazena: </translation>
+    </message>
+    <message>
+        <source>Night: %1</source>
+        <translation>Noc: %1</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from %1 (north positive)</source>
+        <translation>Šířka: číslo od %1 (sever kladně)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from %1 (east positive)</source>
+        <translation>Délka: číslo od %1 (východ kladně)</translation>
+    </message>
+    <message>
+        <source>Time zone: hours from -14 to 14, or a name such as Europe/Berlin</source>
+        <translation>Časové pásmo: hodiny od -14 do 14, nebo název jako Europe/Prague</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Uložit graf</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg *.pdf)</source>
+        <translation>Obrázky (*.png *.svg *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Uložit zprávu</translation>
+    </message>
+</context>
+<context>
+    <name>NightReport</name>
+    <message>
+        <source>none this night</source>
+        <translation>tuto noc nenastane</translation>
+    </message>
+    <message>
+        <source>%1: the report is a PDF file; the name must end in .pdf</source>
+        <translation>%1: zpráva je soubor PDF; název musí končit na .pdf</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn: %1</source>
+        <translation>mapu nelze vykreslit: %1</translation>
+    </message>
+    <message>
+        <source>Skyvane night report: %1</source>
+        <translation>Noční zpráva Skyvane: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the PDF could not be drawn</source>
+        <translation>nelze zapsat %1: PDF nelze vykreslit</translation>
+    </message>
+    <message>
+        <source>The night at one place: %1</source>
+        <translation>Noc na jednom místě: %1</translation>
+    </message>
+    <message>
+        <source>%1, night beginning %2; times %3</source>
+        <translation>%1, noc začínající %2; časy %3</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn</source>
+        <translation>mapu nelze vykreslit</translation>
+    </message>
+    <message>
+        <source>Map at %1 UT (%2 local), the best hour</source>
+        <translation>Mapa v %1 UT (%2 místního času), nejlepší hodina</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Vstupy</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Roj</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Pásmo</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Mezní hv. vel.</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Frekvence</translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Sun, Moon and twilight</source>
+        <translation>Slunce, Měsíc a soumrak</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Západ Slunce</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Konec obč. soumr.</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Konec naut. soumr.</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Konec astr. soumr.</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Zač. astr. svítání</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Zač. naut. svítání</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Zač. obč. svítání</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Východ Slunce</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Východ Měsíce</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Západ Měsíce</translation>
+    </message>
+    <message>
+        <source>Radiant transit</source>
+        <translation>Kulminace radiantu</translation>
+    </message>
+    <message>
+        <source>Best hour: %1</source>
+        <translation>Nejlepší hodina: %1</translation>
+    </message>
+    <message>
+        <source>Best hour: none (no meteors expected)</source>
+        <translation>Nejlepší hodina: žádná (neočekávají se meteory)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 (% of ZHR × hours)</source>
+        <translation>Očekáváno celkem: %1 (% ZHR × hodiny)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Očekáváno celkem: %1 meteorů</translation>
+    </message>
+    <message>
+        <source>Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)</source>
+        <translation>Slunce, Měsíc a planety v nejlepší hodině, %1 UT (kompaktní efemeridy, epocha 1900)</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Měsíc</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venuše</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Slunce</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uran</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptun</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Těleso</translation>
+    </message>
+    <message>
+        <source>RA (h)</source>
+        <translation>RA (h)</translation>
+    </message>
+    <message>
+        <source>Dec (°)</source>
+        <translation>Dek. (°)</translation>
+    </message>
+    <message>
+        <source>Altitude (°)</source>
+        <translation>Výška (°)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Hv. velikost</translation>
+    </message>
+    <message>
+        <source>Elongation (°)</source>
+        <translation>Elongace (°)</translation>
+    </message>
+    <message>
+        <source>Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the moonlit sky model; altitudes without refraction</source>
+        <translation>Skyvane %1 · východy, západy a soumraky z liberfa (ERFA); frekvence z modelu oblohy osvětlené Měsícem; výšky bez refrakce</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nelze zapsat %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NightSetup</name>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+    <message>
+        <source>meteors per hour</source>
+        <translation>meteorů za hodinu</translation>
+    </message>
+    <message>
+        <source>%1 at %2, night of %3</source>
+        <translation>%1 na místě %2, noc %3</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · %3</source>
+        <translation>Časy: %1 · mezní hvězdná velikost %2 · %3</translation>
+    </message>
+    <message>
+        <source>ZHR taken as 100, r %1</source>
+        <translation>ZHR bráno jako 100, r %1</translation>
+    </message>
+    <message>
+        <source>ZHR %1 mid-night, r %2</source>
+        <translation>ZHR %1 uprostřed noci, r %2</translation>
+    </message>
+    <message>
+        <source>local mean solar time</source>
+        <translation>místní střední sluneční čas</translation>
+    </message>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+</context>
+<context>
+    <name>ObservationsWindow</name>
+    <message>
+        <source>Observations</source>
+        <translation>Pozorování</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>jméno</translation>
+    </message>
+    <message>
+        <source>e.g. SCHFR</source>
+        <translation>např. SCHFR</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD (evening)</source>
+        <translation>RRRR-MM-DD (večer)</translation>
+    </message>
+    <message>
+        <source>site name</source>
+        <translation>název místa</translation>
+    </message>
+    <message>
+        <source>north positive</source>
+        <translation>sever kladně</translation>
+    </message>
+    <message>
+        <source>east positive</source>
+        <translation>východ kladně</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>Start (UT)</source>
+        <translation>Začátek (UT)</translation>
+    </message>
+    <message>
+        <source>End (UT)</source>
+        <translation>Konec (UT)</translation>
+    </message>
+    <message>
+        <source>Teff (h)</source>
+        <translation>Teff (h)</translation>
+    </message>
+    <message>
+        <source>Obstr. % or F</source>
+        <translation>Zakrytí % nebo F</translation>
+    </message>
+    <message>
+        <source>Add period</source>
+        <translation>Přidat interval</translation>
+    </message>
+    <message>
+        <source>Remove period</source>
+        <translation>Odebrat interval</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Export for IMO…</source>
+        <translation>Export pro IMO…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Pozorovatel</translation>
+    </message>
+    <message>
+        <source>IMO code</source>
+        <translation>Kód IMO</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Night of</source>
+        <translation>Noc</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Šířka °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Délka °E</translation>
+    </message>
+    <message>
+        <source>Elevation m</source>
+        <translation>Nadm. výška m</translation>
+    </message>
+    <message>
+        <source>Export for IMO</source>
+        <translation>Export pro IMO</translation>
+    </message>
+    <message>
+        <source>Import VMDB files</source>
+        <translation>Import souborů VMDB</translation>
+    </message>
+    <message>
+        <source>VMDB files (*.csv);;All files (*)</source>
+        <translation>Soubory VMDB (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>ZHR ± σ</source>
+        <translation>ZHR ± σ</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>start: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>začátek: HH:MM nebo RRRR-MM-DD HH:MM (UT)</translation>
+    </message>
+    <message>
+        <source>end: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>konec: HH:MM nebo RRRR-MM-DD HH:MM (UT)</translation>
+    </message>
+    <message>
+        <source>ends before it starts: a period running past 0 h UT ends on the next day&apos;s date</source>
+        <translation>končí dříve, než začne: interval přes 0 h UT končí datem následujícího dne</translation>
+    </message>
+    <message>
+        <source>longer than 0.49 days</source>
+        <translation>delší než 0,49 dne</translation>
+    </message>
+    <message>
+        <source>Teff: hours, more than 0</source>
+        <translation>Teff: hodiny, více než 0</translation>
+    </message>
+    <message>
+        <source>Teff longer than the period</source>
+        <translation>Teff delší než interval</translation>
+    </message>
+    <message>
+        <source>obstruction: 0 % to below 100 %</source>
+        <translation>zakrytí: 0 % až méně než 100 %</translation>
+    </message>
+    <message>
+        <source>obstruction: a factor F of at least 1, or a percentage such as 20 %</source>
+        <translation>zakrytí: faktor F nejméně 1, nebo procenta, např. 20 %</translation>
+    </message>
+    <message>
+        <source>lm: 0 to 8</source>
+        <translation>lm: 0 až 8</translation>
+    </message>
+    <message>
+        <source>: a whole number of meteors</source>
+        <translation>: celý počet meteorů</translation>
+    </message>
+    <message>
+        <source>no ZHR without the site&apos;s latitude and longitude</source>
+        <translation>bez zeměpisné šířky a délky místa není ZHR</translation>
+    </message>
+    <message>
+        <source>: radiant </source>
+        <translation>: radiant </translation>
+    </message>
+    <message>
+        <source>° high, below 20°</source>
+        <translation>° vysoko, pod 20°</translation>
+    </message>
+    <message>
+        <source>: Sun at </source>
+        <translation>: Slunce ve </translation>
+    </message>
+    <message>
+        <source>°, above −12°</source>
+        <translation>°, nad −12°</translation>
+    </message>
+    <message>
+        <source>: outside its activity period</source>
+        <translation>: mimo období své aktivity</translation>
+    </message>
+    <message>
+        <source>Night of: a date YYYY-MM-DD (the evening&apos;s)</source>
+        <translation>Noc: datum RRRR-MM-DD (večerní)</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from -90 to 90 (north positive)</source>
+        <translation>Šířka: číslo od -90 do 90 (sever kladně)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from -180 to 180 (east positive)</source>
+        <translation>Délka: číslo od -180 do 180 (východ kladně)</translation>
+    </message>
+    <message>
+        <source>Elevation: metres, a number</source>
+        <translation>Nadmořská výška: metry, číslo</translation>
+    </message>
+    <message>
+        <source>Period %1: %2</source>
+        <translation>Interval %1: %2</translation>
+    </message>
+    <message>
+        <source>Period %1: no count typed (type 0 for a shower watched and not seen)</source>
+        <translation>Interval %1: nezadán počet (0 pro roj sledovaný, ale neviděný)</translation>
+    </message>
+    <message>
+        <source>No period typed</source>
+        <translation>Nezadán žádný interval</translation>
+    </message>
+    <message>
+        <source>Not saved: </source>
+        <translation>Neuloženo: </translation>
+    </message>
+    <message>
+        <source>Saved as session %1 (%2 rate rows) in %3</source>
+        <translation>Uloženo jako sezení %1 (řádků frekvencí: %2) v %3</translation>
+    </message>
+    <message>
+        <source>Not exported: </source>
+        <translation>Neexportováno: </translation>
+    </message>
+    <message>
+        <source> (not saved: ids from 1)</source>
+        <translation> (neuloženo: čísla od 1)</translation>
+    </message>
+    <message>
+        <source> (session %1 as saved)</source>
+        <translation> (sezení %1 jako uložené)</translation>
+    </message>
+    <message>
+        <source>Not exported: cannot write </source>
+        <translation>Neexportováno: nelze zapsat </translation>
+    </message>
+    <message>
+        <source>Exported the Session, Rate and Magnitude files to </source>
+        <translation>Soubory Session, Rate a Magnitude exportovány do </translation>
+    </message>
+    <message>
+        <source>: cannot be read</source>
+        <translation>: nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Not imported: </source>
+        <translation>Neimportováno: </translation>
+    </message>
+    <message>
+        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
+        <translation>Importováno sezení: %1, intervalů: %2, rozdělení: %3; již uloženo řádků: %4, odmítnuto řádků: %5</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayControls</name>
+    <message>
+        <source>Moon</source>
+        <translation>Měsíc</translation>
+    </message>
+    <message>
+        <source>Dark -18°</source>
+        <translation>Tma -18°</translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <translation>Nyní</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <translation>Σ noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Mez. v.</translation>
+    </message>
+    <message>
+        <source>The dark-sky limiting magnitude </source>
+        <translation>Mezní hvězdná velikost tmavé oblohy </translation>
+    </message>
+    <message>
+        <source> must lie within </source>
+        <translation> musí ležet v rozsahu </translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>šířka</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>délka</translation>
+    </message>
+    <message>
+        <source>(east positive)</source>
+        <translation>(východ kladně)</translation>
+    </message>
+    <message>
+        <source>Shower:</source>
+        <translation>Roj:</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Výška radiantu</translation>
+    </message>
+    <message>
+        <source>(under 20°: the rate is unreliable)</source>
+        <translation>(pod 20°: frekvence je nespolehlivá)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Výška Slunce</translation>
+    </message>
+    <message>
+        <source>(above -12°: no observing)</source>
+        <translation>(nad -12°: nepozoruje se)</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Výška Měsíce</translation>
+    </message>
+    <message>
+        <source>% illuminated</source>
+        <translation>% osvětleno</translation>
+    </message>
+    <message>
+        <source>(down)</source>
+        <translation>(pod obzorem)</translation>
+    </message>
+    <message>
+        <source>Limiting magnitude</source>
+        <translation>Mezní hv. velikost</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Hodinová frekvence</translation>
+    </message>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+</context>
+<context>
+    <name>Season</name>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1, %2, %3 – %4</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · each night from local noon to noon</source>
+        <translation>Časy: %1 · mezní hvězdná velikost %2 · každá noc od místního poledne do poledne</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonChart</name>
+    <message>
+        <source>Jan</source>
+        <translation>led</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>úno</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>bře</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>dub</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>kvě</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>čvn</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>čvc</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>srp</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>zář</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>říj</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dek.</translation>
+    </message>
+    <message>
+        <source>Best night: %1, %2 meteors</source>
+        <translation>Nejlepší noc: %1, %2 meteorů</translation>
+    </message>
+    <message>
+        <source>No meteors expected this season</source>
+        <translation>V této sezóně se neočekávají žádné meteory</translation>
+    </message>
+    <message>
+        <source>best hour around %1, %2 per hour</source>
+        <translation>nejlepší hodina kolem %1, %2 za hodinu</translation>
+    </message>
+    <message>
+        <source>No nights to draw</source>
+        <translation>Žádné noci k vykreslení</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>nejlepší noc</translation>
+    </message>
+    <message>
+        <source>Night&apos;s sum (% of ZHR × h)</source>
+        <translation>Součet noci (% ZHR × h)</translation>
+    </message>
+    <message>
+        <source>Meteors expected per night</source>
+        <translation>Očekávané meteory za noc</translation>
+    </message>
+    <message>
+        <source>Dark hours</source>
+        <translation>Tmavé hodiny</translation>
+    </message>
+    <message>
+        <source>Expected meteors in the night</source>
+        <translation>Očekávané meteory</translation>
+    </message>
+    <message>
+        <source>Best night</source>
+        <translation>Nejlepší noc</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below −12°)</source>
+        <translation>Tma (Slunce pod −12°)</translation>
+    </message>
+    <message>
+        <source>of it with the Moon up</source>
+        <translation>z toho s Měsícem</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Moon&apos;s phase mid-night</source>
+        <translation>Fáze Měsíce</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommand</name>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>nejlepší noc</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1 na místě %2, %3 až %4</translation>
+    </message>
+    <message>
+        <source>Times: %1; dark: the Sun at or below -12 degrees</source>
+        <translation>Časy: %1; tma: Slunce na -12 stupních nebo níže</translation>
+    </message>
+    <message>
+        <source>night        total   best hour   rate   Moon lit  Moon up dark  dark h</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>noc         celkem   nejl.hod   frekv    Měs.osv     Měsíc+tma   tma h</translation>
+    </message>
+    <message>
+        <source>best night: </source>
+        <translation>nejlepší noc: </translation>
+    </message>
+    <message>
+        <source>no meteors expected this season</source>
+        <translation>v této sezóně se neočekávají žádné meteory</translation>
+    </message>
+</context>
+<context>
+    <name>ShowerPicker</name>
+    <message>
+        <source>By hand</source>
+        <translation>Ručně</translation>
+    </message>
+    <message>
+        <source>ZHR &lt;1</source>
+        <translation>ZHR &lt;1</translation>
+    </message>
+    <message>
+        <source>ZHR var</source>
+        <translation>ZHR proměnná</translation>
+    </message>
+</context>
+<context>
+    <name>ShowersCommand</name>
+    <message>
+        <source>unknown</source>
+        <translation>neznámá</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>prom.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>From max</source>
+        <translation>Od max.</translation>
+    </message>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dek.</translation>
+    </message>
+    <message>
+        <source>ZHR now</source>
+        <translation>ZHR nyní</translation>
+    </message>
+    <message>
+        <source>ZHR max</source>
+        <translation>ZHR max</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádný)</translation>
+    </message>
+    <message>
+        <source>%1 is not active then (period %2): it has no radiant or ZHR.</source>
+        <translation>%1 tehdy není aktivní (období %2): nemá radiant ani ZHR.</translation>
+    </message>
+    <message>
+        <source>ZHR now &quot;unknown&quot;: no activity profile (B) is known for that shower.</source>
+        <translation>ZHR nyní „neznámá“: pro tento roj není znám profil aktivity (B).</translation>
+    </message>
+    <message>
+        <source>Showers of the catalogue, maxima in %1 (UT)</source>
+        <translation>Roje katalogu, maxima v roce %1 (UT)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Maximum (UT)</source>
+        <translation>Maximum (UT)</translation>
+    </message>
+    <message>
+        <source>Sol.long.</source>
+        <translation>Sl.délka</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>až</translation>
+    </message>
+    <message>
+        <source>Shower at %1 (solar longitude %2°, J2000)</source>
+        <translation>Roj v %1 (sluneční délka %2°, J2000)</translation>
+    </message>
+    <message>
+        <source>Showers active at %1 (solar longitude %2°, J2000)</source>
+        <translation>Roje aktivní v %1 (sluneční délka %2°, J2000)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Skyvane © the authors</source>
+        <translation>Skyvane © autoři</translation>
+    </message>
+    <message>
+        <source>Dec deg</source>
+        <translation>Dek. °</translation>
+    </message>
+    <message>
+        <source>RA h</source>
+        <translation>RA h</translation>
+    </message>
+    <message>
+        <source>Radiant</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Hod.</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <source>Red Line</source>
+        <translation>Červená:</translation>
+    </message>
+    <message>
+        <source>50% of  ZHR</source>
+        <translation>50 % ZHR</translation>
+    </message>
+    <message>
+        <source>Green Line = nautical twilight</source>
+        <translation>Zelená = nautický soumrak</translation>
+    </message>
+    <message>
+        <source>EarthGrazers</source>
+        <translation>Tečné</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Vypočítat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O progr.</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Roj</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Pozorování…</translation>
+    </message>
+    <message>
+        <source>RA h: a number from 0 to 24</source>
+        <translation>RA h: číslo od 0 do 24</translation>
+    </message>
+    <message>
+        <source>Dec deg: a number from -90 to 90</source>
+        <translation>Dek. °: číslo od -90 do 90</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm: a number from 1 up to, not including, 7.93</source>
+        <translation>Mezní hv. vel.: číslo od 1 do 7,93 (bez 7,93)</translation>
+    </message>
+    <message>
+        <source>  radiant %1°  Sun %2°  rate %3%4</source>
+        <translation>  radiant %1°  Slunce %2°  frekvence %3%4</translation>
+    </message>
+    <message>
+        <source>% ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/h</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>© the authors</source>
+        <translation>© autoři</translation>
+    </message>
+    <message>
+        <source>the Skyvane team</source>
+        <translation>tým Skyvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1305 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandRegistry</name>
+    <message>
+        <source>places of the Sun, the Moon and the planets for one instant and observer</source>
+        <translation>positions du Soleil, de la Lune et des planètes pour un instant et un observateur</translation>
+    </message>
+    <message>
+        <source>the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file</source>
+        <translation>la carte de visibilité d&apos;un clic sur « Calculer », dans un fichier PNG, BMP ou SVG</translation>
+    </message>
+    <message>
+        <source>the night at one place: rise, set and twilight times, the radiant, the Moon and the rate step by step, as a chart, a table or JSON</source>
+        <translation>la nuit en un lieu : heures des levers, couchers et crépuscules, le radiant, la Lune et le taux pas à pas, en graphique, en tableau ou en JSON</translation>
+    </message>
+    <message>
+        <source>the night at one place on one PDF page, with the map</source>
+        <translation>la nuit en un lieu sur une page PDF, avec la carte</translation>
+    </message>
+    <message>
+        <source>every night of a shower&apos;s activity at one place: the expected total, the best hour, the Moon and the dark hours, and the best night</source>
+        <translation>chaque nuit d&apos;activité d&apos;un essaim en un lieu : le total attendu, la meilleure heure, la Lune et les heures sombres, et la meilleure nuit</translation>
+    </message>
+    <message>
+        <source>the meteor showers active at an instant, the maxima of a year, an iCalendar file of them</source>
+        <translation>les essaims de météores actifs à un instant, les maximums d&apos;une année, un fichier iCalendar de ceux-ci</translation>
+    </message>
+    <message>
+        <source>the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and the limiting magnitude</source>
+        <translation>le taux horaire d&apos;un essaim de météores en un lieu et à un instant, avec le Soleil, la Lune et la magnitude limite</translation>
+    </message>
+    <message>
+        <source>the observation log: import and export IMO VMDB CSV files, the ZHR and the population index r of the observations</source>
+        <translation>le journal d&apos;observation : importer et exporter des fichiers CSV VMDB de l&apos;IMO, le THZ et l&apos;indice de population r des observations</translation>
+    </message>
+    <message>
+        <source>Usage: skyvane [COMMAND] [OPTIONS]
+Meteor shower visibility maps. Without a command, opens the windows.
+
+Commands:
+</source>
+        <translation>Usage : skyvane [COMMANDE] [OPTIONS]
+Cartes de visibilité des essaims de météores. Sans commande, ouvre les fenêtres.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --showers FILE  (before any command) open the windows with the showers of
+              FILE replacing or extending the built-in catalogue
+  --lang CODE (with any command, or alone for the windows) the language of
+              the windows and messages: cs, de, en, es, fr or pl; without it,
+              the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  list the commands&apos; names, one a line (for scripts)
+  --help      show this help
+  --version   show the version
+</source>
+        <extracomment>Each option&apos;s text starts in the 15th column, as the commands&apos; summaries do.</extracomment>
+        <translation>
+Options :
+  --showers FICHIER  (avant toute commande) ouvre les fenêtres avec les essaims
+              de FICHIER, qui remplacent ou complètent le catalogue intégré
+  --lang CODE (avec toute commande, ou seule pour les fenêtres) la langue des
+              fenêtres et des messages : cs, de, en, es, fr ou pl ; sans elle,
+              celle de l&apos;environnement (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  liste les noms des commandes, un par ligne (pour les scripts)
+  --help      affiche cette aide
+  --version   affiche la version
+</translation>
+    </message>
+</context>
+<context>
+    <name>LogCommand</name>
+    <message>
+        <source>Added %1 sessions, %2 periods (%3 rate rows) and %4 distributions; %5 rows were already stored, %6 rows refused.</source>
+        <translation>Ajouté %1 sessions, %2 périodes (%3 lignes de taux) et %4 distributions ; %5 lignes étaient déjà enregistrées, %6 lignes refusées.</translation>
+    </message>
+    <message>
+        <source>Shower %1 (%2), r %3</source>
+        <translation>Essaim %1 (%2), r %3</translation>
+    </message>
+    <message>
+        <source>  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>  taux  session  début (TU)           fin (TU)             long.sol  radiant   Teff     F    lm    n     THZ</translation>
+    </message>
+    <message>
+        <source>not used:</source>
+        <translation>non utilisée :</translation>
+    </message>
+    <message>
+        <source>  sol.long       ZHR   sigma  meteors  periods</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>  long.sol       THZ   sigma météores périodes</translation>
+    </message>
+    <message>
+        <source>%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside the activity period; see --periods)</source>
+        <translation>%1 périodes utilisées, %2 non utilisées (radiant sous 20°, Soleil au-dessus de -12° ou hors de la période d&apos;activité ; voir --periods)</translation>
+    </message>
+    <message>
+        <source>Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions</source>
+        <translation>Essaim %1 : r = %2 ± %3 d&apos;après %4 météores dans %5 distributions</translation>
+    </message>
+    <message>
+        <source>(at the end of the range 1.2 to 4)</source>
+        <translation>(au bord de l&apos;intervalle 1,2 à 4)</translation>
+    </message>
+    <message>
+        <source>     id  night          periods  meteors  latitude  longitude  site</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>     id  nuit          périodes météores  latitude  longitude  site</translation>
+    </message>
+</context>
+<context>
+    <name>NightChart</name>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crépuscule civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Total attendu : %1 météores</translation>
+    </message>
+    <message>
+        <source>Best hour around %1 (%2 UT), %3 per hour</source>
+        <translation>Meilleure heure vers %1 (%2 TU), %3 par heure</translation>
+    </message>
+    <message>
+        <source>No meteors expected this night</source>
+        <translation>Aucun météore attendu cette nuit</translation>
+    </message>
+    <message>
+        <source>No steps to draw</source>
+        <translation>Aucun pas à tracer</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>meilleure heure</translation>
+    </message>
+    <message>
+        <source>radiant 20°: low, few meteors</source>
+        <translation>radiant à 20° : bas, peu de météores</translation>
+    </message>
+    <message>
+        <source>radiant 30°: half the ZHR</source>
+        <translation>radiant à 30° : la moitié du THZ</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>lever de la Lune</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>passage du radiant au méridien</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Hourly rate (%1)</source>
+        <translation>Taux horaire (%1)</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT)</source>
+        <translation>Temps universel (TU)</translation>
+    </message>
+    <message>
+        <source>Local time: %1</source>
+        <translation>Heure locale : %1</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Hauteur du radiant</translation>
+    </message>
+    <message>
+        <source>Moon altitude (%1% illuminated)</source>
+        <translation>Hauteur de la Lune (éclairée à %1 %)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Hauteur du Soleil</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Taux horaire</translation>
+    </message>
+    <message>
+        <source>Observed (N/Teff ± √N/Teff)</source>
+        <translation>Observé (N/Teff ± √N/Teff)</translation>
+    </message>
+</context>
+<context>
+    <name>NightCommand</name>
+    <message>
+        <source>sunset</source>
+        <translation>coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>lever du Soleil</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>crép. civil soir</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>crép. civil matin</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>crép. nautique soir</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>crép. naut. matin</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>crép. astro. soir</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>crép. astro. matin</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>lever de la Lune</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>transit du radiant</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>meilleure heure</translation>
+    </message>
+    <message>
+        <source>local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>local  TU       h rad  az rad   h Sol.    h Lune  écl.    lm    taux</translation>
+    </message>
+    <message>
+        <source>expected total: %1 (rates in % of ZHR, summed over hours)</source>
+        <translation>total attendu : %1 (taux en % du THZ, sommés sur les heures)</translation>
+    </message>
+    <message>
+        <source>expected total: %1 meteors</source>
+        <translation>total attendu : %1 météores</translation>
+    </message>
+</context>
+<context>
+    <name>NightForm</name>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>mean solar time</source>
+        <translation>temps solaire</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Save chart…</source>
+        <translation>Enreg. graphique…</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Enreg. rapport…</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Observations…</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Latitude °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Longitude °E</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Observations not shown: </source>
+        <translation>Observations non affichées : </translation>
+    </message>
+    <message>
+        <source>Night: %1</source>
+        <translation>Nuit : %1</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from %1 (north positive)</source>
+        <translation>Latitude : un nombre de %1 (nord positif)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from %1 (east positive)</source>
+        <translation>Longitude : un nombre de %1 (est positif)</translation>
+    </message>
+    <message>
+        <source>Time zone: hours from -14 to 14, or a name such as Europe/Berlin</source>
+        <translation>Fuseau horaire : heures de -14 à 14, ou un nom comme Europe/Paris</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg *.pdf)</source>
+        <translation>Images (*.png *.svg *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>NightReport</name>
+    <message>
+        <source>none this night</source>
+        <translation>aucun cette nuit</translation>
+    </message>
+    <message>
+        <source>%1: the report is a PDF file; the name must end in .pdf</source>
+        <translation>%1 : le rapport est un fichier PDF ; le nom doit finir par .pdf</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn: %1</source>
+        <translation>la carte n&apos;a pas pu être dessinée : %1</translation>
+    </message>
+    <message>
+        <source>Skyvane night report: %1</source>
+        <translation>Rapport de nuit Skyvane : %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the PDF could not be drawn</source>
+        <translation>impossible d&apos;écrire %1 : le PDF n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>The night at one place: %1</source>
+        <translation>La nuit en un lieu : %1</translation>
+    </message>
+    <message>
+        <source>%1, night beginning %2; times %3</source>
+        <translation>%1, nuit commençant le %2 ; heures %3</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn</source>
+        <translation>la carte n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>Map at %1 UT (%2 local), the best hour</source>
+        <translation>Carte à %1 TU (%2 heure locale), la meilleure heure</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Essaim</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Magn. limite</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Données : </translation>
+    </message>
+    <message>
+        <source>Sun, Moon and twilight</source>
+        <translation>Soleil, Lune et crépuscule</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Crép. civil soir</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Crép. naut. soir</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Crép. astro. soir</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Aube astronomique</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Aube nautique</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Aube civile</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du Soleil</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de la Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de la Lune</translation>
+    </message>
+    <message>
+        <source>Radiant transit</source>
+        <translation>Transit du radiant</translation>
+    </message>
+    <message>
+        <source>Best hour: %1</source>
+        <translation>Meilleure heure : %1</translation>
+    </message>
+    <message>
+        <source>Best hour: none (no meteors expected)</source>
+        <translation>Meilleure heure : aucune (aucun météore attendu)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 (% of ZHR × hours)</source>
+        <translation>Total attendu : %1 (% du THZ × heures)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Total attendu : %1 météores</translation>
+    </message>
+    <message>
+        <source>Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)</source>
+        <translation>Soleil, Lune et planètes à la meilleure heure, %1 TU (éphémérides compactes, époque 1900)</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturne</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Astre</translation>
+    </message>
+    <message>
+        <source>RA (h)</source>
+        <translation>AD (h)</translation>
+    </message>
+    <message>
+        <source>Dec (°)</source>
+        <translation>Déc. (°)</translation>
+    </message>
+    <message>
+        <source>Altitude (°)</source>
+        <translation>Hauteur (°)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>Elongation (°)</source>
+        <translation>Élongation (°)</translation>
+    </message>
+    <message>
+        <source>Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the moonlit sky model; altitudes without refraction</source>
+        <translation>Skyvane %1 · levers, couchers et crépuscules par liberfa (ERFA) ; taux selon le modèle du ciel éclairé par la Lune ; hauteurs sans réfraction</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>NightSetup</name>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% du THZ</translation>
+    </message>
+    <message>
+        <source>meteors per hour</source>
+        <translation>météores par heure</translation>
+    </message>
+    <message>
+        <source>%1 at %2, night of %3</source>
+        <translation>%1 à %2, nuit du %3</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · %3</source>
+        <translation>Heures : %1 · magnitude limite %2 · %3</translation>
+    </message>
+    <message>
+        <source>ZHR taken as 100, r %1</source>
+        <translation>THZ pris égal à 100, r %1</translation>
+    </message>
+    <message>
+        <source>ZHR %1 mid-night, r %2</source>
+        <translation>THZ %1 au milieu de la nuit, r %2</translation>
+    </message>
+    <message>
+        <source>local mean solar time</source>
+        <translation>temps solaire moyen local</translation>
+    </message>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+</context>
+<context>
+    <name>ObservationsWindow</name>
+    <message>
+        <source>Observations</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>e.g. SCHFR</source>
+        <translation>p. ex. SCHFR</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD (evening)</source>
+        <translation>AAAA-MM-JJ (le soir)</translation>
+    </message>
+    <message>
+        <source>site name</source>
+        <translation>nom du site</translation>
+    </message>
+    <message>
+        <source>north positive</source>
+        <translation>nord positif</translation>
+    </message>
+    <message>
+        <source>east positive</source>
+        <translation>est positif</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>Start (UT)</source>
+        <translation>Début (TU)</translation>
+    </message>
+    <message>
+        <source>End (UT)</source>
+        <translation>Fin (TU)</translation>
+    </message>
+    <message>
+        <source>Teff (h)</source>
+        <translation>Teff (h)</translation>
+    </message>
+    <message>
+        <source>Obstr. % or F</source>
+        <translation>Obstr. % ou F</translation>
+    </message>
+    <message>
+        <source>Add period</source>
+        <translation>Ajouter une période</translation>
+    </message>
+    <message>
+        <source>Remove period</source>
+        <translation>Supprimer la période</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Export for IMO…</source>
+        <translation>Exporter pour l&apos;IMO…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Observateur</translation>
+    </message>
+    <message>
+        <source>IMO code</source>
+        <translation>Code IMO</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Night of</source>
+        <translation>Nuit du</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Latitude °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Longitude °E</translation>
+    </message>
+    <message>
+        <source>Elevation m</source>
+        <translation>Altitude m</translation>
+    </message>
+    <message>
+        <source>Export for IMO</source>
+        <translation>Exporter pour l&apos;IMO</translation>
+    </message>
+    <message>
+        <source>Import VMDB files</source>
+        <translation>Importer des fichiers VMDB</translation>
+    </message>
+    <message>
+        <source>VMDB files (*.csv);;All files (*)</source>
+        <translation>Fichiers VMDB (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>ZHR ± σ</source>
+        <translation>THZ ± σ</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>start: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>début : HH:MM ou AAAA-MM-JJ HH:MM (TU)</translation>
+    </message>
+    <message>
+        <source>end: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>fin : HH:MM ou AAAA-MM-JJ HH:MM (TU)</translation>
+    </message>
+    <message>
+        <source>ends before it starts: a period running past 0 h UT ends on the next day&apos;s date</source>
+        <translation>finit avant de commencer : une période qui passe 0 h TU finit à la date du lendemain</translation>
+    </message>
+    <message>
+        <source>longer than 0.49 days</source>
+        <translation>plus longue que 0,49 jour</translation>
+    </message>
+    <message>
+        <source>Teff: hours, more than 0</source>
+        <translation>Teff : en heures, plus de 0</translation>
+    </message>
+    <message>
+        <source>Teff longer than the period</source>
+        <translation>Teff plus longue que la période</translation>
+    </message>
+    <message>
+        <source>obstruction: 0 % to below 100 %</source>
+        <translation>obstruction : de 0 % à moins de 100 %</translation>
+    </message>
+    <message>
+        <source>obstruction: a factor F of at least 1, or a percentage such as 20 %</source>
+        <translation>obstruction : un facteur F d&apos;au moins 1, ou un pourcentage comme 20 %</translation>
+    </message>
+    <message>
+        <source>lm: 0 to 8</source>
+        <translation>lm : 0 à 8</translation>
+    </message>
+    <message>
+        <source>: a whole number of meteors</source>
+        <translation> : un nombre entier de météores</translation>
+    </message>
+    <message>
+        <source>no ZHR without the site&apos;s latitude and longitude</source>
+        <translation>pas de THZ sans la latitude et la longitude du site</translation>
+    </message>
+    <message>
+        <source>: radiant </source>
+        <translation> : radiant à </translation>
+    </message>
+    <message>
+        <source>° high, below 20°</source>
+        <translation>° de hauteur, sous 20°</translation>
+    </message>
+    <message>
+        <source>: Sun at </source>
+        <translation> : Soleil à </translation>
+    </message>
+    <message>
+        <source>°, above −12°</source>
+        <translation>°, au-dessus de −12°</translation>
+    </message>
+    <message>
+        <source>: outside its activity period</source>
+        <translation> : hors de sa période d&apos;activité</translation>
+    </message>
+    <message>
+        <source>Night of: a date YYYY-MM-DD (the evening&apos;s)</source>
+        <translation>Nuit du : une date AAAA-MM-JJ (celle du soir)</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from -90 to 90 (north positive)</source>
+        <translation>Latitude : un nombre de -90 à 90 (nord positif)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from -180 to 180 (east positive)</source>
+        <translation>Longitude : un nombre de -180 à 180 (est positif)</translation>
+    </message>
+    <message>
+        <source>Elevation: metres, a number</source>
+        <translation>Altitude : en mètres, un nombre</translation>
+    </message>
+    <message>
+        <source>Period %1: %2</source>
+        <translation>Période %1 : %2</translation>
+    </message>
+    <message>
+        <source>Period %1: no count typed (type 0 for a shower watched and not seen)</source>
+        <translation>Période %1 : aucun compte saisi (saisir 0 pour un essaim surveillé mais pas vu)</translation>
+    </message>
+    <message>
+        <source>No period typed</source>
+        <translation>Aucune période saisie</translation>
+    </message>
+    <message>
+        <source>Not saved: </source>
+        <translation>Non enregistré : </translation>
+    </message>
+    <message>
+        <source>Saved as session %1 (%2 rate rows) in %3</source>
+        <translation>Enregistré comme session %1 (%2 lignes de taux) dans %3</translation>
+    </message>
+    <message>
+        <source>Not exported: </source>
+        <translation>Non exporté : </translation>
+    </message>
+    <message>
+        <source> (not saved: ids from 1)</source>
+        <translation> (non enregistré : numéros à partir de 1)</translation>
+    </message>
+    <message>
+        <source> (session %1 as saved)</source>
+        <translation> (session %1 telle qu&apos;enregistrée)</translation>
+    </message>
+    <message>
+        <source>Not exported: cannot write </source>
+        <translation>Non exporté : impossible d&apos;écrire </translation>
+    </message>
+    <message>
+        <source>Exported the Session, Rate and Magnitude files to </source>
+        <translation>Fichiers Session, Rate et Magnitude exportés vers </translation>
+    </message>
+    <message>
+        <source>: cannot be read</source>
+        <translation> : illisible</translation>
+    </message>
+    <message>
+        <source>Not imported: </source>
+        <translation>Non importé : </translation>
+    </message>
+    <message>
+        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
+        <translation>Importé %1 sessions, %2 périodes, %3 distributions ; %4 lignes déjà enregistrées, %5 lignes refusées</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayControls</name>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Dark -18°</source>
+        <translation>Nuit -18°</translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <translation>Σ nuit</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Mag. lim.</translation>
+    </message>
+    <message>
+        <source>The dark-sky limiting magnitude </source>
+        <translation>La magnitude limite du ciel noir </translation>
+    </message>
+    <message>
+        <source> must lie within </source>
+        <translation> doit être dans l&apos;intervalle </translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>(east positive)</source>
+        <translation>(est positif)</translation>
+    </message>
+    <message>
+        <source>Shower:</source>
+        <translation>Essaim :</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Hauteur du radiant</translation>
+    </message>
+    <message>
+        <source>(under 20°: the rate is unreliable)</source>
+        <translation>(sous 20° : taux peu fiable)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Hauteur du Soleil</translation>
+    </message>
+    <message>
+        <source>(above -12°: no observing)</source>
+        <translation>(au-dessus de -12° : pas d&apos;observation)</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Hauteur de la Lune</translation>
+    </message>
+    <message>
+        <source>% illuminated</source>
+        <translation>% éclairée</translation>
+    </message>
+    <message>
+        <source>(down)</source>
+        <translation>(couchée)</translation>
+    </message>
+    <message>
+        <source>Limiting magnitude</source>
+        <translation>Magnitude limite</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Taux horaire</translation>
+    </message>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% du THZ</translation>
+    </message>
+</context>
+<context>
+    <name>Season</name>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1, %2, %3 – %4</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · each night from local noon to noon</source>
+        <translation>Heures : %1 · magnitude limite %2 · chaque nuit de midi à midi, heure locale</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonChart</name>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>Best night: %1, %2 meteors</source>
+        <translation>Meilleure nuit : %1, %2 météores</translation>
+    </message>
+    <message>
+        <source>No meteors expected this season</source>
+        <translation>Aucun météore attendu cette saison</translation>
+    </message>
+    <message>
+        <source>best hour around %1, %2 per hour</source>
+        <translation>meilleure heure vers %1, %2 par heure</translation>
+    </message>
+    <message>
+        <source>No nights to draw</source>
+        <translation>Aucune nuit à tracer</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>meilleure nuit</translation>
+    </message>
+    <message>
+        <source>Night&apos;s sum (% of ZHR × h)</source>
+        <translation>Somme de la nuit (% du THZ × h)</translation>
+    </message>
+    <message>
+        <source>Meteors expected per night</source>
+        <translation>Météores attendus par nuit</translation>
+    </message>
+    <message>
+        <source>Dark hours</source>
+        <translation>Heures sombres</translation>
+    </message>
+    <message>
+        <source>Expected meteors in the night</source>
+        <translation>Météores attendus</translation>
+    </message>
+    <message>
+        <source>Best night</source>
+        <translation>Meilleure nuit</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below −12°)</source>
+        <translation>Nuit (Soleil sous −12°)</translation>
+    </message>
+    <message>
+        <source>of it with the Moon up</source>
+        <translation>dont Lune levée</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Moon&apos;s phase mid-night</source>
+        <translation>Phase de la Lune</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommand</name>
+    <message>
+        <source>maximum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>meilleure nuit</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1 à %2, du %3 au %4</translation>
+    </message>
+    <message>
+        <source>Times: %1; dark: the Sun at or below -12 degrees</source>
+        <translation>Heures : %1 ; nuit : le Soleil à -12 degrés ou plus bas</translation>
+    </message>
+    <message>
+        <source>night        total   best hour   rate   Moon lit  Moon up dark  dark h</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>nuit         total   meill. h    taux   Lune écl    Lune levée  nuit h</translation>
+    </message>
+    <message>
+        <source>best night: </source>
+        <translation>meilleure nuit : </translation>
+    </message>
+    <message>
+        <source>no meteors expected this season</source>
+        <translation>aucun météore attendu cette saison</translation>
+    </message>
+</context>
+<context>
+    <name>ShowerPicker</name>
+    <message>
+        <source>By hand</source>
+        <translation>À la main</translation>
+    </message>
+    <message>
+        <source>ZHR &lt;1</source>
+        <translation>THZ &lt;1</translation>
+    </message>
+    <message>
+        <source>ZHR var</source>
+        <translation>THZ variable</translation>
+    </message>
+</context>
+<context>
+    <name>ShowersCommand</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>var.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>From max</source>
+        <translation>Au max.</translation>
+    </message>
+    <message>
+        <source>RA</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>ZHR now</source>
+        <translation>THZ act.</translation>
+    </message>
+    <message>
+        <source>ZHR max</source>
+        <translation>THZ max</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1 is not active then (period %2): it has no radiant or ZHR.</source>
+        <translation>%1 n&apos;est pas actif à cet instant (période %2) : ni radiant ni THZ.</translation>
+    </message>
+    <message>
+        <source>ZHR now &quot;unknown&quot;: no activity profile (B) is known for that shower.</source>
+        <translation>THZ act. « inconnu » : aucun profil d&apos;activité (B) n&apos;est connu pour cet essaim.</translation>
+    </message>
+    <message>
+        <source>Showers of the catalogue, maxima in %1 (UT)</source>
+        <translation>Essaims du catalogue, maximums en %1 (TU)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Maximum (UT)</source>
+        <translation>Maximum (TU)</translation>
+    </message>
+    <message>
+        <source>Sol.long.</source>
+        <translation>Long.sol.</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Shower at %1 (solar longitude %2°, J2000)</source>
+        <translation>Essaim le %1 (longitude solaire %2°, J2000)</translation>
+    </message>
+    <message>
+        <source>Showers active at %1 (solar longitude %2°, J2000)</source>
+        <translation>Essaims actifs le %1 (longitude solaire %2°, J2000)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Skyvane © the authors</source>
+        <translation>Skyvane © les auteurs</translation>
+    </message>
+    <message>
+        <source>Dec deg</source>
+        <translation>Déc °</translation>
+    </message>
+    <message>
+        <source>RA h</source>
+        <translation>AD h</translation>
+    </message>
+    <message>
+        <source>Radiant</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>TU</translation>
+    </message>
+    <message>
+        <source>Red Line</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>50% of  ZHR</source>
+        <translation>50% du THZ</translation>
+    </message>
+    <message>
+        <source>Green Line = nautical twilight</source>
+        <translation>Vert = crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>EarthGrazers</source>
+        <translation>Rasants</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Essaim</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Observations…</translation>
+    </message>
+    <message>
+        <source>RA h: a number from 0 to 24</source>
+        <translation>AD h : un nombre de 0 à 24</translation>
+    </message>
+    <message>
+        <source>Dec deg: a number from -90 to 90</source>
+        <translation>Déc ° : un nombre de -90 à 90</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm: a number from 1 up to, not including, 7.93</source>
+        <translation>Mag. lim. : un nombre de 1 à 7,93 exclu</translation>
+    </message>
+    <message>
+        <source>  radiant %1°  Sun %2°  rate %3%4</source>
+        <translation>  radiant %1°  Soleil %2°  taux %3%4</translation>
+    </message>
+    <message>
+        <source>% ZHR</source>
+        <translation>% THZ</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/h</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>© the authors</source>
+        <translation>© les auteurs</translation>
+    </message>
+    <message>
+        <source>the Skyvane team</source>
+        <translation>l&apos;équipe Skyvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1305 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>CommandRegistry</name>
+    <message>
+        <source>places of the Sun, the Moon and the planets for one instant and observer</source>
+        <translation>pozycje Słońca, Księżyca i planet dla jednej chwili i obserwatora</translation>
+    </message>
+    <message>
+        <source>the visibility map of a Calculate press, drawn to a PNG, BMP or SVG file</source>
+        <translation>mapa widoczności po naciśnięciu „Oblicz”, zapisana do pliku PNG, BMP lub SVG</translation>
+    </message>
+    <message>
+        <source>the night at one place: rise, set and twilight times, the radiant, the Moon and the rate step by step, as a chart, a table or JSON</source>
+        <translation>noc w jednym miejscu: godziny wschodów, zachodów i zmierzchów, radiant, Księżyc i liczba godzinowa krok po kroku, jako wykres, tabela lub JSON</translation>
+    </message>
+    <message>
+        <source>the night at one place on one PDF page, with the map</source>
+        <translation>noc w jednym miejscu na jednej stronie PDF, z mapą</translation>
+    </message>
+    <message>
+        <source>every night of a shower&apos;s activity at one place: the expected total, the best hour, the Moon and the dark hours, and the best night</source>
+        <translation>każda noc aktywności roju w jednym miejscu: oczekiwana liczba, najlepsza godzina, Księżyc i ciemne godziny oraz najlepsza noc</translation>
+    </message>
+    <message>
+        <source>the meteor showers active at an instant, the maxima of a year, an iCalendar file of them</source>
+        <translation>roje meteorów aktywne w danej chwili, maksima roku, plik iCalendar z nimi</translation>
+    </message>
+    <message>
+        <source>the hourly rate of a meteor shower at one place and instant, with the Sun, the Moon and the limiting magnitude</source>
+        <translation>liczba godzinowa roju meteorów w jednym miejscu i chwili, ze Słońcem, Księżycem i zasięgiem gwiazdowym</translation>
+    </message>
+    <message>
+        <source>the observation log: import and export IMO VMDB CSV files, the ZHR and the population index r of the observations</source>
+        <translation>dziennik obserwacji: import i eksport plików CSV VMDB IMO, ZHR i współczynnik populacji r obserwacji</translation>
+    </message>
+    <message>
+        <source>Usage: skyvane [COMMAND] [OPTIONS]
+Meteor shower visibility maps. Without a command, opens the windows.
+
+Commands:
+</source>
+        <translation>Użycie: skyvane [POLECENIE] [OPCJE]
+Mapy widoczności rojów meteorów. Bez polecenia otwiera okna.
+
+Polecenia:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --showers FILE  (before any command) open the windows with the showers of
+              FILE replacing or extending the built-in catalogue
+  --lang CODE (with any command, or alone for the windows) the language of
+              the windows and messages: cs, de, en, es, fr or pl; without it,
+              the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  list the commands&apos; names, one a line (for scripts)
+  --help      show this help
+  --version   show the version
+</source>
+        <extracomment>Each option&apos;s text starts in the 15th column, as the commands&apos; summaries do.</extracomment>
+        <translation>
+Opcje:
+  --showers PLIK  (przed poleceniem) otwiera okna z rojami z PLIKU, które
+              zastępują lub uzupełniają wbudowany katalog
+  --lang KOD  (z każdym poleceniem lub sama dla okien) język okien i
+              komunikatów: cs, de, en, es, fr lub pl; bez niej język
+              środowiska (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --commands  wypisuje nazwy poleceń, jedną w wierszu (dla skryptów)
+  --help      pokazuje tę pomoc
+  --version   pokazuje wersję
+</translation>
+    </message>
+</context>
+<context>
+    <name>LogCommand</name>
+    <message>
+        <source>Added %1 sessions, %2 periods (%3 rate rows) and %4 distributions; %5 rows were already stored, %6 rows refused.</source>
+        <translation>Dodano sesji: %1, okresów: %2 (wierszy liczb: %3) i rozkładów: %4; już zapisanych wierszy: %5, odrzuconych wierszy: %6.</translation>
+    </message>
+    <message>
+        <source>Shower %1 (%2), r %3</source>
+        <translation>Rój %1 (%2), r %3</translation>
+    </message>
+    <message>
+        <source>  rate  session  start (UT)           end (UT)             sol.long  radiant   Teff     F    lm    n     ZHR</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>liczba    sesja  początek (UT)        koniec (UT)          dł.słon.  radiant   Teff     F    lm    n     ZHR</translation>
+    </message>
+    <message>
+        <source>not used:</source>
+        <translation>nieużyty:</translation>
+    </message>
+    <message>
+        <source>  sol.long       ZHR   sigma  meteors  periods</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>  dł.słon.       ZHR   sigma  meteory   okresy</translation>
+    </message>
+    <message>
+        <source>%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside the activity period; see --periods)</source>
+        <translation>użytych okresów: %1, nieużytych: %2 (radiant poniżej 20°, Słońce powyżej -12° lub poza okresem aktywności; zob. --periods)</translation>
+    </message>
+    <message>
+        <source>Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions</source>
+        <translation>Rój %1: r = %2 ± %3 z %4 meteorów w %5 rozkładach</translation>
+    </message>
+    <message>
+        <source>(at the end of the range 1.2 to 4)</source>
+        <translation>(na krańcu zakresu 1,2 do 4)</translation>
+    </message>
+    <message>
+        <source>     id  night          periods  meteors  latitude  longitude  site</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>     id  noc             okresy  meteory szerokość    długość  miejsce</translation>
+    </message>
+</context>
+<context>
+    <name>NightChart</name>
+    <message>
+        <source>day</source>
+        <translation>dzień</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>zmierzch cywilny</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>zmierzch żeglarski</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>zmierzch astronomiczny</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noc</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Oczekiwana liczba: %1 meteorów</translation>
+    </message>
+    <message>
+        <source>Best hour around %1 (%2 UT), %3 per hour</source>
+        <translation>Najlepsza godzina około %1 (%2 UT), %3 na godzinę</translation>
+    </message>
+    <message>
+        <source>No meteors expected this night</source>
+        <translation>Tej nocy nie oczekuje się meteorów</translation>
+    </message>
+    <message>
+        <source>No steps to draw</source>
+        <translation>Brak kroków do narysowania</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>najlepsza godzina</translation>
+    </message>
+    <message>
+        <source>radiant 20°: low, few meteors</source>
+        <translation>radiant 20°: nisko, mało meteorów</translation>
+    </message>
+    <message>
+        <source>radiant 30°: half the ZHR</source>
+        <translation>radiant 30°: połowa ZHR</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>wschód Księżyca</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>zachód Księżyca</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>górowanie radiantu</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Hourly rate (%1)</source>
+        <translation>Liczba godzinowa (%1)</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT)</source>
+        <translation>Czas uniwersalny (UT)</translation>
+    </message>
+    <message>
+        <source>Local time: %1</source>
+        <translation>Czas lokalny: %1</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Wysokość radiantu</translation>
+    </message>
+    <message>
+        <source>Moon altitude (%1% illuminated)</source>
+        <translation>Wysokość Księżyca (oświetlony w %1 %)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Wysokość Słońca</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Liczba godzinowa</translation>
+    </message>
+    <message>
+        <source>Observed (N/Teff ± √N/Teff)</source>
+        <translation>Obserwowane (N/Teff ± √N/Teff)</translation>
+    </message>
+</context>
+<context>
+    <name>NightCommand</name>
+    <message>
+        <source>sunset</source>
+        <translation>zachód Słońca</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>wschód Słońca</translation>
+    </message>
+    <message>
+        <source>civil dusk</source>
+        <translation>zmierzch cywilny</translation>
+    </message>
+    <message>
+        <source>civil dawn</source>
+        <translation>świt cywilny</translation>
+    </message>
+    <message>
+        <source>nautical dusk</source>
+        <translation>zmierzch żeglarski</translation>
+    </message>
+    <message>
+        <source>nautical dawn</source>
+        <translation>świt żeglarski</translation>
+    </message>
+    <message>
+        <source>astronomical dusk</source>
+        <translation>zmierzch astron.</translation>
+    </message>
+    <message>
+        <source>astronomical dawn</source>
+        <translation>świt astronom.</translation>
+    </message>
+    <message>
+        <source>moonrise</source>
+        <translation>wschód Księżyca</translation>
+    </message>
+    <message>
+        <source>moonset</source>
+        <translation>zachód Księżyca</translation>
+    </message>
+    <message>
+        <source>radiant transit</source>
+        <translation>górowanie radiantu</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>najlepsza godzina</translation>
+    </message>
+    <message>
+        <source>local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>lok.   UT     wys.rad  az.rad   wys.Sł    wys.Ks  ośw.    lm  liczba</translation>
+    </message>
+    <message>
+        <source>expected total: %1 (rates in % of ZHR, summed over hours)</source>
+        <translation>oczekiwana suma: %1 (liczby w % ZHR, zsumowane po godzinach)</translation>
+    </message>
+    <message>
+        <source>expected total: %1 meteors</source>
+        <translation>oczekiwana liczba: %1 meteorów</translation>
+    </message>
+</context>
+<context>
+    <name>NightForm</name>
+    <message>
+        <source>Night</source>
+        <translation>Noc</translation>
+    </message>
+    <message>
+        <source>mean solar time</source>
+        <translation>czas słoneczny</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Save chart…</source>
+        <translation>Zapisz wykres…</translation>
+    </message>
+    <message>
+        <source>Save report…</source>
+        <translation>Zapisz raport…</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Obserwacje…</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Szerokość °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Długość °E</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Strefa czasowa</translation>
+    </message>
+    <message>
+        <source>Observations not shown: </source>
+        <translation>Obserwacje niepokazane: </translation>
+    </message>
+    <message>
+        <source>Night: %1</source>
+        <translation>Noc: %1</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from %1 (north positive)</source>
+        <translation>Szerokość: liczba od %1 (północ dodatnio)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from %1 (east positive)</source>
+        <translation>Długość: liczba od %1 (wschód dodatnio)</translation>
+    </message>
+    <message>
+        <source>Time zone: hours from -14 to 14, or a name such as Europe/Berlin</source>
+        <translation>Strefa czasowa: godziny od -14 do 14 lub nazwa, np. Europe/Warsaw</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg *.pdf)</source>
+        <translation>Obrazy (*.png *.svg *.pdf)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+</context>
+<context>
+    <name>NightReport</name>
+    <message>
+        <source>none this night</source>
+        <translation>brak tej nocy</translation>
+    </message>
+    <message>
+        <source>%1: the report is a PDF file; the name must end in .pdf</source>
+        <translation>%1: raport jest plikiem PDF; nazwa musi kończyć się na .pdf</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn: %1</source>
+        <translation>nie udało się narysować mapy: %1</translation>
+    </message>
+    <message>
+        <source>Skyvane night report: %1</source>
+        <translation>Raport nocny Skyvane: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the PDF could not be drawn</source>
+        <translation>nie można zapisać %1: nie udało się narysować PDF</translation>
+    </message>
+    <message>
+        <source>The night at one place: %1</source>
+        <translation>Noc w jednym miejscu: %1</translation>
+    </message>
+    <message>
+        <source>%1, night beginning %2; times %3</source>
+        <translation>%1, noc rozpoczynająca się %2; godziny %3</translation>
+    </message>
+    <message>
+        <source>the map could not be drawn</source>
+        <translation>nie udało się narysować mapy</translation>
+    </message>
+    <message>
+        <source>Map at %1 UT (%2 local), the best hour</source>
+        <translation>Mapa o %1 UT (%2 czasu lokalnego), najlepsza godzina</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Rój</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Strefa</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Zasięg gw.</translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Dane: </translation>
+    </message>
+    <message>
+        <source>Sun, Moon and twilight</source>
+        <translation>Słońce, Księżyc i zmierzch</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Zachód Słońca</translation>
+    </message>
+    <message>
+        <source>Civil dusk</source>
+        <translation>Zmierzch cywilny</translation>
+    </message>
+    <message>
+        <source>Nautical dusk</source>
+        <translation>Zmierzch żeglarski</translation>
+    </message>
+    <message>
+        <source>Astronomical dusk</source>
+        <translation>Zmierzch astron.</translation>
+    </message>
+    <message>
+        <source>Astronomical dawn</source>
+        <translation>Świt astron.</translation>
+    </message>
+    <message>
+        <source>Nautical dawn</source>
+        <translation>Świt żeglarski</translation>
+    </message>
+    <message>
+        <source>Civil dawn</source>
+        <translation>Świt cywilny</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Wschód Słońca</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Wschód Księżyca</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Zachód Księżyca</translation>
+    </message>
+    <message>
+        <source>Radiant transit</source>
+        <translation>Górowanie radiantu</translation>
+    </message>
+    <message>
+        <source>Best hour: %1</source>
+        <translation>Najlepsza godzina: %1</translation>
+    </message>
+    <message>
+        <source>Best hour: none (no meteors expected)</source>
+        <translation>Najlepsza godzina: brak (nie oczekuje się meteorów)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 (% of ZHR × hours)</source>
+        <translation>Oczekiwana suma: %1 (% ZHR × godziny)</translation>
+    </message>
+    <message>
+        <source>Expected total: %1 meteors</source>
+        <translation>Oczekiwana liczba: %1 meteorów</translation>
+    </message>
+    <message>
+        <source>Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)</source>
+        <translation>Słońce, Księżyc i planety o najlepszej godzinie, %1 UT (zwarte efemerydy, epoka 1900)</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Księżyc</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkury</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Wenus</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Słońce</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jowisz</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uran</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptun</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Ciało</translation>
+    </message>
+    <message>
+        <source>RA (h)</source>
+        <translation>RA (h)</translation>
+    </message>
+    <message>
+        <source>Dec (°)</source>
+        <translation>Dek. (°)</translation>
+    </message>
+    <message>
+        <source>Altitude (°)</source>
+        <translation>Wysokość (°)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azymut (°)</translation>
+    </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Elongation (°)</source>
+        <translation>Elongacja (°)</translation>
+    </message>
+    <message>
+        <source>Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the moonlit sky model; altitudes without refraction</source>
+        <translation>Skyvane %1 · wschody, zachody i zmierzchy z liberfa (ERFA); liczby z modelu nieba oświetlonego przez Księżyc; wysokości bez refrakcji</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NightSetup</name>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+    <message>
+        <source>meteors per hour</source>
+        <translation>meteorów na godzinę</translation>
+    </message>
+    <message>
+        <source>%1 at %2, night of %3</source>
+        <translation>%1 w %2, noc %3</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · %3</source>
+        <translation>Godziny: %1 · zasięg gwiazdowy %2 · %3</translation>
+    </message>
+    <message>
+        <source>ZHR taken as 100, r %1</source>
+        <translation>ZHR przyjęte jako 100, r %1</translation>
+    </message>
+    <message>
+        <source>ZHR %1 mid-night, r %2</source>
+        <translation>ZHR %1 w środku nocy, r %2</translation>
+    </message>
+    <message>
+        <source>local mean solar time</source>
+        <translation>lokalny średni czas słoneczny</translation>
+    </message>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+</context>
+<context>
+    <name>ObservationsWindow</name>
+    <message>
+        <source>Observations</source>
+        <translation>Obserwacje</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nazwisko</translation>
+    </message>
+    <message>
+        <source>e.g. SCHFR</source>
+        <translation>np. SCHFR</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD (evening)</source>
+        <translation>RRRR-MM-DD (wieczór)</translation>
+    </message>
+    <message>
+        <source>site name</source>
+        <translation>nazwa miejsca</translation>
+    </message>
+    <message>
+        <source>north positive</source>
+        <translation>północ dodatnio</translation>
+    </message>
+    <message>
+        <source>east positive</source>
+        <translation>wschód dodatnio</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>Start (UT)</source>
+        <translation>Początek (UT)</translation>
+    </message>
+    <message>
+        <source>End (UT)</source>
+        <translation>Koniec (UT)</translation>
+    </message>
+    <message>
+        <source>Teff (h)</source>
+        <translation>Teff (h)</translation>
+    </message>
+    <message>
+        <source>Obstr. % or F</source>
+        <translation>Zasł. % lub F</translation>
+    </message>
+    <message>
+        <source>Add period</source>
+        <translation>Dodaj okres</translation>
+    </message>
+    <message>
+        <source>Remove period</source>
+        <translation>Usuń okres</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Export for IMO…</source>
+        <translation>Eksport dla IMO…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>Obserwator</translation>
+    </message>
+    <message>
+        <source>IMO code</source>
+        <translation>Kod IMO</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Kraj</translation>
+    </message>
+    <message>
+        <source>Night of</source>
+        <translation>Noc z dnia</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Latitude °N</source>
+        <translation>Szerokość °N</translation>
+    </message>
+    <message>
+        <source>Longitude °E</source>
+        <translation>Długość °E</translation>
+    </message>
+    <message>
+        <source>Elevation m</source>
+        <translation>Wysokość m</translation>
+    </message>
+    <message>
+        <source>Export for IMO</source>
+        <translation>Eksport dla IMO</translation>
+    </message>
+    <message>
+        <source>Import VMDB files</source>
+        <translation>Import plików VMDB</translation>
+    </message>
+    <message>
+        <source>VMDB files (*.csv);;All files (*)</source>
+        <translation>Pliki VMDB (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>ZHR ± σ</source>
+        <translation>ZHR ± σ</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>start: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>początek: HH:MM lub RRRR-MM-DD HH:MM (UT)</translation>
+    </message>
+    <message>
+        <source>end: HH:MM or YYYY-MM-DD HH:MM (UT)</source>
+        <translation>koniec: HH:MM lub RRRR-MM-DD HH:MM (UT)</translation>
+    </message>
+    <message>
+        <source>ends before it starts: a period running past 0 h UT ends on the next day&apos;s date</source>
+        <translation>kończy się przed początkiem: okres trwający po 0 h UT kończy się datą następnego dnia</translation>
+    </message>
+    <message>
+        <source>longer than 0.49 days</source>
+        <translation>dłuższy niż 0,49 dnia</translation>
+    </message>
+    <message>
+        <source>Teff: hours, more than 0</source>
+        <translation>Teff: godziny, więcej niż 0</translation>
+    </message>
+    <message>
+        <source>Teff longer than the period</source>
+        <translation>Teff dłuższy niż okres</translation>
+    </message>
+    <message>
+        <source>obstruction: 0 % to below 100 %</source>
+        <translation>zasłonięcie: od 0 % do poniżej 100 %</translation>
+    </message>
+    <message>
+        <source>obstruction: a factor F of at least 1, or a percentage such as 20 %</source>
+        <translation>zasłonięcie: współczynnik F co najmniej 1 lub procent, np. 20 %</translation>
+    </message>
+    <message>
+        <source>lm: 0 to 8</source>
+        <translation>lm: od 0 do 8</translation>
+    </message>
+    <message>
+        <source>: a whole number of meteors</source>
+        <translation>: całkowita liczba meteorów</translation>
+    </message>
+    <message>
+        <source>no ZHR without the site&apos;s latitude and longitude</source>
+        <translation>brak ZHR bez szerokości i długości miejsca</translation>
+    </message>
+    <message>
+        <source>: radiant </source>
+        <translation>: radiant </translation>
+    </message>
+    <message>
+        <source>° high, below 20°</source>
+        <translation>° wysoko, poniżej 20°</translation>
+    </message>
+    <message>
+        <source>: Sun at </source>
+        <translation>: Słońce na </translation>
+    </message>
+    <message>
+        <source>°, above −12°</source>
+        <translation>°, powyżej −12°</translation>
+    </message>
+    <message>
+        <source>: outside its activity period</source>
+        <translation>: poza okresem aktywności</translation>
+    </message>
+    <message>
+        <source>Night of: a date YYYY-MM-DD (the evening&apos;s)</source>
+        <translation>Noc z dnia: data RRRR-MM-DD (wieczoru)</translation>
+    </message>
+    <message>
+        <source>Latitude: a number from -90 to 90 (north positive)</source>
+        <translation>Szerokość: liczba od -90 do 90 (północ dodatnio)</translation>
+    </message>
+    <message>
+        <source>Longitude: a number from -180 to 180 (east positive)</source>
+        <translation>Długość: liczba od -180 do 180 (wschód dodatnio)</translation>
+    </message>
+    <message>
+        <source>Elevation: metres, a number</source>
+        <translation>Wysokość: metry, liczba</translation>
+    </message>
+    <message>
+        <source>Period %1: %2</source>
+        <translation>Okres %1: %2</translation>
+    </message>
+    <message>
+        <source>Period %1: no count typed (type 0 for a shower watched and not seen)</source>
+        <translation>Okres %1: brak liczby (wpisz 0 dla roju obserwowanego, lecz niewidzianego)</translation>
+    </message>
+    <message>
+        <source>No period typed</source>
+        <translation>Nie wpisano okresu</translation>
+    </message>
+    <message>
+        <source>Not saved: </source>
+        <translation>Nie zapisano: </translation>
+    </message>
+    <message>
+        <source>Saved as session %1 (%2 rate rows) in %3</source>
+        <translation>Zapisano jako sesję %1 (wierszy liczb: %2) w %3</translation>
+    </message>
+    <message>
+        <source>Not exported: </source>
+        <translation>Nie wyeksportowano: </translation>
+    </message>
+    <message>
+        <source> (not saved: ids from 1)</source>
+        <translation> (nie zapisano: numery od 1)</translation>
+    </message>
+    <message>
+        <source> (session %1 as saved)</source>
+        <translation> (sesja %1 jak zapisana)</translation>
+    </message>
+    <message>
+        <source>Not exported: cannot write </source>
+        <translation>Nie wyeksportowano: nie można zapisać </translation>
+    </message>
+    <message>
+        <source>Exported the Session, Rate and Magnitude files to </source>
+        <translation>Wyeksportowano pliki Session, Rate i Magnitude do </translation>
+    </message>
+    <message>
+        <source>: cannot be read</source>
+        <translation>: nie można odczytać</translation>
+    </message>
+    <message>
+        <source>Not imported: </source>
+        <translation>Nie zaimportowano: </translation>
+    </message>
+    <message>
+        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
+        <translation>Zaimportowano sesji: %1, okresów: %2, rozkładów: %3; już zapisanych wierszy: %4, odrzuconych wierszy: %5</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayControls</name>
+    <message>
+        <source>Moon</source>
+        <translation>Księżyc</translation>
+    </message>
+    <message>
+        <source>Dark -18°</source>
+        <translation>Noc -18°</translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <translation>Σ noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <translation>Zasięg</translation>
+    </message>
+    <message>
+        <source>The dark-sky limiting magnitude </source>
+        <translation>Zasięg gwiazdowy ciemnego nieba </translation>
+    </message>
+    <message>
+        <source> must lie within </source>
+        <translation> musi leżeć w zakresie </translation>
+    </message>
+</context>
+<context>
+    <name>RatesCommand</name>
+    <message>
+        <source>radiant</source>
+        <translation>radiant</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>długość</translation>
+    </message>
+    <message>
+        <source>(east positive)</source>
+        <translation>(wschód dodatnio)</translation>
+    </message>
+    <message>
+        <source>Shower:</source>
+        <translation>Rój:</translation>
+    </message>
+    <message>
+        <source>Radiant altitude</source>
+        <translation>Wysokość radiantu</translation>
+    </message>
+    <message>
+        <source>(under 20°: the rate is unreliable)</source>
+        <translation>(poniżej 20°: liczba niepewna)</translation>
+    </message>
+    <message>
+        <source>Sun altitude</source>
+        <translation>Wysokość Słońca</translation>
+    </message>
+    <message>
+        <source>(above -12°: no observing)</source>
+        <translation>(powyżej -12°: bez obserwacji)</translation>
+    </message>
+    <message>
+        <source>Moon altitude</source>
+        <translation>Wysokość Księżyca</translation>
+    </message>
+    <message>
+        <source>% illuminated</source>
+        <translation>% oświetlenia</translation>
+    </message>
+    <message>
+        <source>(down)</source>
+        <translation>(pod horyzontem)</translation>
+    </message>
+    <message>
+        <source>Limiting magnitude</source>
+        <translation>Zasięg gwiazdowy</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Liczba godzinowa</translation>
+    </message>
+    <message>
+        <source>% of ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+</context>
+<context>
+    <name>Season</name>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1, %2, %3 – %4</translation>
+    </message>
+    <message>
+        <source>Times: %1 · limiting magnitude %2 · each night from local noon to noon</source>
+        <translation>Godziny: %1 · zasięg gwiazdowy %2 · każda noc od południa do południa czasu lokalnego</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonChart</name>
+    <message>
+        <source>Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dek.</translation>
+    </message>
+    <message>
+        <source>Best night: %1, %2 meteors</source>
+        <translation>Najlepsza noc: %1, %2 meteorów</translation>
+    </message>
+    <message>
+        <source>No meteors expected this season</source>
+        <translation>W tym sezonie nie oczekuje się meteorów</translation>
+    </message>
+    <message>
+        <source>best hour around %1, %2 per hour</source>
+        <translation>najlepsza godzina około %1, %2 na godzinę</translation>
+    </message>
+    <message>
+        <source>No nights to draw</source>
+        <translation>Brak nocy do narysowania</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>maksimum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>najlepsza noc</translation>
+    </message>
+    <message>
+        <source>Night&apos;s sum (% of ZHR × h)</source>
+        <translation>Suma nocy (% ZHR × h)</translation>
+    </message>
+    <message>
+        <source>Meteors expected per night</source>
+        <translation>Oczekiwane meteory na noc</translation>
+    </message>
+    <message>
+        <source>Dark hours</source>
+        <translation>Ciemne godziny</translation>
+    </message>
+    <message>
+        <source>Expected meteors in the night</source>
+        <translation>Oczekiwane meteory</translation>
+    </message>
+    <message>
+        <source>Best night</source>
+        <translation>Najlepsza noc</translation>
+    </message>
+    <message>
+        <source>Dark (Sun below −12°)</source>
+        <translation>Ciemno (Słońce poniżej −12°)</translation>
+    </message>
+    <message>
+        <source>of it with the Moon up</source>
+        <translation>w tym z Księżycem</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>Moon&apos;s phase mid-night</source>
+        <translation>Faza Księżyca</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommand</name>
+    <message>
+        <source>maximum</source>
+        <translation>maksimum</translation>
+    </message>
+    <message>
+        <source>best night</source>
+        <translation>najlepsza noc</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 to %4</source>
+        <translation>%1 w %2, od %3 do %4</translation>
+    </message>
+    <message>
+        <source>Times: %1; dark: the Sun at or below -12 degrees</source>
+        <translation>Godziny: %1; ciemno: Słońce na -12 stopniach lub niżej</translation>
+    </message>
+    <message>
+        <source>night        total   best hour   rate   Moon lit  Moon up dark  dark h</source>
+        <extracomment>The columns&apos; heads: each ends where its column of numbers ends.</extracomment>
+        <translation>noc           suma   najl.godz liczba    Ks.ośw.  Księżyc+ciem  ciem.h</translation>
+    </message>
+    <message>
+        <source>best night: </source>
+        <translation>najlepsza noc: </translation>
+    </message>
+    <message>
+        <source>no meteors expected this season</source>
+        <translation>w tym sezonie nie oczekuje się meteorów</translation>
+    </message>
+</context>
+<context>
+    <name>ShowerPicker</name>
+    <message>
+        <source>By hand</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>ZHR &lt;1</source>
+        <translation>ZHR &lt;1</translation>
+    </message>
+    <message>
+        <source>ZHR var</source>
+        <translation>ZHR zmienne</translation>
+    </message>
+</context>
+<context>
+    <name>ShowersCommand</name>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>zm.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>From max</source>
+        <translation>Od maks.</translation>
+    </message>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dek.</translation>
+    </message>
+    <message>
+        <source>ZHR now</source>
+        <translation>ZHR teraz</translation>
+    </message>
+    <message>
+        <source>ZHR max</source>
+        <translation>ZHR maks</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>%1 is not active then (period %2): it has no radiant or ZHR.</source>
+        <translation>%1 nie jest wtedy aktywny (okres %2): nie ma radiantu ani ZHR.</translation>
+    </message>
+    <message>
+        <source>ZHR now &quot;unknown&quot;: no activity profile (B) is known for that shower.</source>
+        <translation>ZHR teraz „nieznane”: dla tego roju nie jest znany profil aktywności (B).</translation>
+    </message>
+    <message>
+        <source>Showers of the catalogue, maxima in %1 (UT)</source>
+        <translation>Roje z katalogu, maksima w %1 (UT)</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Maximum (UT)</source>
+        <translation>Maksimum (UT)</translation>
+    </message>
+    <message>
+        <source>Sol.long.</source>
+        <translation>Dł.słon.</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Shower at %1 (solar longitude %2°, J2000)</source>
+        <translation>Rój w chwili %1 (długość Słońca %2°, J2000)</translation>
+    </message>
+    <message>
+        <source>Showers active at %1 (solar longitude %2°, J2000)</source>
+        <translation>Roje aktywne w chwili %1 (długość Słońca %2°, J2000)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Skyvane © the authors</source>
+        <translation>Skyvane © autorzy</translation>
+    </message>
+    <message>
+        <source>Dec deg</source>
+        <translation>Dek. °</translation>
+    </message>
+    <message>
+        <source>RA h</source>
+        <translation>RA h</translation>
+    </message>
+    <message>
+        <source>Radiant</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godz.</translation>
+    </message>
+    <message>
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <source>Red Line</source>
+        <translation>Czerw.:</translation>
+    </message>
+    <message>
+        <source>50% of  ZHR</source>
+        <translation>50% ZHR</translation>
+    </message>
+    <message>
+        <source>Green Line = nautical twilight</source>
+        <translation>Zielona = zmierzch żeglarski</translation>
+    </message>
+    <message>
+        <source>EarthGrazers</source>
+        <translation>Muskające</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O progr.</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Rój</translation>
+    </message>
+    <message>
+        <source>Observations…</source>
+        <translation>Obserwacje…</translation>
+    </message>
+    <message>
+        <source>RA h: a number from 0 to 24</source>
+        <translation>RA h: liczba od 0 do 24</translation>
+    </message>
+    <message>
+        <source>Dec deg: a number from -90 to 90</source>
+        <translation>Dek. °: liczba od -90 do 90</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm: a number from 1 up to, not including, 7.93</source>
+        <translation>Zasięg gw.: liczba od 1 do 7,93 (bez 7,93)</translation>
+    </message>
+    <message>
+        <source>  radiant %1°  Sun %2°  rate %3%4</source>
+        <translation>  radiant %1°  Słońce %2°  liczba %3%4</translation>
+    </message>
+    <message>
+        <source>% ZHR</source>
+        <translation>% ZHR</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/h</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>© the authors</source>
+        <translation>© autorzy</translation>
+    </message>
+    <message>
+        <source>the Skyvane team</source>
+        <translation>zespół Skyvane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
