@@ -1,0 +1,114 @@
+#include "season_section.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "season_chart.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SeasonSection", text); }
+
+QString IsoText(const options::IsoDate& d) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(d.year, 4, 10, QLatin1Char('0'))
+      .arg(d.month, 2, 10, QLatin1Char('0'))
+      .arg(d.day, 2, 10, QLatin1Char('0'));
+}
+
+bool Holds(const options::IsoDate& first, const options::IsoDate& last, const options::IsoDate& d) {
+  const auto key = [](const options::IsoDate& x) { return (x.year * 100 + x.month) * 100 + x.day; };
+  return key(first) <= key(d) && key(d) <= key(last);
+}
+
+}  // namespace
+
+std::optional<SeasonRequest> SeasonRequestOfNight(const NightRequest& night,
+                                                  const ShowerCatalogue& catalogue) {
+  if (!night.showerCode) return std::nullopt;
+  const Shower* shower = catalogue.Find(*night.showerCode);
+  if (shower == nullptr) return std::nullopt;
+  SeasonRequest q;
+  q.showerCode = shower->code;
+  q.year = night.date.year;
+  q.latDeg = night.latDeg;
+  q.lonEastDeg = night.lonEastDeg;
+  q.clock = night.clock;
+  q.darkSkyLm = night.darkSkyLm;
+  q.stepMinutes = night.stepMinutes;
+  for (const int32_t year : {night.date.year, night.date.year + 1, night.date.year - 1}) {
+    if (year < 1000 || year > 9999) continue;
+    options::IsoDate first, last;
+    try {
+      SeasonPeriod(*shower, year, &first, &last);
+    } catch (const NightInputError&) {
+      continue;
+    }
+    if (Holds(first, last, night.date)) {
+      q.year = year;
+      break;
+    }
+  }
+  return q;
+}
+
+QString SeasonSummary(const Season& s) {
+  if (!s.bestNight) return Tr("No night of the season expects a meteor here.");
+  const SeasonNight& best = s.nights[*s.bestNight];
+  QString text = s.percentOfZhr ? Tr("Best night: %1, %2 (% of ZHR × hours)")
+                                      .arg(IsoText(best.date))
+                                      .arg(best.expectedTotal, 0, 'f', 0)
+                                : Tr("Best night: %1, %2 meteors")
+                                      .arg(IsoText(best.date))
+                                      .arg(best.expectedTotal, 0, 'f', 0);
+  if (best.bestHourJdUt) {
+    text += Tr(", best hour %1").arg(LocalClockText(s.seasonZone, *best.bestHourJdUt));
+  }
+  if (s.maximumNight) {
+    text += Tr(" · maximum in the night of %1").arg(IsoText(s.nights[*s.maximumNight].date));
+  }
+  return text;
+}
+
+void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& night,
+                    const ShowerCatalogue& catalogue, double marginPt) {
+  const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
+  if (!request) return;
+  Season season;
+  try {
+    season = ComputeSeason(*request, catalogue);
+  } catch (const NightInputError&) {
+    return;
+  }
+  if (season.nights.empty() || !pdf.newPage()) return;
+  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  const double left = marginPt, width = pagePt.width() - 2 * marginPt;
+  double y = marginPt;
+  QFont heading(QStringLiteral("Liberation Sans"));
+  heading.setPointSizeF(15);
+  heading.setBold(true);
+  p.setPen(Qt::black);
+  p.setFont(heading);
+  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             Tr("The season at one place: %1").arg(season.showerLabel));
+  y += 26;
+  // The chart in its own shape (1200 x 720), across the page.
+  const double chartHeight = std::min(width * 0.6, pagePt.height() - y - marginPt - 40);
+  DrawSeasonChart(p, QRectF(left, y, width, chartHeight), SeasonChartOf(season));
+  y += chartHeight + 18;
+  QFont body(QStringLiteral("Liberation Sans"));
+  body.setPointSizeF(10);
+  body.setBold(true);
+  p.setFont(body);
+  p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, SeasonSummary(season));
+  y += 16;
+  body.setPointSizeF(8.5);
+  body.setBold(false);
+  p.setFont(body);
+  p.drawText(QRectF(left, y, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
+             Tr("Every night computed as the night above: the same place, clock, limiting "
+                "magnitude and steps."));
+}
