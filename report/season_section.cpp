@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 #include "season_chart.h"
@@ -111,4 +112,43 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
   p.drawText(QRectF(left, y, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
              Tr("Every night computed as the night above: the same place, clock, limiting "
                 "magnitude and steps."));
+  y += 24;
+
+  // The nights as a table, rows as high as the rest of the page allows.
+  const QString heads[] = {Tr("Night of"),          Tr("Expected total"), Tr("Best hour"),
+                           Tr("Best-hour rate"),    Tr("Moon lit"),       Tr("Moon up, dark (h)"),
+                           Tr("Dark (h)")};
+  const double colW = width / 7.0;
+  const double rowHeight =
+      std::min(11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
+  if (rowHeight < 6.0) return;
+  body.setPointSizeF(std::min(8.0, rowHeight * 0.75));
+  body.setBold(true);
+  p.setFont(body);
+  for (int c = 0; c < 7; ++c) {
+    p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight), (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+               heads[c]);
+  }
+  y += rowHeight;
+  p.setPen(QPen(Qt::black, 0.5));
+  p.drawLine(QPointF(left, y), QPointF(left + width, y));
+  body.setBold(false);
+  for (size_t i = 0; i < season.nights.size(); ++i) {
+    const SeasonNight& n = season.nights[i];
+    body.setBold(season.bestNight == i);
+    p.setFont(body);
+    const QString cells[] = {
+        IsoText(n.date) + (season.maximumNight == i ? Tr(" (maximum)") : QString()),
+        QString::number(n.expectedTotal, 'f', 0),
+        n.bestHourJdUt ? LocalClockText(season.seasonZone, *n.bestHourJdUt) : QStringLiteral("–"),
+        QString::number(n.bestHourRate, 'f', 1),
+        QStringLiteral("%1 %").arg(n.moonIlluminatedFraction * 100.0, 0, 'f', 0),
+        QString::number(n.moonUpDarkHours, 'f', 1),
+        QString::number(n.darkHours, 'f', 1)};
+    for (int c = 0; c < 7; ++c) {
+      p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight),
+                 (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
+    }
+    y += rowHeight;
+  }
 }
