@@ -263,5 +263,15 @@ void TimeSlider::SetPlaying(bool playing) {
 
 void TimeSlider::Report() {
   ShowInstant();
-  if (Moved && !Moved(instant_)) SetPlaying(false);
+  if (!Moved) return;
+  // No tick while the frame is drawn, nor while a failed frame's message
+  // box waits for its "OK".
+  const bool playing = Playing();
+  timer_->stop();
+  const bool drawn = Moved(instant_);
+  if (playing && drawn) {
+    timer_->start();
+  } else if (playing) {
+    SetPlaying(false);
+  }
 }
