@@ -115,18 +115,19 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
   y += 24;
 
   // The nights as a table, rows as high as the rest of the page allows.
-  const QString heads[] = {Tr("Night of"),          Tr("Expected total"), Tr("Best hour"),
-                           Tr("Best-hour rate"),    Tr("Moon lit"),       Tr("Moon up, dark (h)"),
+  const QString heads[] = {Tr("Night of"),       Tr("Expected total"), Tr("Best hour"),
+                           Tr("Best-hour rate"), Tr("Moon lit"),       Tr("Moon up, dark (h)"),
                            Tr("Dark (h)")};
   const double colW = width / 7.0;
-  const double rowHeight =
-      std::min(11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
+  const double rowHeight = std::min(
+      11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
   if (rowHeight < 6.0) return;
   body.setPointSizeF(std::min(8.0, rowHeight * 0.75));
   body.setBold(true);
   p.setFont(body);
   for (int c = 0; c < 7; ++c) {
-    p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight), (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+    p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight),
+               static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
                heads[c]);
   }
   y += rowHeight;
@@ -147,7 +148,8 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
         QString::number(n.darkHours, 'f', 1)};
     for (int c = 0; c < 7; ++c) {
       p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight),
-                 (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
+                 static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
+                 cells[c]);
     }
     y += rowHeight;
   }

@@ -43,7 +43,8 @@ void SeasonView::ShowSeasonOf(const NightRequest& night, const ShowerCatalogue& 
   chartView->SetChart(std::nullopt);
   const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
   if (!request) {
-    summaryLabel->setText(Tr("The season needs a shower from the catalogue, not a radiant typed by hand."));
+    summaryLabel->setText(
+        Tr("The season needs a shower from the catalogue, not a radiant typed by hand."));
     return;
   }
   try {

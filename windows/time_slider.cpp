@@ -54,10 +54,11 @@ SliderSpan SliderSpanAbout(UtMinute instant, const std::optional<SliderPlace>& p
   const double noonOffset = place->lonEastDeg / 360.0;
   const double start = std::floor(jd + noonOffset) - noonOffset;
   try {
-    const NightEvents events =
-        ComputeNightEvents(NightWindow{start, start + 1.0}, place->latDeg, place->lonEastDeg, 0.0, 0.0);
+    const NightEvents events = ComputeNightEvents(NightWindow{start, start + 1.0}, place->latDeg,
+                                                  place->lonEastDeg, 0.0, 0.0);
     FpClear();
-    if (!events.civilDusk || !events.civilDawn || *events.civilDawn <= *events.civilDusk) return around;
+    if (!events.civilDusk || !events.civilDawn || *events.civilDawn <= *events.civilDusk)
+      return around;
     const double duskMinutes = (*events.civilDusk - kUnixEpochJd) * kMinutesPerDay;
     const double dawnMinutes = (*events.civilDawn - kUnixEpochJd) * kMinutesPerDay;
     const UtMinute first{std::chrono::minutes{static_cast<long long>(std::ceil(duskMinutes))}};
@@ -146,9 +147,8 @@ TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
     instant_ = span_.first + std::chrono::minutes{value};
     Report();
   });
-  connect(stepComboBox, &QComboBox::currentIndexChanged, this, [this] {
-    slider->setSingleStep(std::min(StepMinutes(), 60));
-  });
+  connect(stepComboBox, &QComboBox::currentIndexChanged, this,
+          [this] { slider->setSingleStep(std::min(StepMinutes(), 60)); });
   slider->setSingleStep(10);
   slider->setPageStep(60);
   for (QWidget* w : {static_cast<QWidget*>(playButton), static_cast<QWidget*>(slider),

@@ -1,6 +1,8 @@
 // The "Season" view of the "Night" window and the season page of the report,
 // against the built program's `skyvane season --json`.
 
+#include "season_view.h"
+
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,7 +18,6 @@
 
 #include "night_report.h"
 #include "night_window.h"
-#include "season_view.h"
 #include "shower_source.h"
 
 namespace {
@@ -68,8 +69,10 @@ class SeasonViewTest : public QObject {
     QTest::addColumn<double>("lon");
     QTest::addColumn<int>("seasonYear");
     QTest::newRow("Geminids at 45 N 10 E") << "GEM" << QDate(2026, 12, 13) << 45.0 << 10.0 << 2026;
-    QTest::newRow("Perseids at 35 S 150 E") << "PER" << QDate(2026, 8, 12) << -35.0 << 150.0 << 2026;
-    QTest::newRow("Quadrantids from December") << "QUA" << QDate(2026, 12, 30) << 52.0 << -1.5 << 2027;
+    QTest::newRow("Perseids at 35 S 150 E")
+        << "PER" << QDate(2026, 8, 12) << -35.0 << 150.0 << 2026;
+    QTest::newRow("Quadrantids from December")
+        << "QUA" << QDate(2026, 12, 30) << 52.0 << -1.5 << 2027;
   }
   void seasonTabShowsTheSeasonOfTheCommand() {
     QFETCH(QString, code);
@@ -80,7 +83,8 @@ class SeasonViewTest : public QObject {
     NightForm form(Catalogue());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.ShowNight(NightOf(code.toLatin1().constData(), night.year(), night.month(), night.day(), lat, lon));
+    form.ShowNight(
+        NightOf(code.toLatin1().constData(), night.year(), night.month(), night.day(), lat, lon));
     QVERIFY(form.Night() != nullptr);
     QCOMPARE(form.ViewTabs->currentWidget(), form.ChartView);
     QCOMPARE(form.Season->Shown(), nullptr);  // computed when first shown
@@ -94,8 +98,9 @@ class SeasonViewTest : public QObject {
     QVERIFY(season != nullptr);
     QVERIFY(form.Season->chartView->Chart().has_value());
 
-    const QJsonObject json = SeasonOfCommand({"--shower", code, "--lat", QString::number(lat), "--lon",
-                                              QString::number(lon), "--year", QString::number(seasonYear)});
+    const QJsonObject json =
+        SeasonOfCommand({"--shower", code, "--lat", QString::number(lat), "--lon",
+                         QString::number(lon), "--year", QString::number(seasonYear)});
     const QJsonArray nights = json.value("nights").toArray();
     QCOMPARE(static_cast<qsizetype>(season->nights.size()), nights.size());
     for (qsizetype i = 0; i < nights.size(); ++i) {
@@ -104,7 +109,8 @@ class SeasonViewTest : public QObject {
       QCOMPARE(IsoText(n.date.year, n.date.month, n.date.day), row.value("date").toString());
       // The command prints 4 significant digits at most: half a unit of the last.
       const double printed = row.value("expectedTotal").toDouble();
-      QVERIFY2(std::fabs(n.expectedTotal - printed) <= 0.0051 * std::max(1.0, std::fabs(printed) / 100.0),
+      QVERIFY2(std::fabs(n.expectedTotal - printed) <=
+                   0.0051 * std::max(1.0, std::fabs(printed) / 100.0),
                qPrintable(row.value("date").toString()));
     }
     QVERIFY(season->bestNight.has_value());
@@ -116,7 +122,8 @@ class SeasonViewTest : public QObject {
              qPrintable(form.Season->summaryLabel->text()));
 
     // Another night at another place, with the view open: its season at once.
-    form.ShowNight(NightOf(code.toLatin1().constData(), night.year(), night.month(), night.day(), -lat, lon));
+    form.ShowNight(
+        NightOf(code.toLatin1().constData(), night.year(), night.month(), night.day(), -lat, lon));
     QVERIFY(form.Season->Shown() != nullptr);
     QVERIFY(form.Season->Shown() != season);
     QCOMPARE(form.Season->Shown()->nights.size(), season->nights.size());
@@ -153,7 +160,8 @@ class SeasonViewTest : public QObject {
     QCOMPARE(text.exitCode(), 0);
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("The season at one place: Geminids (GEM)"), qPrintable(page));
-    const QJsonObject json = SeasonOfCommand({"--shower", "GEM", "--lat", "45", "--lon", "10", "--year", "2026"});
+    const QJsonObject json =
+        SeasonOfCommand({"--shower", "GEM", "--lat", "45", "--lon", "10", "--year", "2026"});
     QVERIFY2(page.contains("Best night: " + json.value("bestNight").toString()), qPrintable(page));
     // The night's page is still the first.
     QProcess first;
@@ -173,7 +181,8 @@ class SeasonViewTest : public QObject {
     QProcess info;
     info.start("pdfinfo", {path});
     QVERIFY(info.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression("Pages:\\s+1\\n")));
   }
 };
 

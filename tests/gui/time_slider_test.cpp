@@ -2,6 +2,8 @@
 // it draws against what the built `skyvane map` draws for that press at that
 // instant, the presses before it, the fields it fills, play and "Clear".
 
+#include "time_slider.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +28,6 @@
 #include "night_window.h"
 #include "overlay_controls.h"
 #include "projection.h"
-#include "time_slider.h"
 #include "windows_main.h"
 
 namespace {
@@ -48,7 +49,8 @@ QImage MapOfCommand(QStringList args) {
 }
 
 UtMinute At(int year, unsigned month, unsigned day, int hour, int minute) {
-  return UtMinute{std::chrono::sys_days{std::chrono::year{year} / month / day}} +
+  return UtMinute{std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} /
+                                        std::chrono::day{day}}} +
          minutes{hour * 60 + minute};
 }
 
@@ -108,11 +110,15 @@ class TimeSliderTest : public QObject {
     QTest::addColumn<QString>("date");     // of the instant reached
     QTest::addColumn<QString>("hours");    // its hour, as the field shows it
     QTest::addColumn<QString>("hourArg");  // and as the command takes it
-    QTest::newRow("lines only, before midnight") << false << false << 10 << "2026-08-12" << "21,67"
+    QTest::newRow("lines only, before midnight") << false << false << 10 << "2026-08-12"
+                                                 << "21,67"
                                                  << "21.67";
-    QTest::newRow("moon and rate, after midnight") << true << true << 33 << "2026-08-13" << "1,5"
+    QTest::newRow("moon and rate, after midnight") << true << true << 33 << "2026-08-13"
+                                                   << "1,5"
                                                    << "1.5";
-    QTest::newRow("rate, at dawn") << false << true << 52 << "2026-08-13" << "4,67" << "4.67";
+    QTest::newRow("rate, at dawn") << false << true << 52 << "2026-08-13"
+                                   << "4,67"
+                                   << "4.67";
   }
   void frameIsTheMapOfThePressAtTheInstant() {
     QFETCH(bool, moon);
@@ -161,8 +167,9 @@ class TimeSliderTest : public QObject {
     QVERIFY(!AnyModalWidget());
     StepByKeys(15);  // 01:30 of the next day
     QCOMPARE(Form1->Edit3->text(), QString("1,5"));
-    const QStringList both{"--rates", "--date", "2026-08-12", "--hour", "22", "--ra", "3", "--dec", "57",
-                           "--then", "--date", "2026-08-13", "--hour", "1.5", "--ra", "10", "--dec", "-20"};
+    const QStringList both{"--rates", "--date", "2026-08-12", "--hour", "22",     "--ra",
+                           "3",       "--dec",  "57",         "--then", "--date", "2026-08-13",
+                           "--hour",  "1.5",    "--ra",       "10",     "--dec",  "-20"};
     const QImage expected = MapOfCommand(both);
     QVERIFY(!expected.isNull());
     QVERIFY(SamePixels(Form1->Picture(), expected));
@@ -227,16 +234,17 @@ class TimeSliderTest : public QObject {
   // in the tab order.
   void sliderRowLiesUnderTheStrip() {
     QCOMPARE(Form1->frameGeometry(), QRect(192, 131, 724, 508));
-    for (QWidget* control :
-         {static_cast<QWidget*>(Form1->timeSlider->playButton), static_cast<QWidget*>(Form1->timeSlider->slider),
-          static_cast<QWidget*>(Form1->timeSlider->stepLabel),
-          static_cast<QWidget*>(Form1->timeSlider->stepComboBox),
-          static_cast<QWidget*>(Form1->timeSlider->instantLabel)}) {
+    for (QWidget* control : {static_cast<QWidget*>(Form1->timeSlider->playButton),
+                             static_cast<QWidget*>(Form1->timeSlider->slider),
+                             static_cast<QWidget*>(Form1->timeSlider->stepLabel),
+                             static_cast<QWidget*>(Form1->timeSlider->stepComboBox),
+                             static_cast<QWidget*>(Form1->timeSlider->instantLabel)}) {
       QVERIFY(control->isVisible());
       QVERIFY(QRect(0, 481, 724, 27).contains(control->geometry()));
       for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == control || !other->isVisible()) continue;
-        QVERIFY2(!other->geometry().intersects(control->geometry()), qPrintable(other->objectName()));
+        QVERIFY2(!other->geometry().intersects(control->geometry()),
+                 qPrintable(other->objectName()));
       }
     }
     const QFontMetrics metrics(Form1->timeSlider->stepLabel->font());
@@ -256,7 +264,6 @@ class TimeSliderTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Form1->timeSlider->slider);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form1->timeSlider->stepComboBox);
-
   }
 };
 
