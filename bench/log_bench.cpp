@@ -1,13 +1,24 @@
 // Whole-process speed of "skyvane log" over a whole made-up VMDB year
 // (tools/make_vmdb_sample.py --year: 100 000 rate rows, 30 000 magnitude
 // rows): importing the three files into a new database (goal: at most 3 s)
-// and "log zhr --bin 0.25" over it (goal: at most 0.5 s).
+// and "log zhr --bin 0.25" over it (goal: at most 0.5 s). In the process:
+// reading the Rate file, and the sky of the year's Perseid periods, through
+// EvaluatePeriods (one evaluator, the solar longitude per day) and through
+// SkyOfPeriod one period at a time (the direct evaluation it replaces).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "catalogue.h"
+#include "period_analysis.h"
+#include "vmdb_csv.h"
 
 namespace {
 
@@ -58,6 +69,70 @@ void BM_ZhrBinsOfYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ZhrBinsOfYear)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+void BM_ReadRateFileOfYear(benchmark::State& state) {
+  const std::string text = FileText(Folder() + "/Rate-IMO-VMDB-Year-2025.csv");
+  for (auto _ : state) {
+    const VmdbFile file = ReadVmdbCsv(text, {});
+    benchmark::DoNotOptimize(file.rates.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_ReadRateFileOfYear)->Unit(benchmark::kMillisecond);
+
+// The year's sessions and Perseid rate rows, and the catalogue's Perseids.
+struct PerseidYear {
+  ShowerCatalogue catalogue;
+  VmdbFile sessions;
+  std::vector<VmdbRate> rates;
+  std::unordered_map<int64_t, const VmdbSession*> sites;
+};
+const PerseidYear& Perseids() {
+  static const PerseidYear year = [] {
+    PerseidYear y;
+    y.catalogue = ShowerCatalogue::Parse(FileText(SKYVANE_SHOWERS_CSV), "showers.csv");
+    y.sessions = ReadVmdbCsv(FileText(Folder() + "/Session-IMO-VMDB-Year-2025.csv"), {});
+    for (const VmdbSession& s : y.sessions.sessions) y.sites.emplace(s.id, &s);
+    for (VmdbRate& r : ReadVmdbCsv(FileText(Folder() + "/Rate-IMO-VMDB-Year-2025.csv"), {}).rates) {
+      if (r.shower == "PER") y.rates.push_back(std::move(r));
+    }
+    return y;
+  }();
+  return year;
+}
+
+void BM_EvaluatePerseidPeriodsOfYear(benchmark::State& state) {
+  const PerseidYear& y = Perseids();
+  const Shower& per = *y.catalogue.Find("PER");
+  for (auto _ : state) {
+    const std::vector<PeriodZhrResult> results = EvaluatePeriods(per, per.r, y.rates, y.sites);
+    benchmark::DoNotOptimize(results.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(y.rates.size()));
+}
+BENCHMARK(BM_EvaluatePerseidPeriodsOfYear)->Unit(benchmark::kMillisecond);
+
+void BM_DirectSkyOfPerseidPeriodsOfYear(benchmark::State& state) {
+  const PerseidYear& y = Perseids();
+  const Shower& per = *y.catalogue.Find("PER");
+  for (auto _ : state) {
+    double sum = 0.0;
+    for (const VmdbRate& r : y.rates) {
+      const VmdbSession& site = *y.sites.at(r.sessionId);
+      sum += SkyOfPeriod(per, r.startUt, r.endUt, site.latitudeDeg, site.longitudeDeg).radiantAltitudeDeg;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(y.rates.size()));
+}
+BENCHMARK(BM_DirectSkyOfPerseidPeriodsOfYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

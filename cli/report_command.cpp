@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "night_command.h"
+#include "night_observations.h"
 #include "night_report.h"
+#include "observation_database.h"
 #include "offscreen.h"
 #include "output.h"
 #include "overlay_options.h"
@@ -21,17 +23,21 @@ std::string ReportUsage() {
       "                      --lat DEGREES --lon DEGREES [--zone HOURS | --tz NAME]\n"
       "                      [--lm MAG] [--step MINUTES] {OVERLAY_FLAGS}\n"
       "                      [--rates] [--night-total]\n"
-      "                      [--paper a4|letter] --out FILE.pdf\n"
+      "                      [--db FILE] [--paper a4|letter] --out FILE.pdf\n"
       "A PDF report of the night at one place: a page with the map at the best hour\n"
       "with its lines, shading and legend, the night chart, the inputs and the shower's\n"
       "data source, rise, set and twilight times, the best hour, the expected total and\n"
-      "the ephemeris of the Sun, the Moon and the planets at the best hour; for a\n"
-      "shower, a second page with its season at the place (as skyvane season gives it:\n"
+      "the ephemeris of the Sun, the Moon and the planets at the best hour. When the\n"
+      "observation log holds counts of the shower from that night and place, the\n"
+      "chart shows the observed hourly rates and a table lists the periods. For a\n"
+      "shower, a last page shows its season at the place (as skyvane season gives it:\n"
       "the chart, the best night and a table of the nights).\n\n"
       "Options: those of skyvane night (see skyvane night --help), and\n"
       "{OVERLAY_HELP}"
       "  --rates          the map is shaded with the hourly rate at the best hour\n"
       "  --night-total    the map is shaded with the meteors of the whole night\n"
+      "  --db FILE        the observation log (default: observations.sqlite in the\n"
+      "                   data folder, ~/.local/share/skyvane/; skipped when missing)\n"
       "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
       "  --out FILE.pdf   the report to write\n"
       "  --help           show this help\n\n"
@@ -53,12 +59,14 @@ int RunReportCommand(int argc, char** argv) {
   std::optional<ReportPaper> paper;
   std::string out;
   std::optional<std::string> showersFile;
+  std::optional<std::string> database;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
     for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
     for (const options::OptionSpec& extra :
          {options::OptionSpec{"--rates", false},
-          options::OptionSpec{"--night-total", false}, options::OptionSpec{"--paper", true},
+          options::OptionSpec{"--night-total", false}, options::OptionSpec{"--db", true},
+          options::OptionSpec{"--paper", true},
           options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
       specs.push_back(extra);
     }
@@ -69,6 +77,10 @@ int RunReportCommand(int argc, char** argv) {
       if (ReadOverlayOption(o, &overlays)) continue;
       if (o.name == "--rates") overlays.rateNow = true;
       if (o.name == "--night-total") overlays.nightTotal = true;
+      if (o.name == "--db") {
+        if (o.value.empty()) throw UsageError{"invalid value for --db: \"\" (expected a file name)"};
+        database = o.value;
+      }
       if (o.name == "--paper") {
         if (o.value == "a4" || o.value == "A4") {
           paper = ReportPaper::kA4;
@@ -98,8 +110,17 @@ int RunReportCommand(int argc, char** argv) {
   ShowerCatalogue catalogue;
   if (!LoadCatalogue("report", showersFile, &catalogue)) return 1;
   int status = 0;
-  const std::optional<NightSetup> night = Night("report", request, catalogue, &status);
+  std::optional<NightSetup> night = Night("report", request, catalogue, &status);
   if (!night) return status;
+  // The observer's counts of that night: a database named with --db must be
+  // readable; a faulty default one is reported and the report goes on.
+  const QString storeFault = AttachStoredObservations(
+      &*night, request, catalogue, database.value_or(DefaultObservationDatabasePath()), database.has_value());
+  if (!storeFault.isEmpty()) {
+    std::fprintf(stderr, "skyvane report: %s%s\n", database ? "" : "observations not shown: ",
+                 OneLineMessage(storeFault.toStdString()).c_str());
+    if (database) return 1;
+  }
   const QString error = WriteNightReport(*night, request, catalogue, overlays,
                                          paper.value_or(PaperOfLocale()), QString::fromStdString(out));
   if (!error.isEmpty()) {

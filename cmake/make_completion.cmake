@@ -1,6 +1,7 @@
-# Writes the bash completion of skyvane from the program's own table of
-# commands and each command's --help (script mode):
-#   cmake -DSKYVANE=<program> -DOUTPUT=<skyvane.bash> -P make_completion.cmake
+# Writes the bash and zsh completions of skyvane from the program's own table
+# of commands and each command's --help (script mode):
+#   cmake -DSKYVANE=<program> -DOUTPUT=<skyvane.bash> -DZSH_OUTPUT=<_skyvane>
+#         -P make_completion.cmake
 # `skyvane <TAB>` completes the commands, `skyvane COMMAND --<TAB>` that
 # command's options; a value after an option completes as a file name.
 
@@ -13,6 +14,7 @@ string(REPLACE "\n" ";" command_list "${commands}")
 string(REPLACE ";" " " command_words "${command_list}")
 
 set(cases "")
+set(zsh_cases "")
 foreach(command ${command_list})
   execute_process(COMMAND ${SKYVANE} ${command} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
@@ -23,6 +25,7 @@ foreach(command ${command_list})
   list(SORT options)
   string(REPLACE ";" " " options "${options}")
   string(APPEND cases "    ${command}) options=\"${options}\" ;;\n")
+  string(APPEND zsh_cases "    (${command}) options=(${options}) ;;\n")
 endforeach()
 
 file(WRITE ${OUTPUT} "# bash completion for skyvane, written from the program's table of commands.
@@ -42,4 +45,23 @@ ${cases}  esac
   fi
 }
 complete -o filenames -F _skyvane skyvane
+")
+
+file(WRITE ${ZSH_OUTPUT} "#compdef skyvane
+# zsh completion for skyvane, written from the program's table of commands.
+_skyvane() {
+  if (( CURRENT == 2 )); then
+    compadd -- ${command_words} --help --version --commands --showers
+    return
+  fi
+  local -a options
+  case \$words[2] in
+${zsh_cases}  esac
+  if [[ \$PREFIX == -* ]]; then
+    compadd -- \$options
+  else
+    _files
+  fi
+}
+_skyvane \"\$@\"
 ")

@@ -18,7 +18,8 @@ GridPlacement EarthPlacement() {
   return GridPlacement{kEarthFirstRow, kEarthFirstColumn, kEarthRows, kEarthColumns, 550, 500};
 }
 
-float MaxOf(const std::vector<float>& values) {
+template <class Cells>
+float MaxOf(const Cells& values) {
   float top = 0.0f;
   for (const float v : values) {
     if (v > top) top = v;

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+#include <unordered_map>
 
+#include "angles.h"
 #include "apparent_sun_moon.h"
 #include "shower_model.h"
 #include "solar_longitude.h"
@@ -23,6 +26,61 @@ std::string MonthDayText(const MonthDay& d) {
   std::snprintf(buffer, sizeof buffer, "%02d-%02d", static_cast<int>(d.month), static_cast<int>(d.day));
   return buffer;
 }
+// The solar longitude (SolarLongitudeDeg) of many instants of one
+// computation: computed once per day of UT, at 0 h, and interpolated by the
+// cubic through the four days around the instant. The error is under
+// 1/24 max|f''''| * 9/16 day^4: the Earth's monthly turn about the
+// Earth-Moon barycentre (6.4" over 29.5 days) gives f'''' about 4e-6 degrees
+// a day^4, so under 1e-7 degrees (tested to 1e-6). The days computed are the
+// object's own; nothing is shared.
+class DailySolarLongitude {
+ public:
+  double At(double jdUt) {
+    const double day = std::floor(jdUt - 0.5);  // the day's 0 h UT is day + 0.5
+    const double x = (jdUt - 0.5) - day;        // [0, 1)
+    double l[4];
+    for (int k = 0; k < 4; ++k) l[k] = Node(static_cast<int64_t>(day) + k - 1);
+    // Unwrapped across 360 -> 0.
+    for (int k = 1; k < 4; ++k) l[k] = l[k - 1] + WrapDegrees(l[k] - l[k - 1]);
+    // Lagrange on the nodes -1, 0, 1, 2.
+    const double wm1 = -x * (x - 1.0) * (x - 2.0) / 6.0;
+    const double w0 = (x + 1.0) * (x - 1.0) * (x - 2.0) / 2.0;
+    const double w1 = -(x + 1.0) * x * (x - 2.0) / 2.0;
+    const double w2 = (x + 1.0) * x * (x - 1.0) / 6.0;
+    return FoldDegrees(wm1 * l[0] + w0 * l[1] + w1 * l[2] + w2 * l[3]);
+  }
+
+ private:
+  double Node(int64_t day) {
+    const auto it = days_.find(day);
+    if (it != days_.end()) return it->second;
+    const double value = SolarLongitudeDeg(static_cast<double>(day) + 0.5);
+    days_.emplace(day, value);
+    return value;
+  }
+  std::unordered_map<int64_t, double> days_;
+};
+
+// SkyOfPeriod with the Sun and the Moon from a shared evaluator and the solar
+// longitude interpolated (both within 1e-6 degrees of SkyOfPeriod's).
+PeriodSky SkyOfPeriodWith(const Shower& shower, int64_t startUt, int64_t endUt, double latDeg,
+                          double lonEastDeg, SunMoonEvaluator& sunMoon, DailySolarLongitude& longitudes) {
+  PeriodSky sky;
+  const double middle = 0.5 * (static_cast<double>(startUt) + static_cast<double>(endUt));
+  sky.jdUt = JulianDayOfUtSeconds(middle);
+  sky.solarLongitudeDeg = longitudes.At(sky.jdUt);
+  const RadiantPlace radiant = RadiantAtSolarLongitude(shower, sky.solarLongitudeDeg);
+  const ApparentSunMoon place = sunMoon.At(sky.jdUt);
+  const SkyObserver observer = ObserverAt(place, latDeg, lonEastDeg);
+  double direction[3];
+  DirectionOfDate(place, radiant.raHours, radiant.decDeg, direction);
+  sky.trueRadiantAltitudeDeg = HorizontalOf(observer, direction).altitudeDeg;
+  sky.radiantAltitudeDeg = ObservedRadiantAltitudeDeg(sky.trueRadiantAltitudeDeg, shower.vInfKmS);
+  sky.sunAltitudeDeg = TopocentricOf(observer, place.sunAu).altitudeDeg;
+  sky.active = IsActive(shower, sky.jdUt);
+  return sky;
+}
+
 }  // namespace
 
 PeriodSky SkyOfPeriod(const Shower& shower, int64_t startUt, int64_t endUt, double latDeg,
@@ -47,19 +105,27 @@ PeriodSky SkyOfPeriod(const Shower& shower, int64_t startUt, int64_t endUt, doub
 std::vector<PeriodZhrResult> EvaluatePeriods(
     const Shower& shower, double r, const std::vector<VmdbRate>& rates,
     const std::unordered_map<int64_t, const VmdbSession*>& sessions) {
-  std::vector<PeriodZhrResult> out;
-  out.reserve(rates.size());
-  for (const VmdbRate& rate : rates) {
-    PeriodZhrResult result;
+  std::vector<PeriodZhrResult> out(rates.size());
+  // In order of time, so that the evaluator's two days of the Earth's place
+  // and the solar longitude's days serve every period of a night.
+  std::vector<std::size_t> order(rates.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return rates[a].startUt + rates[a].endUt < rates[b].startUt + rates[b].endUt;
+  });
+  SunMoonEvaluator sunMoon;
+  DailySolarLongitude longitudes;
+  for (const std::size_t index : order) {
+    const VmdbRate& rate = rates[index];
+    PeriodZhrResult& result = out[index];
     result.rate = &rate;
     const auto site = sessions.find(rate.sessionId);
     if (site == sessions.end()) {
       result.reason = "session " + std::to_string(rate.sessionId) + " is not in the database";
-      out.push_back(std::move(result));
       continue;
     }
-    result.sky = SkyOfPeriod(shower, rate.startUt, rate.endUt, site->second->latitudeDeg,
-                             site->second->longitudeDeg);
+    result.sky = SkyOfPeriodWith(shower, rate.startUt, rate.endUt, site->second->latitudeDeg,
+                                 site->second->longitudeDeg, sunMoon, longitudes);
     result.period = RatePeriod{static_cast<double>(rate.number), rate.teffHours, rate.f, rate.lm,
                                result.sky.radiantAltitudeDeg, result.sky.solarLongitudeDeg};
     if (result.sky.radiantAltitudeDeg > 0.0) result.zhr = PeriodZhr(result.period, r);
@@ -74,7 +140,6 @@ std::vector<PeriodZhrResult> EvaluatePeriods(
     } else {
       result.used = true;
     }
-    out.push_back(std::move(result));
   }
   return out;
 }

@@ -23,6 +23,7 @@
 #include "layered_picture.h"
 #include "layered_press.h"
 #include "map_shower.h"
+#include "night_observations.h"
 #include "output.h"
 #include "overlay.h"
 #include "picture.h"
@@ -276,9 +277,11 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   y = std::max(ly + 14, ry + 8);
   // The chart takes what the ephemeris table (about 125 points) and the
   // footer leave, up to the chart's own shape.
-  const double chartHeight = std::max(120.0, std::min(width * 0.6, H - kMarginPt - y - 150.0));
+  const double chartHeight =
+      std::max(120.0, std::min(width * 0.6, H - kMarginPt - y - 150.0 - ObservedPeriodsHeight(night)));
   DrawNightChart(p, QRectF(left, y, width, chartHeight), night.chart);
   y += chartHeight + 14;
+  y = DrawObservedPeriods(p, left, y, width, night);
 
   // Ephemeris of the Sun, the Moon and the planets at the best hour.
   int32_t selected[BodyCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};

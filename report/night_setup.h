@@ -8,9 +8,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "night_chart.h"
+#include "observed_period.h"
 #include "options.h"
 #include "time_zone.h"
 
@@ -50,6 +52,9 @@ struct NightSetup {
   bool percentOfZhr = false;   // rates as % of the ZHR (typed radiant or variable ZHR)
   double zhrAtMiddle = 0.0;    // the ZHR used at the middle of the night
   double r = 0.0;              // the population index used
+  // The observer's stored periods of this night (night_observations.h); none
+  // unless attached.
+  std::vector<ObservedPeriodRow> observedPeriods;
 };
 
 // Computes the night that begins on the request's civil date on its clock:

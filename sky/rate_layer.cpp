@@ -35,8 +35,9 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
   layer.cols = static_cast<int32_t>(axes.lonEastDeg.size());
   const size_t cols = axes.lonEastDeg.size();
   const size_t cells = axes.latDeg.size() * cols;
-  layer.hourlyRate.assign(cells, 0.0f);
-  layer.lowRadiant.assign(cells, 0);
+  // Left unset here: every row below writes each of its cells once.
+  layer.hourlyRate.resize(cells);
+  layer.lowRadiant.resize(cells);
   if (cells == 0) return layer;
 
   const sky_detail::InstantSky sky =
@@ -57,7 +58,16 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
         const float moonUpLimit = moonUp;
         const float rateAtZenith = zenithRate;
         for (int32_t row = rowBegin; row < rowEnd; ++row) {
-          if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) continue;
+          float* rateRow = layer.hourlyRate.data() + static_cast<size_t>(row) * cols;
+          uint8_t* lowRow = layer.lowRadiant.data() + static_cast<size_t>(row) * cols;
+          const auto nothingSeen = [&] {
+            std::fill_n(rateRow, cols, 0.0f);
+            std::fill_n(lowRow, cols, uint8_t{0});
+          };
+          if (grid.rowIsPlace[static_cast<size_t>(row)] == 0) {
+            nothingSeen();
+            continue;
+          }
           const sky_detail::RowCoefficients radiant = grid.Row(row, sky.radiant);
           const sky_detail::RowCoefficients sun = grid.Row(row, sky.sun);
           sky_detail::RowCoefficients moon = grid.Row(row, sky.moon);
@@ -65,10 +75,10 @@ RateLayer ComputeRateLayer(const GridAxes& axes, double jdUt, const ShowerRateIn
           moon.z += static_cast<float>((1.0 - grid.zenithHeight[static_cast<size_t>(row)]) *
                                        sky.moonShiftPerHeight);
           // The radiant never rises along this row: nothing to do.
-          if (radiant.z + std::sqrt(radiant.x * radiant.x + radiant.y * radiant.y) <= 0.0f)
+          if (radiant.z + std::sqrt(radiant.x * radiant.x + radiant.y * radiant.y) <= 0.0f) {
+            nothingSeen();
             continue;
-          float* rateRow = layer.hourlyRate.data() + static_cast<size_t>(row) * cols;
-          uint8_t* lowRow = layer.lowRadiant.data() + static_cast<size_t>(row) * cols;
+          }
           for (size_t start = 0; start < cols; start += sky_detail::kColumnChunk) {
             const size_t n = std::min(sky_detail::kColumnChunk, cols - start);
             const float* cosLon = grid.cosLon.data() + start;

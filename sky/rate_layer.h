@@ -13,6 +13,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "shower_rate_inputs.h"
@@ -28,14 +31,36 @@ struct GridAxes {
   std::vector<double> lonEastDeg;
 };
 
+// An allocator that leaves new elements of a trivial type uninitialised, for
+// grids whose every cell the computation writes: zero-filling a 550 x 500
+// float grid first is 1.1 MB of stores, a sixth of a layer's time.
+template <class T>
+struct WrittenLaterAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = WrittenLaterAllocator<U>;
+  };
+  WrittenLaterAllocator() = default;
+  template <class U>
+  explicit WrittenLaterAllocator(const WrittenLaterAllocator<U>& /*other*/) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 struct RateLayer {
   int32_t rows = 0, cols = 0;
   // rows * cols, row-major: the hourly rate; 0 where nothing is seen (radiant
   // down, Sun above -12 degrees).
-  std::vector<float> hourlyRate;
+  std::vector<float, WrittenLaterAllocator<float>> hourlyRate;
   // rows * cols: 1 where the radiant is above the horizon but under 20
   // degrees (the rate there is unreliable), else 0.
-  std::vector<uint8_t> lowRadiant;
+  std::vector<uint8_t, WrittenLaterAllocator<uint8_t>> lowRadiant;
 };
 
 // The hourly rate at every place of the grid at jdUt (Julian Day, UT).

@@ -299,10 +299,12 @@ ImportCounts ObservationStore::Import(const VmdbFile& file, std::vector<VmdbRefu
   return counts;
 }
 
-int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> rates) {
+int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> rates,
+                                     std::vector<VmdbMagnitude> magnitudes) {
   Exec("BEGIN IMMEDIATE");
   try {
     int64_t rateId = 0;
+    int64_t magnitudeId = 0;
     {
       STORE_STATEMENT(q, "SELECT COALESCE(MAX(id), 0) FROM sessions");
       q.Step();
@@ -312,6 +314,11 @@ int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> 
       STORE_STATEMENT(q, "SELECT COALESCE(MAX(rate_id), 0) FROM counts");
       q.Step();
       rateId = q.Int(0);
+    }
+    {
+      STORE_STATEMENT(q, "SELECT COALESCE(MAX(id), 0) FROM distributions");
+      q.Step();
+      magnitudeId = q.Int(0);
     }
     VmdbFile sessionFile;
     sessionFile.kind = VmdbKind::kSession;
@@ -323,10 +330,18 @@ int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> 
       r.sessionId = session.id;
       rateFile.rates.push_back(r);
     }
+    VmdbFile magnitudeFile;
+    magnitudeFile.kind = VmdbKind::kMagnitude;
+    for (VmdbMagnitude& m : magnitudes) {
+      m.id = ++magnitudeId;
+      m.sessionId = session.id;
+      magnitudeFile.magnitudes.push_back(m);
+    }
     std::vector<VmdbRefusal> refused;
     ImportCounts counts;
     ImportRows(sessionFile, &refused, &counts);
     ImportRows(rateFile, &refused, &counts);
+    if (!magnitudeFile.magnitudes.empty()) ImportRows(magnitudeFile, &refused, &counts);
     if (!refused.empty()) throw StoreError("the database " + path_ + ": " + refused.front().reason);
     Exec("COMMIT");
   } catch (...) {

@@ -86,12 +86,15 @@ class ObservationStore {
   // is thrown.
   ImportCounts Import(const VmdbFile& file, std::vector<VmdbRefusal>* refused);
 
-  // Adds one session (a night typed in the window) with its rate rows in one
-  // transaction, under new ids: the session one above the largest stored
-  // session id, the rows one above the largest stored Rate ID, in order. The
-  // ids given are ignored. Returns the session's id. On any fault the
-  // transaction is rolled back and StoreError is thrown.
-  int64_t AddSession(VmdbSession session, std::vector<VmdbRate> rates);
+  // Adds one session (a night typed in the window) with its rate rows and
+  // magnitude distributions in one transaction, under new ids: the session
+  // one above the largest stored session id, the rate rows one above the
+  // largest stored Rate ID and the distributions one above the largest
+  // stored Magnitude ID, in order. The ids given are ignored. Returns the
+  // session's id. On any fault the transaction is rolled back and StoreError
+  // is thrown.
+  int64_t AddSession(VmdbSession session, std::vector<VmdbRate> rates,
+                     std::vector<VmdbMagnitude> magnitudes = {});
 
   // The sessions, ordered by id; all when sessionIds is empty.
   std::vector<VmdbSession> Sessions(const std::vector<int64_t>& sessionIds);

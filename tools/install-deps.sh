@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils
   fonts-liberation fontconfig
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
-  xdotool time optipng pngquant man-db
+  xdotool time optipng pngquant man-db zsh
   liberfa-dev python3-ephem python3-icalendar python3-erfa python3-numpy
   libwebp-dev webp zlib1g-dev python3-pil
   clang libclang-rt-14-dev

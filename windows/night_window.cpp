@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "input_limits.h"
+#include "night_observations.h"
 #include "observation_database.h"
 #include "observations_window.h"
 #include "options.h"
@@ -139,13 +140,8 @@ void NightForm::ShowNight(const NightRequest& request) {
   try {
     NightSetup setup = ComputeNight(request, catalogue_);
     // The observer's stored counts of this shower, place and night.
-    QString storeFault;
-    const std::vector<NightStep>& steps = setup.chart.plan.steps;
-    if (request.showerCode && !steps.empty()) {
-      setup.chart.observed =
-          StoredObservedRates(DefaultObservationDatabasePath(), *request.showerCode, request.latDeg,
-                              request.lonEastDeg, steps.front().jdUt, steps.back().jdUt, &storeFault);
-    }
+    const QString storeFault =
+        AttachStoredObservations(&setup, request, catalogue_, DefaultObservationDatabasePath(), false);
     auto night = std::make_shared<const NightSetup>(std::move(setup));
     request_ = request;
     night_ = night;

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,9 +11,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -79,6 +82,7 @@ struct RowRead {
   bool empty = true;
   std::optional<int64_t> start, end;
   std::optional<double> teff, f, lm;
+  std::optional<double> raDeg, decDeg;  // the field centre, both or neither
   std::vector<std::pair<QString, int64_t>> counts;  // shower code, meteors
   QStringList faults;     // the row cannot be stored
   QStringList warnings;   // stored, but mind this
@@ -89,6 +93,34 @@ struct RowRead {
 QString CellText(const QTableWidget* table, int row, int column) {
   const QTableWidgetItem* item = table->item(row, column);
   return item == nullptr ? QString() : item->text().trimmed();
+}
+
+// The most meteors one magnitude class takes: far above any night's count,
+// and small enough that the halves of 14 classes add up exactly.
+constexpr double kMostMeteorsPerClass = 1.0e6;
+
+// A number of meteors in halves typed into a magnitude class ("2", "2.5",
+// "2,5"; empty is 0): the count of halves, or nullopt for anything but a
+// multiple of 0.5 from 0 to kMostMeteorsPerClass.
+std::optional<int64_t> ReadHalves(const QString& typed) {
+  if (typed.trimmed().isEmpty()) return int64_t{0};
+  const std::optional<double> v = ReadNumber(typed);
+  if (!v || *v < 0.0 || *v > kMostMeteorsPerClass) return std::nullopt;
+  const double twice = 2.0 * *v;
+  if (twice != std::floor(twice)) return std::nullopt;
+  return static_cast<int64_t>(twice);
+}
+
+// A count of halves as the table shows it: "12" or "12.5".
+QString HalvesText(int64_t halves) {
+  if (halves % 2 == 0) return QString::number(halves / 2);
+  return QString::number(static_cast<double>(halves) / 2.0, 'f', 1);
+}
+
+// "period 2" or "periods 2-3" (numbers of the periods table, from 1).
+QString PeriodsText(int first, int last) {
+  if (first == last) return QCoreApplication::translate("ObservationsWindow", "period %1").arg(first + 1);
+  return QCoreApplication::translate("ObservationsWindow", "periods %1-%2").arg(first + 1).arg(last + 1);
 }
 
 }  // namespace
@@ -120,7 +152,9 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   PeriodsTable->setObjectName(QStringLiteral("PeriodsTable"));
   PeriodsTable->setHorizontalHeaderLabels({QStringLiteral("Start (UT)"), QStringLiteral("End (UT)"),
                                            QStringLiteral("Teff (h)"),
-                                           QStringLiteral("Obstr. % or F"), QStringLiteral("lm")});
+                                           QStringLiteral("Obstr. % or F"), QStringLiteral("lm"),
+                                           QCoreApplication::translate("ObservationsWindow", "Field RA (°)"),
+                                           QCoreApplication::translate("ObservationsWindow", "Field Dec (°)")});
   PeriodsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   PeriodsTable->horizontalHeader()->setStretchLastSection(true);
 
@@ -134,6 +168,40 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   ExportButton->setObjectName(QStringLiteral("ExportButton"));
   ImportButton = new QPushButton(QStringLiteral("Import…"), this);
   ImportButton->setObjectName(QStringLiteral("ImportButton"));
+  // The magnitude distributions, made after the buttons above so that their
+  // places in the tab order are set below.
+  auto* magnitudesTitle = new QLabel(
+      QCoreApplication::translate("ObservationsWindow",
+                                  "Magnitude distributions: meteors per class of the period (or periods, "
+                                  "e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each"),
+      this);
+  magnitudesTitle->setWordWrap(true);
+  MagnitudesTable = new QTableWidget(0, kMagnitudeWarningsColumn + 1, this);
+  MagnitudesTable->setObjectName(QStringLiteral("MagnitudesTable"));
+  {
+    QStringList heads{QCoreApplication::translate("ObservationsWindow", "Period"),
+                      QCoreApplication::translate("ObservationsWindow", "Shower")};
+    for (int m = kBrightestClass; m <= kFaintestClass; ++m) {
+      // A true minus sign, and a plus on the faint classes, as the IMO's form writes them.
+      heads << (m < 0 ? QStringLiteral("\u2212%1").arg(-m) : m == 0 ? QStringLiteral("0") : QStringLiteral("+%1").arg(m));
+    }
+    heads << QCoreApplication::translate("ObservationsWindow", "Total")
+          << QCoreApplication::translate("ObservationsWindow", "Warnings");
+    MagnitudesTable->setHorizontalHeaderLabels(heads);
+  }
+  MagnitudesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  MagnitudesTable->horizontalHeader()->setStretchLastSection(true);
+  AddDistributionButton =
+      new QPushButton(QCoreApplication::translate("ObservationsWindow", "Add distribution"), this);
+  AddDistributionButton->setObjectName(QStringLiteral("AddDistributionButton"));
+  RemoveDistributionButton =
+      new QPushButton(QCoreApplication::translate("ObservationsWindow", "Remove distribution"), this);
+  RemoveDistributionButton->setObjectName(QStringLiteral("RemoveDistributionButton"));
+  setTabOrder(RemovePeriodButton, MagnitudesTable);
+  setTabOrder(MagnitudesTable, AddDistributionButton);
+  setTabOrder(AddDistributionButton, RemoveDistributionButton);
+  setTabOrder(RemoveDistributionButton, SaveButton);
+
   MessageLabel = new QLabel(this);
   MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
   MessageLabel->setTextFormat(Qt::PlainText);
@@ -154,9 +222,14 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   form->addLayout(observer);
   form->addLayout(site);
 
+  auto* periodButtons = new QHBoxLayout;
+  periodButtons->addWidget(AddPeriodButton);
+  periodButtons->addWidget(RemovePeriodButton);
+  periodButtons->addStretch(1);
+
   auto* rowButtons = new QHBoxLayout;
-  rowButtons->addWidget(AddPeriodButton);
-  rowButtons->addWidget(RemovePeriodButton);
+  rowButtons->addWidget(AddDistributionButton);
+  rowButtons->addWidget(RemoveDistributionButton);
   rowButtons->addStretch(1);
   rowButtons->addWidget(SaveButton);
   rowButtons->addWidget(ExportButton);
@@ -164,7 +237,10 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
-  column->addWidget(PeriodsTable, 1);
+  column->addWidget(PeriodsTable, 3);
+  column->addLayout(periodButtons);
+  column->addWidget(magnitudesTitle);
+  column->addWidget(MagnitudesTable, 2);
   column->addLayout(rowButtons);
   column->addWidget(MessageLabel);
 
@@ -177,6 +253,21 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
     if (row >= 0) PeriodsTable->removeRow(row);
     savedSessionId_.reset();
     Recompute();
+  });
+  connect(AddDistributionButton, &QPushButton::clicked, this, [this] {
+    MagnitudesTable->insertRow(MagnitudesTable->rowCount());
+    RecomputeMagnitudes();
+  });
+  connect(RemoveDistributionButton, &QPushButton::clicked, this, [this] {
+    const int row = MagnitudesTable->currentRow();
+    if (row >= 0) MagnitudesTable->removeRow(row);
+    savedSessionId_.reset();
+    RecomputeMagnitudes();
+  });
+  connect(MagnitudesTable, &QTableWidget::itemChanged, this, [this] {
+    if (recomputing_) return;
+    savedSessionId_.reset();
+    RecomputeMagnitudes();
   });
   connect(SaveButton, &QPushButton::clicked, this, [this] { Save(); });
   connect(ExportButton, &QPushButton::clicked, this, [this] {
@@ -207,8 +298,9 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
 
   RebuildColumns();
   PeriodsTable->insertRow(0);
+  MagnitudesTable->insertRow(0);
   Recompute();
-  resize(900, 420);
+  resize(1000, 620);
 }
 
 void ObservationsWindow::SetPlaceAndNight(double latDeg, double lonEastDeg, const QDate& night) {
@@ -311,7 +403,10 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
   const QString teff = CellText(table, row, ObservationsWindow::kTeffColumn);
   const QString obstruction = CellText(table, row, ObservationsWindow::kObstructionColumn);
   const QString lm = CellText(table, row, ObservationsWindow::kLmColumn);
-  out.empty = start.isEmpty() && end.isEmpty() && teff.isEmpty() && obstruction.isEmpty() && lm.isEmpty();
+  const QString ra = CellText(table, row, ObservationsWindow::kRaColumn);
+  const QString dec = CellText(table, row, ObservationsWindow::kDecColumn);
+  out.empty = start.isEmpty() && end.isEmpty() && teff.isEmpty() && obstruction.isEmpty() && lm.isEmpty() &&
+              ra.isEmpty() && dec.isEmpty();
   for (std::size_t i = 0; i < codes.size(); ++i) {
     out.empty = out.empty && CellText(table, row, ObservationsWindow::kFirstCountColumn + static_cast<int>(i)).isEmpty();
   }
@@ -357,6 +452,27 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
     out.lm.reset();
     fault(ObservationsWindow::kLmColumn, QStringLiteral("lm: 0 to 8"));
   }
+  // The field centre, as the VMDB takes it: degrees, both or neither.
+  if (!ra.isEmpty()) {
+    out.raDeg = ReadNumber(ra);
+    if (!out.raDeg || *out.raDeg < 0.0 || *out.raDeg > 360.0) {
+      out.raDeg.reset();
+      fault(ObservationsWindow::kRaColumn,
+            QCoreApplication::translate("ObservationsWindow", "field centre: RA in degrees, 0 to 360"));
+    }
+  }
+  if (!dec.isEmpty()) {
+    out.decDeg = ReadNumber(dec);
+    if (!out.decDeg || std::fabs(*out.decDeg) > 90.0) {
+      out.decDeg.reset();
+      fault(ObservationsWindow::kDecColumn,
+            QCoreApplication::translate("ObservationsWindow", "field centre: Dec in degrees, -90 to 90"));
+    }
+  }
+  if (ra.isEmpty() != dec.isEmpty()) {
+    fault(ra.isEmpty() ? ObservationsWindow::kRaColumn : ObservationsWindow::kDecColumn,
+          QCoreApplication::translate("ObservationsWindow", "field centre: both RA and Dec, or neither"));
+  }
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int c = ObservationsWindow::kFirstCountColumn + static_cast<int>(i);
     const QString text = CellText(table, row, c);
@@ -365,6 +481,137 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
       out.counts.emplace_back(codes[i], *n);
     } else {
       fault(c, codes[i] + QStringLiteral(": a whole number of meteors"));
+    }
+  }
+  return out;
+}
+
+// One row of the magnitude table as read, against the periods as read.
+struct MagnitudeRead {
+  bool empty = true;
+  int firstPeriod = 0;  // rows of the periods table, from 0
+  int lastPeriod = 0;
+  QString shower;
+  std::array<int64_t, ObservationsWindow::kClassCount> halfCounts{};  // classes -6 ... +7
+  int64_t totalHalves = 0;
+  int64_t startUt = 0;
+  int64_t endUt = 0;
+  QStringList faults;    // the distribution cannot be stored
+  QStringList warnings;  // stored, but mind this
+  std::vector<int> faultColumns;
+  std::vector<int> warningColumns;
+};
+
+// Reads row `row` of the magnitude table. periods: every row of the periods
+// table as read; codes: the count columns' showers.
+MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row, const std::vector<RowRead>& periods,
+                               const std::vector<QString>& codes) {
+  MagnitudeRead out;
+  const auto fault = [&](int column, const QString& text) {
+    out.faults << text;
+    out.faultColumns.push_back(column);
+  };
+  const QString periodText = CellText(table, row, ObservationsWindow::kMagnitudePeriodColumn);
+  out.shower = CellText(table, row, ObservationsWindow::kMagnitudeShowerColumn).toUpper();
+  out.empty = periodText.isEmpty() && out.shower.isEmpty();
+  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
+    out.empty = out.empty && CellText(table, row, ObservationsWindow::kFirstClassColumn + k).isEmpty();
+  }
+  if (out.empty) return out;
+
+  // The classes: halves, and their total.
+  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
+    const int c = ObservationsWindow::kFirstClassColumn + k;
+    if (const std::optional<int64_t> halves = ReadHalves(CellText(table, row, c))) {
+      out.halfCounts[static_cast<std::size_t>(k)] = *halves;
+      out.totalHalves += *halves;
+    } else {
+      fault(c, QCoreApplication::translate("ObservationsWindow",
+                                           "mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)")
+                   .arg(k + ObservationsWindow::kBrightestClass));
+    }
+  }
+  // The IMO's classic fault: halves that do not pair up.
+  if (out.totalHalves % 2 != 0) {
+    fault(ObservationsWindow::kMagnitudeTotalColumn,
+          QCoreApplication::translate("ObservationsWindow",
+                                      "total %1 is not a whole number: a meteor between two classes "
+                                      "counts 0.5 in each of them")
+              .arg(HalvesText(out.totalHalves)));
+  }
+
+  // The periods it covers.
+  static const QRegularExpression kRun(QStringLiteral("^(\\d{1,6})(?:\\s*[-\u2013]\\s*(\\d{1,6}))?$"));
+  const QRegularExpressionMatch run = kRun.match(periodText);
+  const int rows = static_cast<int>(periods.size());
+  bool periodsKnown = false;
+  if (run.hasMatch()) {
+    out.firstPeriod = run.captured(1).toInt() - 1;
+    out.lastPeriod = run.captured(2).isEmpty() ? out.firstPeriod : run.captured(2).toInt() - 1;
+    periodsKnown = out.firstPeriod >= 0 && out.firstPeriod <= out.lastPeriod && out.lastPeriod < rows;
+  }
+  if (!periodsKnown) {
+    fault(ObservationsWindow::kMagnitudePeriodColumn,
+          QCoreApplication::translate("ObservationsWindow",
+                                      "period: a row of the periods table, 1 to %1, or a run such as 1-2")
+              .arg(rows));
+  } else {
+    for (int p = out.firstPeriod; p <= out.lastPeriod && periodsKnown; ++p) {
+      const RowRead& period = periods[static_cast<std::size_t>(p)];
+      if (period.empty || !period.faults.isEmpty()) {
+        fault(ObservationsWindow::kMagnitudePeriodColumn,
+              period.empty ? QCoreApplication::translate("ObservationsWindow", "period %1 is empty").arg(p + 1)
+                           : QCoreApplication::translate("ObservationsWindow", "period %1 has a fault").arg(p + 1));
+        periodsKnown = false;
+      }
+    }
+  }
+  if (periodsKnown) {
+    out.startUt = *periods[static_cast<std::size_t>(out.firstPeriod)].start;
+    out.endUt = *periods[static_cast<std::size_t>(out.lastPeriod)].end;
+    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
+      out.startUt = std::min(out.startUt, *periods[static_cast<std::size_t>(p)].start);
+      out.endUt = std::max(out.endUt, *periods[static_cast<std::size_t>(p)].end);
+    }
+    if (out.endUt - out.startUt > kLongestPeriodSeconds) {
+      fault(ObservationsWindow::kMagnitudePeriodColumn,
+            QCoreApplication::translate("ObservationsWindow", "%1 span more than 0.49 days")
+                .arg(PeriodsText(out.firstPeriod, out.lastPeriod)));
+      periodsKnown = false;
+    }
+  }
+
+  const bool showerKnown = std::find(codes.begin(), codes.end(), out.shower) != codes.end();
+  if (!showerKnown) {
+    QStringList list;
+    for (const QString& code : codes) list << code;
+    fault(ObservationsWindow::kMagnitudeShowerColumn,
+          QCoreApplication::translate("ObservationsWindow", "shower: one of %1").arg(list.join(QStringLiteral(", "))));
+  }
+
+  // The total against the meteors counted: a warning, not a fault (an
+  // observer may have missed a magnitude); only for a row without faults.
+  if (periodsKnown && showerKnown && out.faults.isEmpty()) {
+    int64_t counted = 0;
+    bool any = false;
+    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
+      for (const auto& [code, n] : periods[static_cast<std::size_t>(p)].counts) {
+        if (code != out.shower) continue;
+        counted += n;
+        any = true;
+      }
+    }
+    if (!any) {
+      out.warnings << QCoreApplication::translate("ObservationsWindow", "no %1 count typed in %2")
+                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
+      out.warningColumns.push_back(ObservationsWindow::kMagnitudeShowerColumn);
+    } else if (2 * counted != out.totalHalves) {
+      out.warnings << QCoreApplication::translate("ObservationsWindow",
+                                                  "total %1 is not the %2 %3 meteors counted in %4")
+                          .arg(HalvesText(out.totalHalves))
+                          .arg(counted)
+                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
+      out.warningColumns.push_back(ObservationsWindow::kMagnitudeTotalColumn);
     }
   }
   return out;
@@ -449,11 +696,45 @@ void ObservationsWindow::Recompute() {
     if (!read.faults.isEmpty()) warnings->setBackground(kFaultColour);
     else if (!read.warnings.isEmpty()) warnings->setBackground(kWarningColour);
   }
+  RecomputeMagnitudes();
   recomputing_ = false;
 }
 
+void ObservationsWindow::RecomputeMagnitudes() {
+  const bool outer = recomputing_;
+  recomputing_ = true;
+  const QDate night = QDate::fromString(NightEdit->text().trimmed(), Qt::ISODate);
+  const std::vector<QString> codes = CountCodes();
+  std::vector<RowRead> periods;
+  for (int row = 0; row < PeriodsTable->rowCount(); ++row) {
+    periods.push_back(ReadRow(PeriodsTable, row, night, codes));
+  }
+  for (int row = 0; row < MagnitudesTable->rowCount(); ++row) {
+    for (int c = 0; c < MagnitudesTable->columnCount(); ++c) {
+      if (MagnitudesTable->item(row, c) == nullptr) MagnitudesTable->setItem(row, c, new QTableWidgetItem);
+      MagnitudesTable->item(row, c)->setBackground(QBrush());
+    }
+    for (int c : {kMagnitudeTotalColumn, kMagnitudeWarningsColumn}) {
+      QTableWidgetItem* item = MagnitudesTable->item(row, c);
+      item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    }
+    const MagnitudeRead read = ReadMagnitudeRow(MagnitudesTable, row, periods, codes);
+    MagnitudesTable->item(row, kMagnitudeTotalColumn)->setText(read.empty ? QString() : HalvesText(read.totalHalves));
+    QStringList notes = read.faults;
+    notes << read.warnings;
+    QTableWidgetItem* warnings = MagnitudesTable->item(row, kMagnitudeWarningsColumn);
+    warnings->setText(notes.join(QStringLiteral("; ")));
+    warnings->setToolTip(notes.join(QChar('\n')));
+    for (int c : read.warningColumns) MagnitudesTable->item(row, c)->setBackground(kWarningColour);
+    for (int c : read.faultColumns) MagnitudesTable->item(row, c)->setBackground(kFaultColour);
+    if (!read.faults.isEmpty()) warnings->setBackground(kFaultColour);
+    else if (!read.warnings.isEmpty()) warnings->setBackground(kWarningColour);
+  }
+  recomputing_ = outer;
+}
+
 bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>* rates,
-                                     QString* fault) const {
+                                     std::vector<VmdbMagnitude>* magnitudes, QString* fault) const {
   const QDate night = QDate::fromString(NightEdit->text().trimmed(), Qt::ISODate);
   if (!night.isValid()) {
     *fault = QStringLiteral("Night of: a date YYYY-MM-DD (the evening's)");
@@ -488,9 +769,12 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
   session->country = CountryEdit->text().trimmed().toStdString();
 
   rates->clear();
+  magnitudes->clear();
   const std::vector<QString> codes = CountCodes();
+  std::vector<RowRead> periods;
   for (int row = 0; row < PeriodsTable->rowCount(); ++row) {
-    const RowRead read = ReadRow(PeriodsTable, row, night, codes);
+    periods.push_back(ReadRow(PeriodsTable, row, night, codes));
+    const RowRead& read = periods.back();
     if (read.empty) continue;
     if (!read.faults.isEmpty()) {
       *fault = QStringLiteral("Period %1: %2").arg(row + 1).arg(read.faults.front());
@@ -510,6 +794,8 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
       rate.teffHours = *read.teff;
       rate.f = *read.f;
       rate.lm = *read.lm;
+      rate.raDeg = read.raDeg;
+      rate.decDeg = read.decDeg;
       rate.shower = code.toStdString();
       rate.method = "C";
       rate.number = n;
@@ -519,6 +805,24 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
   if (rates->empty()) {
     *fault = QStringLiteral("No period typed");
     return false;
+  }
+  for (int row = 0; row < MagnitudesTable->rowCount(); ++row) {
+    const MagnitudeRead read = ReadMagnitudeRow(MagnitudesTable, row, periods, codes);
+    if (read.empty) continue;
+    if (!read.faults.isEmpty()) {
+      *fault = QCoreApplication::translate("ObservationsWindow", "Distribution %1: %2")
+                   .arg(row + 1)
+                   .arg(read.faults.front());
+      return false;
+    }
+    VmdbMagnitude m;
+    m.id = static_cast<int64_t>(magnitudes->size()) + 1;
+    m.sessionId = 1;
+    m.shower = read.shower.toStdString();
+    m.startUt = read.startUt;
+    m.endUt = read.endUt;
+    m.halfCounts = read.halfCounts;
+    magnitudes->push_back(std::move(m));
   }
   return true;
 }
@@ -531,8 +835,9 @@ void ObservationsWindow::ShowMessage(const QString& text, bool fault) {
 bool ObservationsWindow::Save() {
   VmdbSession session;
   std::vector<VmdbRate> rates;
+  std::vector<VmdbMagnitude> magnitudes;
   QString fault;
-  if (!ReadSession(&session, &rates, &fault)) {
+  if (!ReadSession(&session, &rates, &magnitudes, &fault)) {
     ShowMessage(QStringLiteral("Not saved: ") + fault, true);
     return false;
   }
@@ -540,24 +845,29 @@ bool ObservationsWindow::Save() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(databasePath_).parent_path(), ec);
     ObservationStore store(databasePath_, ObservationStore::Mode::kCreate);
-    savedSessionId_ = store.AddSession(session, rates);
+    savedSessionId_ = store.AddSession(session, rates, magnitudes);
   } catch (const std::exception& e) {
     ShowMessage(QStringLiteral("Not saved: ") + QString::fromUtf8(e.what()), true);
     return false;
   }
-  ShowMessage(QStringLiteral("Saved as session %1 (%2 rate rows) in %3")
-                  .arg(*savedSessionId_)
-                  .arg(rates.size())
-                  .arg(QString::fromStdString(databasePath_)),
-              false);
+  QString saved = QStringLiteral("Saved as session %1 (%2 rate rows) in %3")
+                      .arg(*savedSessionId_)
+                      .arg(rates.size())
+                      .arg(QString::fromStdString(databasePath_));
+  if (!magnitudes.empty()) {
+    saved += QCoreApplication::translate("ObservationsWindow", "; %1 magnitude distributions")
+                 .arg(magnitudes.size());
+  }
+  ShowMessage(saved, false);
   return true;
 }
 
 bool ObservationsWindow::ExportTo(const QString& folder) {
   VmdbSession session;
   std::vector<VmdbRate> rates;
+  std::vector<VmdbMagnitude> magnitudes;
   QString fault;
-  if (!ReadSession(&session, &rates, &fault)) {
+  if (!ReadSession(&session, &rates, &magnitudes, &fault)) {
     ShowMessage(QStringLiteral("Not exported: ") + fault, true);
     return false;
   }
@@ -570,6 +880,7 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
       if (stored.size() == 1) {
         session = stored.front();
         rates = store.Rates({*savedSessionId_}, std::nullopt);
+        magnitudes = store.Magnitudes({*savedSessionId_}, std::nullopt);
         note = QStringLiteral(" (session %1 as saved)").arg(*savedSessionId_);
       }
     }
@@ -582,7 +893,7 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {dir + "/Session" + stem.toStdString(), WriteVmdbSessions({session})},
       {dir + "/Rate" + stem.toStdString(), WriteVmdbRates(rates)},
-      {dir + "/Magnitude" + stem.toStdString(), WriteVmdbMagnitudes({}, false)},
+      {dir + "/Magnitude" + stem.toStdString(), WriteVmdbMagnitudes(magnitudes, false)},
   };
   for (const auto& [path, bytes] : files) {
     if (const std::string error = ReplaceFile(path, bytes); !error.empty()) {
@@ -656,37 +967,4 @@ bool ObservationsWindow::ImportFiles(const QStringList& paths) {
   const bool clean = lines.size() == 1;
   ShowMessage(lines.join(QChar('\n')), !clean);
   return clean;
-}
-
-std::vector<ObservedRatePoint> StoredObservedRates(const std::string& databasePath, const std::string& code,
-                                                   double latDeg, double lonEastDeg, double startJdUt,
-                                                   double endJdUt, QString* fault) {
-  std::vector<ObservedRatePoint> points;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(databasePath, ec)) return points;
-  try {
-    ObservationStore store(databasePath, ObservationStore::Mode::kExisting);
-    std::vector<int64_t> near;
-    for (const VmdbSession& s : store.Sessions({})) {
-      double dLon = std::fabs(s.longitudeDeg - lonEastDeg);
-      dLon = std::min(dLon, 360.0 - dLon);
-      if (std::fabs(s.latitudeDeg - latDeg) <= kSamePlaceDeg && dLon <= kSamePlaceDeg) near.push_back(s.id);
-    }
-    if (near.empty()) return points;
-    for (const VmdbRate& r : store.Rates(near, code)) {
-      ObservedRatePoint o;
-      o.startJdUt = JulianDayOfUtSeconds(static_cast<double>(r.startUt));
-      o.endJdUt = JulianDayOfUtSeconds(static_cast<double>(r.endUt));
-      const double middle = 0.5 * (o.startJdUt + o.endJdUt);
-      if (middle < startJdUt || middle > endJdUt) continue;
-      const double n = static_cast<double>(r.number);
-      o.rate = n / r.teffHours;
-      o.sigma = std::sqrt(n) / r.teffHours;
-      points.push_back(o);
-    }
-  } catch (const std::exception& e) {
-    *fault = QString::fromUtf8(e.what());
-    points.clear();
-  }
-  return points;
 }

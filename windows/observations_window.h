@@ -1,6 +1,7 @@
 #pragma once
 // The "Observations" window: one night's counts typed in by the observer (a
-// session form and a table of periods), the ZHR of each period as it is
+// session form, a table of periods with their field centres, and a table of
+// magnitude distributions with half meteors), the ZHR of each period as it is
 // typed, warnings in place for the IMO's classic faults, and the observation
 // log's three actions: "Save" into the database, "Export for IMO…" (the
 // VMDB Session, Rate and Magnitude files) and "Import…" (VMDB files into the
@@ -19,20 +20,6 @@
 #include "night_chart.h"
 #include "vmdb_csv.h"
 
-// How far (degrees of latitude and of longitude) a stored session may lie
-// from a place and still count as observed there: a pixel of the main
-// window's map is about 0.6 degrees wide.
-inline constexpr double kSamePlaceDeg = 0.5;
-
-// The periods of shower `code` stored in the database at databasePath whose
-// middle lies in [startJdUt, endJdUt] and whose session lies within
-// kSamePlaceDeg of (latDeg, lonEastDeg), as observed rates N / Teff with
-// Poisson errors sqrt(N) / Teff. Empty when there is no database file; a
-// database that cannot be read gives no points and *fault the reason.
-std::vector<ObservedRatePoint> StoredObservedRates(const std::string& databasePath, const std::string& code,
-                                                   double latDeg, double lonEastDeg, double startJdUt,
-                                                   double endJdUt, QString* fault);
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +34,25 @@ class ObservationsWindow : public QWidget {
   static constexpr int kTeffColumn = 2;
   static constexpr int kObstructionColumn = 3;
   static constexpr int kLmColumn = 4;
-  static constexpr int kFirstCountColumn = 5;
+  // The field centre, degrees (J2000): both or neither.
+  static constexpr int kRaColumn = 5;
+  static constexpr int kDecColumn = 6;
+  static constexpr int kFirstCountColumn = 7;
+
+  // The magnitude table's columns: the period (a number of the periods
+  // table, "2", or a run of them, "2-3"), the shower (a count column's code),
+  // the meteors of each class -6 ... +7 (halves allowed), their total and the
+  // warnings.
+  static constexpr int kMagnitudePeriodColumn = 0;
+  static constexpr int kMagnitudeShowerColumn = 1;
+  static constexpr int kFirstClassColumn = 2;
+  static constexpr int kFaintestClass = 7;
+  static constexpr int kBrightestClass = -6;
+  static constexpr int kClassCount = kFaintestClass - kBrightestClass + 1;
+  static constexpr int kMagnitudeTotalColumn = kFirstClassColumn + kClassCount;
+  static constexpr int kMagnitudeWarningsColumn = kMagnitudeTotalColumn + 1;
+  // The column of magnitude class m, -6 to +7.
+  static constexpr int ClassColumn(int m) { return kFirstClassColumn + m - kBrightestClass; }
 
   // catalogue: the showers of the count columns and of the ZHRs (their r and
   // radiants). databasePath: the observation database of "Save" and
@@ -63,8 +68,8 @@ class ObservationsWindow : public QWidget {
   int ZhrColumn() const;
   int WarningsColumn() const;
 
-  // "Save": the typed session and its periods into the database in one
-  // transaction, under new ids. False (with the reason in the message line,
+  // "Save": the typed session, its periods and its magnitude distributions
+  // into the database in one transaction, under new ids. False (with the reason in the message line,
   // the typed values kept) when a cell is wrong or the database refuses.
   bool Save();
   // Writes Session-, Rate- and Magnitude-skyvane-NIGHT.csv into folder, the
@@ -74,7 +79,7 @@ class ObservationsWindow : public QWidget {
   // transaction; the refused rows are listed in the message line.
   bool ImportFiles(const QStringList& paths);
 
-  // Re-evaluates every row: ZHRs and warnings.
+  // Re-evaluates every row of both tables: ZHRs, totals and warnings.
   void Recompute();
 
   QLineEdit* ObserverEdit;
@@ -88,14 +93,21 @@ class ObservationsWindow : public QWidget {
   QTableWidget* PeriodsTable;
   QPushButton* AddPeriodButton;
   QPushButton* RemovePeriodButton;
+  QTableWidget* MagnitudesTable;
+  QPushButton* AddDistributionButton;
+  QPushButton* RemoveDistributionButton;
   QPushButton* SaveButton;
   QPushButton* ExportButton;
   QPushButton* ImportButton;
   QLabel* MessageLabel;
 
  private:
-  // The session and its Rate rows as typed; false with the first fault.
-  bool ReadSession(VmdbSession* session, std::vector<VmdbRate>* rates, QString* fault) const;
+  // The session, its Rate rows and its magnitude distributions as typed;
+  // false with the first fault.
+  bool ReadSession(VmdbSession* session, std::vector<VmdbRate>* rates,
+                   std::vector<VmdbMagnitude>* magnitudes, QString* fault) const;
+  // Totals and warnings of the magnitude table against the periods.
+  void RecomputeMagnitudes();
   // Sets the count columns for the typed night and place, keeping every
   // column that holds a count.
   void RebuildColumns();

@@ -1,8 +1,9 @@
-// The "Observations" window on an X server: a night's periods typed into the
-// real widgets show their ZHR, are saved and exported, and the exported files
-// go through the built `skyvane log` command to the same ZHR; the IMO's
-// classic faults are marked in place; the window opens from the main window
-// and from the Night window.
+// The "Observations" window on an X server: a night's periods (with a field
+// centre) and magnitude tallies with half meteors typed into the real widgets
+// show their ZHR and totals, are saved and exported, and the exported files
+// go through the built `skyvane log` command to the same ZHR, field centre
+// and magnitude classes; the IMO's classic faults are marked in place; the
+// window opens from the main window and from the Night window.
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -161,6 +162,51 @@ class ObservationsWindowTest : public QObject {
         if (!rows[r][k].isEmpty()) TypeCell(table, r, columns[k], rows[r][k]);
       }
     }
+    // The first period's field centre (Cygnus); the second has none.
+    TypeCell(table, 0, ObservationsWindow::kRaColumn, QStringLiteral("300.5"));
+    TypeCell(table, 0, ObservationsWindow::kDecColumn, QStringLiteral("42"));
+
+    // Magnitude tallies with half meteors: the PER meteors of period 1 (21),
+    // first with a half left over, and the SPO meteors of period 2 (9).
+    QTableWidget* mags = window.MagnitudesTable;
+    QTest::mouseClick(window.AddDistributionButton, Qt::LeftButton);
+    QCOMPARE(mags->rowCount(), 2);
+    TypeCell(mags, 0, ObservationsWindow::kMagnitudePeriodColumn, QStringLiteral("1"));
+    TypeCell(mags, 0, ObservationsWindow::kMagnitudeShowerColumn, QStringLiteral("PER"));
+    const std::pair<int, const char*> perTally[] = {{0, "1"}, {1, "2.5"}, {2, "4"}, {3, "6"}, {4, "5"}, {5, "2"}};
+    for (const auto& [m, text] : perTally) {
+      TypeCell(mags, 0, ObservationsWindow::ClassColumn(m), QString::fromLatin1(text));
+    }
+    const QString fractional = mags->item(0, ObservationsWindow::kMagnitudeWarningsColumn)->text();
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->text(), QStringLiteral("20.5"));
+    QVERIFY2(fractional.contains(QStringLiteral("total 20.5 is not a whole number")), qPrintable(fractional));
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->background().style(), Qt::SolidPattern);
+    QVERIFY(!window.Save());
+    QVERIFY2(window.MessageLabel->text().startsWith(QStringLiteral("Not saved: Distribution 1: total 20.5")),
+             qPrintable(window.MessageLabel->text()));
+    if (const QByteArray shot = qgetenv("SKYVANE_TEST_SHOT"); !shot.isEmpty()) {
+      // Not a check: the fractional total as the observer sees it.
+      window.grab().save(QString::fromLocal8Bit(shot).replace(QStringLiteral(".png"), QStringLiteral("-half.png")));
+    }
+    // The +2 class was 3.5, not 4: the total is whole and matches.
+    TypeCell(mags, 0, ObservationsWindow::ClassColumn(2), QStringLiteral("3,5"));
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->text(), QStringLiteral("20"));
+    QVERIFY2(mags->item(0, ObservationsWindow::kMagnitudeWarningsColumn)->text().contains(
+                 QStringLiteral("total 20 is not the 21 PER meteors counted in period 1")),
+             qPrintable(mags->item(0, ObservationsWindow::kMagnitudeWarningsColumn)->text()));
+    TypeCell(mags, 0, ObservationsWindow::ClassColumn(5), QStringLiteral("3"));
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->text(), QStringLiteral("21"));
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeWarningsColumn)->text(), QString());
+    QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeTotalColumn)->background().style(), Qt::NoBrush);
+    TypeCell(mags, 1, ObservationsWindow::kMagnitudePeriodColumn, QStringLiteral("2"));
+    TypeCell(mags, 1, ObservationsWindow::kMagnitudeShowerColumn, QStringLiteral("spo"));
+    TypeCell(mags, 1, ObservationsWindow::ClassColumn(3), QStringLiteral("4.5"));
+    TypeCell(mags, 1, ObservationsWindow::ClassColumn(4), QStringLiteral("4.5"));
+    QCOMPARE(mags->item(1, ObservationsWindow::kMagnitudeTotalColumn)->text(), QStringLiteral("9"));
+    QCOMPARE(mags->item(1, ObservationsWindow::kMagnitudeWarningsColumn)->text(), QString());
+    // What the Magnitude file must hold: classes -6 ... +7 of each distribution.
+    const QString perClasses = QStringLiteral("0;0;0;0;0;0;1;2.5;3.5;6;5;3;0;0");
+    const QString spoClasses = QStringLiteral("0;0;0;0;0;0;0;0;0;4.5;4.5;0;0;0");
 
     const ShowerCatalogue catalogue = Catalogue();
     const Shower& perseids = *catalogue.Find("PER");
@@ -190,6 +236,8 @@ class ObservationsWindowTest : public QObject {
     QTest::mouseClick(window.SaveButton, Qt::LeftButton);
     QVERIFY2(window.MessageLabel->text().startsWith(QStringLiteral("Saved as session 1 (4 rate rows)")),
              qPrintable(window.MessageLabel->text()));
+    QVERIFY2(window.MessageLabel->text().endsWith(QStringLiteral("; 2 magnitude distributions")),
+             qPrintable(window.MessageLabel->text()));
 
     const QString out = work.filePath(QStringLiteral("imo"));
     QVERIFY(QDir().mkpath(out));
@@ -204,7 +252,62 @@ class ObservationsWindowTest : public QObject {
     const Run import = Skyvane(QStringList{QStringLiteral("log"), QStringLiteral("import"),
                                            QStringLiteral("--db"), fresh} + files);
     QVERIFY2(import.status == 0, import.err.constData());
-    QVERIFY2(import.out.contains("Added 1 sessions, 2 periods (4 rate rows)"), import.out.constData());
+    QVERIFY2(import.out.contains("Added 1 sessions, 2 periods (4 rate rows) and 2 distributions; 0 rows were "
+                                 "already stored, 0 rows refused."),
+             import.out.constData());
+
+    // The files as a reader of the VMDB layout sees them: the field centre
+    // in Ra and Decl of the first period's rows, the tallies in the classes.
+    const auto csvRows = [](const QString& path) {
+      QFile f(path);
+      std::vector<QStringList> fields;
+      if (!f.open(QIODevice::ReadOnly)) return fields;
+      for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.isEmpty()) fields.push_back(QString::fromUtf8(line).split(QChar(';')));
+      }
+      return fields;
+    };
+    const std::vector<QStringList> rateRows = csvRows(files[1]);
+    QCOMPARE(rateRows.size(), std::size_t{5});
+    const qsizetype raAt = rateRows[0].indexOf(QStringLiteral("Ra"));
+    const qsizetype decAt = rateRows[0].indexOf(QStringLiteral("Decl"));
+    const qsizetype startAt = rateRows[0].indexOf(QStringLiteral("Start Date"));
+    QVERIFY(raAt >= 0 && decAt >= 0 && startAt >= 0);
+    for (std::size_t k = 1; k < rateRows.size(); ++k) {
+      const bool first = rateRows[k][startAt] == QStringLiteral("2026-08-12 22:00:00");
+      QCOMPARE(rateRows[k][raAt], first ? QStringLiteral("300.5") : QString());
+      QCOMPARE(rateRows[k][decAt], first ? QStringLiteral("42") : QString());
+    }
+    const std::vector<QStringList> magRows = csvRows(files[2]);
+    QCOMPARE(magRows.size(), std::size_t{3});
+    const qsizetype n6At = magRows[0].indexOf(QStringLiteral("Mag N6"));
+    const qsizetype showerAt = magRows[0].indexOf(QStringLiteral("Shower"));
+    QVERIFY(n6At >= 0 && showerAt >= 0);
+    QCOMPARE(magRows[1][showerAt], QStringLiteral("PER"));
+    QCOMPARE(magRows[1].mid(n6At, 14).join(QChar(';')), perClasses);
+    QCOMPARE(magRows[1][magRows[0].indexOf(QStringLiteral("Start Date"))], QStringLiteral("2026-08-12 22:00:00"));
+    QCOMPARE(magRows[1][magRows[0].indexOf(QStringLiteral("End Date"))], QStringLiteral("2026-08-12 23:00:00"));
+    QCOMPARE(magRows[2][showerAt], QStringLiteral("SPO"));
+    QCOMPARE(magRows[2].mid(n6At, 14).join(QChar(';')), spoClasses);
+
+    // The fresh database gives the same files back, and its PER
+    // distribution is the 21 meteors typed.
+    const QString back = work.filePath(QStringLiteral("back"));
+    const Run exported = Skyvane({QStringLiteral("log"), QStringLiteral("export"), QStringLiteral("--db"), fresh,
+                                  QStringLiteral("--out-dir"), back});
+    QVERIFY2(exported.status == 0, exported.err.constData());
+    for (const char* kind : {"Rate", "Magnitude"}) {
+      QFile typed(out + QStringLiteral("/%1-skyvane-2026-08-12.csv").arg(QLatin1String(kind)));
+      QFile again(back + QStringLiteral("/%1-skyvane.csv").arg(QLatin1String(kind)));
+      QVERIFY(typed.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+      QCOMPARE(again.readAll(), typed.readAll());
+    }
+    const Run population = Skyvane({QStringLiteral("log"), QStringLiteral("r"), QStringLiteral("--db"), fresh,
+                                    QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--json")});
+    QVERIFY2(population.status == 0, population.err.constData());
+    const QJsonObject fit = QJsonDocument::fromJson(population.out).object();
+    QCOMPARE(fit.value("meteors").toDouble(), 21.0);
+    QCOMPARE(fit.value("distributions").toInt(), 1);
     const Run zhr = Skyvane({QStringLiteral("log"), QStringLiteral("zhr"), QStringLiteral("--db"), fresh,
                              QStringLiteral("--shower"), QStringLiteral("PER"), QStringLiteral("--periods"),
                              QStringLiteral("--json")});
@@ -230,7 +333,7 @@ class ObservationsWindowTest : public QObject {
     // rest goes in.
     QVERIFY2(window.ImportFiles(files), qPrintable(window.MessageLabel->text()));
     QVERIFY2(window.MessageLabel->text().startsWith(
-                 QStringLiteral("Imported 0 sessions, 0 periods, 0 distributions; 5 rows already stored, 0 rows refused")),
+                 QStringLiteral("Imported 0 sessions, 0 periods, 0 distributions; 7 rows already stored, 0 rows refused")),
              qPrintable(window.MessageLabel->text()));
     const QString faulty = work.filePath(QStringLiteral("Rate-faulty.csv"));
     {
@@ -318,6 +421,123 @@ class ObservationsWindowTest : public QObject {
     }
     QCOMPARE(table->item(0, ObservationsWindow::kEndColumn)->text(), end);
     QCOMPARE(table->item(0, per)->text(), count);
+  }
+
+  // The field centre and the magnitude tallies, checked in place against two
+  // Perseid periods (6 and 4 meteors): faults stop "Save" and keep what was
+  // typed, warnings leave the session savable.
+  void tallyAndFieldCentreFaultsAreMarkedInPlace_data() {
+    QTest::addColumn<QString>("ra");
+    QTest::addColumn<QString>("dec");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("shower");
+    QTest::addColumn<QString>("classes");  // "MAG=COUNT ..."
+    QTest::addColumn<QString>("note");      // in the row's warnings; empty: none
+    QTest::addColumn<bool>("inPeriods");    // the note is the periods table's
+    QTest::addColumn<int>("markedColumn");  // -1: nothing marked
+    QTest::addColumn<bool>("savable");
+    const int total = ObservationsWindow::kMagnitudeTotalColumn;
+    const int period = ObservationsWindow::kMagnitudePeriodColumn;
+    const int shower = ObservationsWindow::kMagnitudeShowerColumn;
+    QTest::newRow("whole tally of one period") << "" << "" << "1" << "PER" << "2=2.5 3=3.5" << "" << false << -1 << true;
+    QTest::newRow("a run of periods") << "" << "" << "1-2" << "PER" << "1=0.5 2=4.5 3=5" << "" << false << -1 << true;
+    QTest::newRow("fractional total") << "" << "" << "1" << "PER" << "2=2.5 3=3" << "total 5.5 is not a whole number"
+                                      << false << total << false;
+    QTest::newRow("a class not in halves") << "" << "" << "1" << "PER" << "2=2.3 3=3" << "mag 2: meteors in halves"
+                                           << false << ObservationsWindow::ClassColumn(2) << false;
+    QTest::newRow("a negative class") << "" << "" << "1" << "PER" << "-1=-1 3=7" << "mag -1: meteors in halves"
+                                      << false << ObservationsWindow::ClassColumn(-1) << false;
+    QTest::newRow("total not the count") << "" << "" << "1" << "PER" << "2=2 3=3"
+                                         << "total 5 is not the 6 PER meteors counted in period 1" << false << total
+                                         << true;
+    QTest::newRow("no count of that shower") << "" << "" << "2" << "SPO" << "4=1" << "no SPO count typed in period 2"
+                                             << false << shower << true;
+    QTest::newRow("period not in the table") << "" << "" << "3" << "PER" << "3=6" << "period: a row of the periods table"
+                                             << false << period << false;
+    QTest::newRow("shower without a column") << "" << "" << "1" << "XYZ" << "3=6" << "shower: one of" << false << shower
+                                             << false;
+    QTest::newRow("field centre of both") << "300.5" << "42" << "" << "" << "" << "" << true << -1 << true;
+    QTest::newRow("field centre RA alone") << "300.5" << "" << "" << "" << "" << "both RA and Dec, or neither" << true
+                                           << ObservationsWindow::kDecColumn << false;
+    QTest::newRow("field centre Dec beyond the pole") << "300.5" << "95" << "" << "" << ""
+                                                      << "Dec in degrees, -90 to 90" << true
+                                                      << ObservationsWindow::kDecColumn << false;
+    QTest::newRow("field centre RA in hours beyond a turn") << "400" << "42" << "" << "" << ""
+                                                            << "RA in degrees, 0 to 360" << true
+                                                            << ObservationsWindow::kRaColumn << false;
+  }
+  void tallyAndFieldCentreFaultsAreMarkedInPlace() {
+    QFETCH(QString, ra);
+    QFETCH(QString, dec);
+    QFETCH(QString, period);
+    QFETCH(QString, shower);
+    QFETCH(QString, classes);
+    QFETCH(QString, note);
+    QFETCH(bool, inPeriods);
+    QFETCH(int, markedColumn);
+    QFETCH(bool, savable);
+    QTemporaryDir work;
+    const QString db = work.filePath(QStringLiteral("o.sqlite"));
+    ObservationsWindow window(Catalogue(), db.toStdString());
+    window.SetPlaceAndNight(52.5, 13.4, QDate(2026, 8, 12));
+    QTableWidget* table = window.PeriodsTable;
+    QTest::mouseClick(window.AddPeriodButton, Qt::LeftButton);
+    const int per = window.CountColumn(QStringLiteral("PER"));
+    const QStringList rows[] = {{"22:00", "23:00", "1.0", "", "6.2", "6"}, {"23:00", "23:30", "0.5", "", "6.3", "4"}};
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < 5; ++c) table->item(r, c)->setText(rows[r][c]);
+      table->item(r, per)->setText(rows[r][5]);
+    }
+    table->item(0, ObservationsWindow::kRaColumn)->setText(ra);
+    table->item(0, ObservationsWindow::kDecColumn)->setText(dec);
+    QTableWidget* mags = window.MagnitudesTable;
+    mags->item(0, ObservationsWindow::kMagnitudePeriodColumn)->setText(period);
+    mags->item(0, ObservationsWindow::kMagnitudeShowerColumn)->setText(shower);
+    for (const QString& cell : classes.split(QChar(' '), Qt::SkipEmptyParts)) {
+      const int m = cell.section(QChar('='), 0, 0).toInt();
+      mags->item(0, ObservationsWindow::ClassColumn(m))->setText(cell.section(QChar('='), 1));
+    }
+    QTableWidget* marked = inPeriods ? table : mags;
+    const int warningsColumn = inPeriods ? window.WarningsColumn() : ObservationsWindow::kMagnitudeWarningsColumn;
+    const QString warnings = marked->item(0, warningsColumn)->text();
+    if (note.isEmpty()) {
+      QCOMPARE(warnings, QString());
+      QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudeWarningsColumn)->text(), QString());
+    } else {
+      QVERIFY2(warnings.contains(note), qPrintable(warnings));
+    }
+    for (int c = 0; c < marked->columnCount(); ++c) {
+      if (c == warningsColumn) continue;
+      QCOMPARE(marked->item(0, c)->background().style(), c == markedColumn ? Qt::SolidPattern : Qt::NoBrush);
+    }
+    QCOMPARE(window.Save(), savable);
+    if (!savable) {
+      QVERIFY2(window.MessageLabel->text().startsWith(inPeriods ? QStringLiteral("Not saved: Period 1: ")
+                                                                : QStringLiteral("Not saved: Distribution 1: ")),
+               qPrintable(window.MessageLabel->text()));
+      QVERIFY(!QFile::exists(db));
+      QCOMPARE(mags->item(0, ObservationsWindow::kMagnitudePeriodColumn)->text(), period);
+      QCOMPARE(table->item(0, ObservationsWindow::kRaColumn)->text(), ra);
+      return;
+    }
+    // Saved: the database holds the field centre and the tally in halves
+    // (read by the sqlite3 program).
+    const auto sql = [&](const char* query) {
+      QProcess p;
+      p.start(QStringLiteral("sqlite3"), {db, QString::fromLatin1(query)});
+      return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()).trimmed() : QStringLiteral("(failed)");
+    };
+    QCOMPARE(sql("SELECT COALESCE(ra, 'none') || ' ' || COALESCE(dec, 'none') FROM periods ORDER BY start_ut LIMIT 1"),
+             ra.isEmpty() ? QStringLiteral("none none") : ra + QChar(' ') + dec + QStringLiteral(".0"));
+    if (!period.isEmpty()) {
+      int64_t halves = 0;
+      for (const QString& cell : classes.split(QChar(' '), Qt::SkipEmptyParts)) {
+        halves += std::llround(2.0 * cell.section(QChar('='), 1).toDouble());
+      }
+      QCOMPARE(sql("SELECT shower, h_n6 + h_n5 + h_n4 + h_n3 + h_n2 + h_n1 + h_0 + h_1 + h_2 + h_3 + h_4 + h_5 + "
+                   "h_6 + h_7 FROM distributions"),
+               QStringLiteral("%1|%2").arg(shower).arg(halves));
+    }
   }
 
   // Tab runs down the form's left column, then its right one, then to the
@@ -434,6 +654,42 @@ class ObservationsWindowTest : public QObject {
     QCOMPARE(points[1].startJdUt, JulianDayOfUtSeconds(static_cast<double>(*ParseUtSeconds("2026-08-12 23:00:00"))));
     if (const QByteArray shot = qgetenv("SKYVANE_TEST_SHOT"); !shot.isEmpty()) {
       night->grab().save(QString::fromLocal8Bit(shot).replace(QStringLiteral(".png"), QStringLiteral("-night.png")));
+    }
+
+    // "Save report…" writes the same night: its table lists the two
+    // periods with the ZHR the window showed (pdftotext reads the page).
+    QVERIFY(night->WriteReport);
+    QTemporaryDir work;
+    const QString pdf = work.filePath(QStringLiteral("night.pdf"));
+    QCOMPARE(night->WriteReport(*night->Night(), night->Request(), pdf), QString());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\n'))) {
+      lines << line.simplified();
+    }
+    QVERIFY2(lines.contains(QStringLiteral("Observed: 2 periods, 66 meteors (observation log; ZHR with r = 2.20)")),
+             qPrintable(lines.join(QChar('\n'))));
+    const ShowerCatalogue catalogue = Catalogue();
+    const Shower& perseids = *catalogue.Find("PER");
+    const Period periods[] = {
+        {"2026-08-12 22:00:00", "2026-08-12 23:00:00", 1.0, 1.0, 6.2, 21},
+        {"2026-08-12 23:00:00", "2026-08-13 00:30:00", 1.4, *ObstructionFactor(10.0), 6.4, 45},
+    };
+    const char* spans[] = {"2026-08-12 22:00 – 23:00", "2026-08-12 23:00 – 00:30"};
+    for (int r = 0; r < 2; ++r) {
+      const PeriodZhrResult expected = Expected(perseids, periods[r]);
+      const double sigma = std::sqrt(0.5 + static_cast<double>(periods[r].per)) *
+                           CorrectionFactor(expected.period, perseids.r) / periods[r].teff;
+      const QString row = QStringLiteral("%1 %2 %3 %4 %5 ± %6")
+                              .arg(QString::fromUtf8(spans[r]))
+                              .arg(periods[r].teff, 0, 'f', 2)
+                              .arg(periods[r].lm, 0, 'f', 2)
+                              .arg(periods[r].per)
+                              .arg(*expected.zhr, 0, 'f', 1)
+                              .arg(sigma, 0, 'f', 1);
+      QVERIFY2(lines.contains(row), qPrintable(row + QStringLiteral("\n") + lines.join(QChar('\n'))));
     }
 
     // Central Europe further west (6.5 E): not the site.

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -395,6 +396,132 @@ TEST(LogCommand, BadUsageIsOneLineAndStatusTwo) {
     EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
     EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
   }
+}
+
+// "skyvane report" over a night of the log: the sample's session 1
+// (Hochheide, 52.38 N 13.06 E, 2026-08-12) shows its six Perseid periods in
+// the report's table with the ZHR of the README's formula and the sigma of
+// a bin of one period, read back by pdftotext; from the default database as
+// from --db; none for another place or a typed radiant; a database named
+// with --db that cannot be read stops the report, a faulty default one is
+// reported and the report goes on.
+TEST(ReportCommand, ShowsTheObservedPeriodsOfItsNight) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString db = dir.filePath(QStringLiteral("obs.sqlite"));
+  ASSERT_EQ(Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files).status, 0);
+  const QStringList hochheide = {QStringLiteral("report"), QStringLiteral("--shower"), QStringLiteral("PER"),
+                                 QStringLiteral("--date"), QStringLiteral("2026-08-12"), QStringLiteral("--lat"),
+                                 QStringLiteral("52.38"), QStringLiteral("--lon"), QStringLiteral("13.06"),
+                                 QStringLiteral("--tz"), QStringLiteral("Europe/Berlin")};
+  // The default database lives under XDG_DATA_HOME: none there at first.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const QString data = dir.filePath(QStringLiteral("data"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+  const auto report = [&](const QStringList& args, const QString& pdf) {
+    return RunProgram(QStringLiteral(SKYVANE_EXECUTABLE), args + QStringList{QStringLiteral("--out"), pdf}, QString(),
+                      env);
+  };
+  const auto text = [](const QString& pdf) {
+    return RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).out;
+  };
+
+  // The expected rows from the log's own periods and the README's formulas.
+  const Result periods = Log({QStringLiteral("zhr"), QStringLiteral("--db"), db, QStringLiteral("--shower"),
+                              QStringLiteral("PER"), QStringLiteral("--session"), QStringLiteral("1"),
+                              QStringLiteral("--periods"), QStringLiteral("--json")});
+  ASSERT_EQ(periods.status, 0) << periods.err.toStdString();
+  const QJsonObject zhr = QJsonDocument::fromJson(periods.out.toUtf8()).object();
+  const double r = zhr.value(QStringLiteral("r")).toDouble();
+  const QJsonArray rows = zhr.value(QStringLiteral("periods")).toArray();
+  ASSERT_EQ(rows.size(), 6);
+  QStringList expected;
+  int meteors = 0, notUsed = 0;
+  for (const QJsonValue& v : rows) {
+    const QJsonObject p = v.toObject();
+    const double n = p.value(QStringLiteral("n")).toDouble();
+    const double teff = p.value(QStringLiteral("teff")).toDouble();
+    const double c = std::pow(r, 6.5 - p.value(QStringLiteral("lm")).toDouble()) * p.value(QStringLiteral("f")).toDouble() /
+                     std::sin(p.value(QStringLiteral("radiantAltitudeDeg")).toDouble() * std::numbers::pi / 180.0);
+    const QString start = p.value(QStringLiteral("start")).toString();
+    const QString end = p.value(QStringLiteral("end")).toString();
+    expected << QStringLiteral("%1 %2 – %3").arg(start.left(10), start.mid(11, 5), end.mid(11, 5)) +
+                    QStringLiteral(" %1 %2 %3 %4 ± %5")
+                        .arg(teff, 0, 'f', 2)
+                        .arg(p.value(QStringLiteral("lm")).toDouble(), 0, 'f', 2)
+                        .arg(static_cast<int>(n))
+                        .arg(n * c / teff, 0, 'f', 1)
+                        .arg(std::sqrt(0.5 + n) * c / teff, 0, 'f', 1);
+    meteors += static_cast<int>(n);
+    if (!p.value(QStringLiteral("used")).toBool()) ++notUsed;
+  }
+  const auto checkTable = [&](const QString& page) {
+    EXPECT_TRUE(page.contains(QStringLiteral("Observed: 6 periods, %1 meteors").arg(meteors))) << page.toStdString();
+    // The table's lines with their runs of spaces made one.
+    QStringList lines;
+    for (const QString& line : page.split(QLatin1Char('\n'))) lines << line.simplified();
+    for (const QString& row : expected) {
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(row); }))
+          << row.toStdString() << "\n" << page.toStdString();
+    }
+    // A period a profile would not take says why.
+    EXPECT_EQ(page.count(QStringLiteral("not used: ")), notUsed) << page.toStdString();
+  };
+
+  const QString withDb = dir.filePath(QStringLiteral("with-db.pdf"));
+  const Result run = report(hochheide + QStringList{QStringLiteral("--db"), db}, withDb);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.err, QString());
+  checkTable(text(withDb));
+
+  // No default database: the report as before, no table.
+  const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+  ASSERT_EQ(report(hochheide, plain).status, 0);
+  EXPECT_FALSE(text(plain).contains(QStringLiteral("Observed:")));
+  // The same database as the default one.
+  ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/skyvane")));
+  ASSERT_TRUE(QFile::copy(db, data + QStringLiteral("/skyvane/observations.sqlite")));
+  const QString byDefault = dir.filePath(QStringLiteral("default.pdf"));
+  ASSERT_EQ(report(hochheide, byDefault).status, 0);
+  checkTable(text(byDefault));
+
+  // Two degrees further south (no session within half a degree) and a typed
+  // radiant: no observations.
+  QStringList elsewhere = hochheide;
+  elsewhere[elsewhere.indexOf(QStringLiteral("52.38"))] = QStringLiteral("50.38");
+  QStringList typed = hochheide;
+  typed.replace(1, QStringLiteral("--ra"));
+  typed.replace(2, QStringLiteral("3.2"));
+  typed.insert(3, QStringLiteral("--dec"));
+  typed.insert(4, QStringLiteral("58"));
+  for (const QStringList& args : {elsewhere, typed}) {
+    const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+    const Result none = report(args + QStringList{QStringLiteral("--db"), db}, pdf);
+    ASSERT_EQ(none.status, 0) << none.err.toStdString();
+    EXPECT_FALSE(text(pdf).contains(QStringLiteral("Observed:"))) << args.join(QLatin1Char(' ')).toStdString();
+  }
+
+  // A --db that is missing or not a database: status 1, one line, no report,
+  // the file as it was.
+  const QString notes = dir.filePath(QStringLiteral("notes.sqlite"));
+  Write(notes, "not a database\n");
+  for (const QString& bad : {dir.filePath(QStringLiteral("missing.sqlite")), notes}) {
+    const QString pdf = dir.filePath(QStringLiteral("refused.pdf"));
+    const Result refused = report(hochheide + QStringList{QStringLiteral("--db"), bad}, pdf);
+    EXPECT_EQ(refused.status, 1) << bad.toStdString();
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("skyvane report: "))) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count(QLatin1Char('\n')), 1) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
+  EXPECT_EQ(Bytes(notes), QByteArray("not a database\n"));
+  // A default database that is not one: said on stderr, the report written.
+  QFile::remove(data + QStringLiteral("/skyvane/observations.sqlite"));
+  Write(data + QStringLiteral("/skyvane/observations.sqlite"), "not a database\n");
+  const QString despite = dir.filePath(QStringLiteral("despite.pdf"));
+  const Result warned = report(hochheide, despite);
+  EXPECT_EQ(warned.status, 0) << warned.err.toStdString();
+  EXPECT_TRUE(warned.err.startsWith(QStringLiteral("skyvane report: observations not shown: "))) << warned.err.toStdString();
+  EXPECT_TRUE(QFile::exists(despite));
 }
 
 // Every "skyvane log" line of the README's section runs, in order, in a

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "period_analysis.h"
@@ -205,3 +206,74 @@ TEST(UtTime, ReadsAndWritesTheFilesTimes) {
 }
 
 }  // namespace
+
+// EvaluatePeriods shares one Sun-and-Moon evaluator and interpolates the
+// solar longitude between days; periods given out of time order, spread over
+// a year (across the 360 -> 0 turn at the March equinox), at two places,
+// keep their order and come within 1e-6 degrees of SkyOfPeriod's direct
+// evaluation at each instant.
+TEST(EvaluatePeriods, SharedSkyAgreesWithTheDirectOneWithinAMicrodegree) {
+  Shower shower;
+  shower.code = "TST";
+  shower.start = MonthDay{1, 1};
+  shower.end = MonthDay{12, 31};
+  shower.maxSolarLongitudeDeg = 140.0;
+  shower.raDeg = 48.0;
+  shower.decDeg = 58.0;
+  shower.dRaDegPerDay = 1.35;
+  shower.dDecDegPerDay = 0.12;
+  shower.vInfKmS = 20.0;  // slow: zenith attraction applied
+  shower.r = 2.2;
+  VmdbSession north, south;
+  north.id = 1;
+  north.latitudeDeg = 52.4;
+  north.longitudeDeg = 13.1;
+  south.id = 2;
+  south.latitudeDeg = -32.4;
+  south.longitudeDeg = 20.8;
+  const std::unordered_map<int64_t, const VmdbSession*> sessions{{1, &north}, {2, &south}};
+  std::vector<VmdbRate> rates;
+  // Starts in a scrambled order: days 0 ... 364 of 2026 (k * 97 mod 365),
+  // hours spread over the day, 20 to 90 minutes long, then every two hours
+  // across the solar longitude's turn to 0 (J2000 ecliptic: 2026-03-21 near
+  // 0 h UT, some 9 hours after the equinox of date).
+  const int64_t year = *ParseUtSeconds("2026-01-01 00:00:00");
+  for (int64_t k = 0; k < 365; ++k) {
+    VmdbRate r;
+    r.id = k + 1;
+    r.sessionId = 1 + k % 2;
+    r.startUt = year + (k * 97 % 365) * 86400 + (k * 7919 % 86400);
+    r.endUt = r.startUt + 1200 + (k * 131 % 4200);
+    r.teffHours = 0.3;
+    r.number = k % 17;
+    rates.push_back(r);
+  }
+  for (int64_t k = 12; k >= 0; --k) {
+    VmdbRate r;
+    r.id = static_cast<int64_t>(rates.size()) + 1;
+    r.sessionId = 1;
+    r.startUt = *ParseUtSeconds("2026-03-20 12:00:00") + k * 7200;
+    r.endUt = r.startUt + 600;
+    r.teffHours = 0.15;
+    rates.push_back(r);
+  }
+  const std::vector<PeriodZhrResult> results = EvaluatePeriods(shower, shower.r, rates, sessions);
+  ASSERT_EQ(results.size(), rates.size());
+  bool crossedTheTurn = false;
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    const VmdbRate& rate = rates[i];
+    EXPECT_EQ(results[i].rate, &rate);
+    const VmdbSession& site = *sessions.at(rate.sessionId);
+    const PeriodSky direct = SkyOfPeriod(shower, rate.startUt, rate.endUt, site.latitudeDeg, site.longitudeDeg);
+    const PeriodSky& shared = results[i].sky;
+    EXPECT_EQ(shared.jdUt, direct.jdUt);
+    const double dl = std::remainder(shared.solarLongitudeDeg - direct.solarLongitudeDeg, 360.0);
+    EXPECT_LT(std::fabs(dl), 1e-6) << rate.id;
+    EXPECT_NEAR(shared.trueRadiantAltitudeDeg, direct.trueRadiantAltitudeDeg, 1e-6) << rate.id;
+    EXPECT_NEAR(shared.radiantAltitudeDeg, direct.radiantAltitudeDeg, 1e-6) << rate.id;
+    EXPECT_NEAR(shared.sunAltitudeDeg, direct.sunAltitudeDeg, 1e-6) << rate.id;
+    EXPECT_EQ(shared.active, direct.active);
+    crossedTheTurn = crossedTheTurn || direct.solarLongitudeDeg < 0.1;
+  }
+  EXPECT_TRUE(crossedTheTurn);
+}

@@ -116,9 +116,16 @@ def active_perseids(result, folder):
 
 
 def pdf_page(result, folder):
-    with open(os.path.join(folder, "report.pdf"), "rb") as f:
+    name = output_file(result.args[-1])
+    with open(os.path.join(folder, name), "rb") as f:
         head = f.read(5)
-    return None if head == b"%PDF-" else "report.pdf is no PDF"
+    return None if head == b"%PDF-" else f"{name} is no PDF"
+
+
+def observed_periods(result, folder):
+    text = subprocess.run(["pdftotext", os.path.join(folder, output_file(result.args[-1])), "-"],
+                          capture_output=True, text=True).stdout
+    return None if "Observed: 6 periods" in text else "the report lists no observed periods"
 
 
 FACTS = [
@@ -128,6 +135,7 @@ FACTS = [
     (r"^skyvane showers --ics", ics_events),
     (r"^skyvane showers --date 2026-08-12 --time 22:00", active_perseids),
     (r"^skyvane report ", pdf_page),
+    (r"^skyvane report .*--db ", observed_periods),
 ]
 
 
