@@ -81,20 +81,23 @@ GridAxes MapGridAxes() {
   return axes;
 }
 
+std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                    PressReport* report) {
+  if (!inputs.overlays.nightTotal && !inputs.overlays.rateNow) return std::nullopt;
+  try {
+    const GridAxes axes = MapGridAxes();
+    return inputs.overlays.nightTotal ? NightTotalShading(inputs, axes, report)
+                                      : RateNowShading(inputs, epoch, axes);
+  } catch (const std::invalid_argument& e) {
+    throw Exception(e.what());
+  }
+}
+
 PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
   FpGuard guard;
   const PressEpoch epoch = PressEpochOf(inputs);
   PressReport report;
-  std::optional<Shading> shading;
-  if (inputs.overlays.nightTotal || inputs.overlays.rateNow) {
-    try {
-      const GridAxes axes = MapGridAxes();
-      shading = inputs.overlays.nightTotal ? NightTotalShading(inputs, axes, &report)
-                                           : RateNowShading(inputs, epoch, axes);
-    } catch (const std::invalid_argument& e) {
-      throw Exception(e.what());
-    }
-  }
+  std::optional<Shading> shading = PressShading(inputs, epoch, &report);
   layers.ReplaceShading(std::move(shading));
   DrawPressLines(layers.Lines(), inputs, epoch);
   return report;

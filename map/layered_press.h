@@ -23,6 +23,14 @@ struct PressReport {
 // this length.
 inline constexpr double kNightStepMinutes = 10.0;
 
+// The shading of a press at epoch (PressEpochOf(inputs)): the night total,
+// the rate now or none, as DrawPress chooses it; the night total's best
+// places go into report. Throws Exception for a bad dark-sky limiting
+// magnitude or shower number. Runs inside an FpGuard.
+struct PressEpoch;
+std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                    PressReport* report);
+
 // One press: the instant and the Sun (PressEpochOf), the shading, then the
 // lines (DrawPressLines). The shading is the night total of the date when
 // inputs.overlays.nightTotal is set, else the hourly rate at the instant when

@@ -60,12 +60,22 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
   picture.height = placement.pictureHeight;
   picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
   const double levelsPerValue = static_cast<double>(kShadeLevels - 1) / scaleMax;
-  std::vector<uint32_t> opaque(kShadeLevels), pale(kShadeLevels);
-  for (int32_t i = 0; i < kShadeLevels; ++i) {
-    const Color colour = ViridisColour(static_cast<double>(i) / (kShadeLevels - 1));
-    opaque[static_cast<size_t>(i)] = (kShadingAlpha << 24) | colour;
-    pale[static_cast<size_t>(i)] = ((kShadingAlpha / 2) << 24) | colour;
-  }
+  // The colours of the levels, opaque and pale: constants, made once (the
+  // time slider shades a frame at a time).
+  struct LevelColours {
+    std::array<uint32_t, kShadeLevels> opaque{}, pale{};
+  };
+  static const LevelColours levels = [] {
+    LevelColours l;
+    for (int32_t i = 0; i < kShadeLevels; ++i) {
+      const Color colour = ViridisColour(static_cast<double>(i) / (kShadeLevels - 1));
+      l.opaque[static_cast<size_t>(i)] = (kShadingAlpha << 24) | colour;
+      l.pale[static_cast<size_t>(i)] = ((kShadingAlpha / 2) << 24) | colour;
+    }
+    return l;
+  }();
+  const std::array<uint32_t, kShadeLevels>& opaque = levels.opaque;
+  const std::array<uint32_t, kShadeLevels>& pale = levels.pale;
   for (int32_t r = 0; r < placement.rows; ++r) {
     const int32_t y = placement.firstRow + r;
     if (y < 0 || y >= picture.height) continue;

@@ -94,6 +94,12 @@ class LayeredPicture::LineLayer : public Canvas {
     for (const LineOp& op : ops_) Apply(*canvas_, op);
   }
 
+  size_t Count() const { return ops_.size(); }
+  // Forgets the operations from index mark on.
+  void Truncate(size_t mark) {
+    if (mark < ops_.size()) ops_.resize(mark);
+  }
+
  private:
   void Do(LineOp op) {
     Apply(*canvas_, op);
@@ -117,6 +123,25 @@ void LayeredPicture::ReplaceShading(std::optional<Shading> shading) {
   FpCheckpoint();
   if (!shading && !shading_) return;  // nothing to compose again
   shading_ = std::move(shading);
+  ComposeAgain();
+}
+
+size_t LayeredPicture::LinesMark() const { return lines_->Count(); }
+
+void LayeredPicture::RewindLines(size_t mark, std::optional<Shading> shading) {
+  FpCheckpoint();
+  lines_->Truncate(mark);
+  shading_ = std::move(shading);
+  ComposeAgain();
+}
+
+void LayeredPicture::RewindLines(size_t mark) {
+  FpCheckpoint();
+  lines_->Truncate(mark);
+  ComposeAgain();
+}
+
+void LayeredPicture::ComposeAgain() {
   // The world is copied into the composed picture's own memory where it has
   // the same size and format, then the shading and the lines go over it.
   if (composed_.size() == world_.size() && composed_.format() == world_.format() &&

@@ -32,6 +32,20 @@ class LayeredPicture : public MapLayers {
   Canvas& Lines() override;
   void ReplaceShading(std::optional<Shading> shading) override;
 
+  // The lines layer's state as a mark: the number of operations it keeps.
+  // Taken before a press, it lets RewindLines take that press back.
+  size_t LinesMark() const;
+  // Forgets every line operation after mark (a mark taken earlier; a larger
+  // one forgets nothing), replaces the shading with shading and composes
+  // again: the world, the shading, the operations kept, from a fresh canvas
+  // whose pen, brush and position then are those the kept operations left.
+  // Drawing what was forgotten again gives the same picture. A
+  // floating-point checkpoint first: a pending fault throws with nothing
+  // changed.
+  void RewindLines(size_t mark, std::optional<Shading> shading);
+  // The same, keeping the current shading.
+  void RewindLines(size_t mark);
+
   // World, shading and lines.
   const QImage& Composed() const { return composed_; }
   // World and shading, without the lines (the background of an SVG file).
@@ -41,6 +55,9 @@ class LayeredPicture : public MapLayers {
  private:
   class LineLayer;
   void Compose(QImage* target) const;
+  // The world copied into the composed picture, then Compose and the kept
+  // lines replayed.
+  void ComposeAgain();
 
   QImage world_;
   QImage composed_;

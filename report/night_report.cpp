@@ -31,6 +31,7 @@
 #include "svg_canvas.h"
 #include "svg_map_layers.h"
 #include "language.h"
+#include "season_section.h"
 
 namespace {
 // Page layout in points (1/72 inch); the painter is scaled to them.
@@ -337,6 +338,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
              Translated("NightReport", "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
                                         "moonlit sky model; altitudes without refraction")
                  .arg(QStringLiteral("1.4")));
+  DrawSeasonPage(pdf, p, request, catalogue, kMarginPt);
   p.end();
   buffer.close();
   const std::string reason = ReplaceFile(

@@ -5,6 +5,8 @@
 // rise, set and twilight times, the best hour and the expected total, and the
 // ephemeris of the Sun, the Moon and the planets for the place at the best
 // hour. Text is drawn as text (fonts embedded), the chart as vector lines.
+// For a shower a second page follows: its season at the place
+// (season_section.h).
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "SkyvaneU1.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <chrono>
+#include <cmath>
 
 #include "SkyvaneUnit2.h"
 #include "calculate.h"
@@ -36,6 +39,7 @@
 #include "shower_picker.h"
 #include "shower_source.h"
 #include "language.h"
+#include "time_slider.h"
 
 TForm1* Form1 = nullptr;
 
@@ -75,6 +79,9 @@ TForm1::TForm1(QWidget* owner)
   PinFontsToPixels(this);
   // uic places a top-level window at the origin; the layout's place is here.
   move(192, 131);
+  // The first program's window was 480 high; the time slider's row under the
+  // strip makes it taller. Every control of the layout keeps its place.
+  resize(724, 508);
 
   // The layout writes the defaults with a decimal comma; they are read with
   // the locale's separator, so they are written with it.
@@ -126,6 +133,9 @@ TForm1::TForm1(QWidget* owner)
   observationsButton->show();
   QWidget::setTabOrder(showerComboBox, observationsButton);
   connect(observationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
+  // The time slider's row, after every other control in the tab order.
+  timeSlider = new TimeSlider(this, observationsButton);
+  timeSlider->Moved = [this](UtMinute instant) { return SliderMoved(instant); };
   Button1->setFocus();
 }
 
@@ -159,6 +169,12 @@ void TForm1::Button1Click() {
     JulianDay(inputs.year, inputs.month, inputs.day, inputs.hour, inputs.minute, &jd);
     inputs.shower = MapShowerAt(*shower, jd);
   }
+  // The slider takes this press once it is drawn; a press that fails leaves
+  // none to move.
+  latest_.reset();
+  nightShown_.reset();
+  timeSlider->Disable();
+  const std::size_t mark = layers_->LinesMark();
   try {
     DrawPress(*layers_, inputs);
   } catch (...) {
@@ -168,6 +184,87 @@ void TForm1::Button1Click() {
     throw;
   }
   overlays_->ShowLegend(layers_->CurrentShading());
+  latest_ = LatestPress{mark, texts, inputs.overlays, showerPicker_->PickedCode().toStdString(),
+                        inputs.year, inputs.month, inputs.day};
+  if (inputs.overlays.nightTotal) nightShown_ = std::array<int32_t, 3>{inputs.year, inputs.month, inputs.day};
+  double jd = 0.0;
+  JulianDay(inputs.year, inputs.month, inputs.day, inputs.hour, inputs.minute, &jd);
+  FpClear();
+  // Years 1 to 9999: the slider's dates are those the date picker shows.
+  if (std::isfinite(jd) && jd >= 1721426.0 && jd <= 5373483.0) {
+    std::optional<SliderPlace> place;
+    if (nightWindow_ != nullptr && nightWindow_->Night() != nullptr) {
+      place = SliderPlace{nightWindow_->Request().latDeg, nightWindow_->Request().lonEastDeg};
+    }
+    timeSlider->StartAt(UtMinuteOf(jd), place);
+  }
+}
+
+bool TForm1::SliderMoved(UtMinute instant) {
+  if (!latest_) return false;
+  bool drawn = false;
+  RunCommand([&] {
+    const auto day = std::chrono::floor<std::chrono::days>(instant);
+    const std::chrono::year_month_day date{day};
+    const auto minuteOfDay = static_cast<int>((instant - day).count());
+    const char separator = LocaleDecimalSeparator();
+    // The fields show the instant; the shower picker follows them (its
+    // radiant for a picked shower).
+    DateTimePicker1->setDate(QDate(int{date.year()}, static_cast<int>(unsigned{date.month()}),
+                                   static_cast<int>(unsigned{date.day()})));
+    Edit3->setText(SliderHoursText(minuteOfDay / 60, minuteOfDay % 60, separator));
+    const std::string& code = latest_->showerCode;
+    CalculateTexts texts = latest_->texts;
+    texts.hours = Edit3->text().toStdString();
+    texts.date = DateTimePicker1->text().toStdString();
+    if (!code.empty() && showerPicker_->PickedCode().toStdString() == code) {
+      texts.declination = Edit2->text().toStdString();
+      texts.rightAscension = Edit1->text().toStdString();
+    }
+    statusLine->setText(QCoreApplication::translate("TimeSlider", "Map at %1")
+                            .arg(timeSlider->instantLabel->text()));
+    RefreshOnExit refresh(Image1);
+    FpGuard guard;
+    MapInputs inputs = ReadCalculateInputs(texts, separator);
+    inputs.overlays = latest_->overlays;
+    if (const Shower* shower = showerPicker_->Catalogue().Find(code)) {
+      double jd = 0.0;
+      JulianDay(inputs.year, inputs.month, inputs.day, inputs.hour, inputs.minute, &jd);
+      inputs.shower = MapShowerAt(*shower, jd);
+    }
+    // A night total stays the press's night, moved by the slider's whole
+    // days; computed again only when the night changes.
+    bool keepShading = false;
+    std::optional<std::array<int32_t, 3>> night;
+    if (inputs.overlays.nightTotal) {
+      const std::chrono::year_month_day pressDay{std::chrono::year{latest_->year},
+                                                 std::chrono::month{static_cast<unsigned>(latest_->month)},
+                                                 std::chrono::day{static_cast<unsigned>(latest_->day)}};
+      std::array<int32_t, 3> fields{latest_->year, latest_->month, latest_->day};
+      if (pressDay.ok()) {
+        const std::chrono::year_month_day moved{std::chrono::sys_days{pressDay} +
+                                                std::chrono::days{timeSlider->DayOffset()}};
+        fields = {int{moved.year()}, static_cast<int32_t>(unsigned{moved.month()}),
+                  static_cast<int32_t>(unsigned{moved.day()})};
+      }
+      inputs.nightYear = fields[0];
+      inputs.nightMonth = fields[1];
+      inputs.nightDay = fields[2];
+      night = fields;
+      keepShading = nightShown_ == night;
+    }
+    nightShown_.reset();
+    try {
+      DrawPressFrame(*layers_, latest_->mark, inputs, keepShading);
+    } catch (...) {
+      overlays_->ShowLegend(layers_->CurrentShading());
+      throw;
+    }
+    nightShown_ = night;
+    overlays_->ShowLegend(layers_->CurrentShading());
+    drawn = true;
+  });
+  return drawn;
 }
 
 const QImage& TForm1::Picture() const { return layers_->Composed(); }
@@ -179,6 +276,9 @@ void TForm1::Button2Click() {
   Image1->SetPicture(&layers->Composed());
   layers_ = std::move(layers);
   overlays_->ShowLegend(std::nullopt);
+  latest_.reset();
+  nightShown_.reset();
+  timeSlider->Disable();
 }
 
 void TForm1::Button3Click() { PrintFormImage(grab().toImage()); }

@@ -5,7 +5,15 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "calculate.h"
+#include "map_inputs.h"
+#include "time_slider.h"
 
 #include "image_control.h"
 #include "locale_separator.h"
@@ -70,6 +78,16 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   QLabel* statusLine = nullptr;
   NightForm* Night() const { return nightWindow_; }
 
+  // The time slider under the strip (its own row, which makes the window
+  // taller than the first program's): it moves the instant of the latest
+  // press. Disabled until a press, again after "Clear".
+  TimeSlider* timeSlider = nullptr;
+  // The slider at instant: the date picker and "Hours" show it, the latest
+  // press is drawn again there (DrawPressFrame) over the presses before it,
+  // the status line names it. False (with the message shown) when the frame
+  // failed.
+  bool SliderMoved(UtMinute instant);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +95,19 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // The night request of the inputs at a place; false with a message when an
   // input does not read.
   bool ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* request, QString* why) const;
+
+  // The latest press, as the time slider draws it again: the lines layer's
+  // mark before it, its texts, options and picked shower, its date.
+  struct LatestPress {
+    std::size_t mark = 0;
+    CalculateTexts texts;
+    MapOverlayOptions overlays;
+    std::string showerCode;
+    int32_t year = 0, month = 0, day = 0;
+  };
+  std::optional<LatestPress> latest_;
+  // The night whose total the shading shows now (a night-total press).
+  std::optional<std::array<int32_t, 3>> nightShown_;
 
   NightForm* nightWindow_ = nullptr;
   ObservationsWindow* observationsWindow_ = nullptr;

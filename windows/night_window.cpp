@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 #include <cmath>
 
 #include "input_limits.h"
@@ -16,6 +18,7 @@
 #include "observation_database.h"
 #include "observations_window.h"
 #include "options.h"
+#include "season_view.h"
 #include "time_zone.h"
 #include "language.h"
 
@@ -72,6 +75,11 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   MessageLabel->setTextFormat(Qt::PlainText);
   MessageLabel->setStyleSheet(QStringLiteral("color: #b2182b"));
   ChartView = new NightChartView(this);
+  ViewTabs = new QTabWidget(this);
+  ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
+  Season = new SeasonView(this);
+  ViewTabs->addTab(ChartView, QCoreApplication::translate("NightForm", "Night"));
+  ViewTabs->addTab(Season, QCoreApplication::translate("NightForm", "Season"));
 
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(Translated("NightForm", "Latitude °N"), this));
@@ -88,7 +96,7 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
   column->addWidget(MessageLabel);
-  column->addWidget(ChartView, 1);
+  column->addWidget(ViewTabs, 1);
   resize(1000, 660);
 
   connect(ShowButton, &QPushButton::clicked, this, [this] { ShowClick(); });
@@ -98,6 +106,15 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   connect(SaveChartButton, &QPushButton::clicked, this, [this] { SaveChartClick(); });
   connect(SaveReportButton, &QPushButton::clicked, this, [this] { SaveReportClick(); });
   connect(observationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
+  connect(ViewTabs, &QTabWidget::currentChanged, this, [this] { RefreshSeason(); });
+}
+
+void NightForm::SeasonClick() { ViewTabs->setCurrentWidget(Season); }
+
+void NightForm::RefreshSeason() {
+  if (ViewTabs->currentWidget() != Season || !seasonStale_ || !night_) return;
+  seasonStale_ = false;
+  Season->ShowSeasonOf(request_, catalogue_);
 }
 
 void NightForm::ObservationsClick() {
@@ -130,6 +147,8 @@ void NightForm::ShowNight(const NightRequest& request) {
     request_ = request;
     night_ = night;
     ChartView->SetChart(night);
+    seasonStale_ = true;
+    RefreshSeason();
     MessageLabel->clear();
     if (!storeFault.isEmpty()) MessageLabel->setText(Translated("NightForm", "Observations not shown: ") + storeFault);
     setWindowTitle(Translated("NightForm", "Night: %1").arg(night->placeLabel));

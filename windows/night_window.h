@@ -10,6 +10,8 @@
 
 class ObservationsWindow;
 class QLabel;
+class QTabWidget;
+class SeasonView;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +27,8 @@ class NightChartView : public QWidget {
  private:
   std::shared_ptr<const NightSetup> night_;
   ObservationsWindow* observations_ = nullptr;
+  bool seasonStale_ = true;  // the season view shows another night's season
+  void RefreshSeason();
 };
 
 class NightForm : public QWidget {
@@ -62,6 +66,12 @@ class NightForm : public QWidget {
   QPushButton* observationsButton;
   QLabel* MessageLabel;
   NightChartView* ChartView;
+  // "Night" and "Season": the night chart, or the season of the night's
+  // shower at its place (computed when the view is first shown for a night).
+  QTabWidget* ViewTabs;
+  SeasonView* Season;
+  // Shows the "Season" view, its season computed for the night last shown.
+  void SeasonClick();
 
   // Writes the report of the night last shown to path (.pdf); returns an
   // empty string or the reason it failed. Set by the main window, whose
@@ -73,4 +83,6 @@ class NightForm : public QWidget {
   NightRequest request_;
   std::shared_ptr<const NightSetup> night_;
   ObservationsWindow* observations_ = nullptr;
+  bool seasonStale_ = true;  // the season view shows another night's season
+  void RefreshSeason();
 };

@@ -153,8 +153,9 @@ class WindowsTest : public QObject {
 
   void windowsHaveTheirPlacesAndCaptions() {
     // Under an X server without a window manager the windows have no frame:
-    // outer and inner geometry coincide.
-    QCOMPARE(Form1->frameGeometry(), QRect(192, 131, 724, 480));
+    // outer and inner geometry coincide. The first program's 724 x 480, with
+    // the time slider's row (28 pixels) under the strip.
+    QCOMPARE(Form1->frameGeometry(), QRect(192, 131, 724, 508));
     QCOMPARE(Form1->windowTitle(), QString::fromUtf8("Skyvane © the authors"));
     QCOMPARE(Form1->font().family(), QString("Liberation Sans"));
     QCOMPARE(Form1->font().pixelSize(), 11);

@@ -293,9 +293,10 @@ const QStringList kBerlinPerseids = {QStringLiteral("--shower"), QStringLiteral(
                                      QStringLiteral("--lon"),    QStringLiteral("13.4"),
                                      QStringLiteral("--tz"),     QStringLiteral("Europe/Berlin")};
 
-// One page that pdftoppm renders, with the shower, the place and the best
-// hour as text, every font embedded.
-TEST(ReportCommand, OnePageWithShowerPlaceAndBestHour) {
+// The night's page that pdftoppm renders, with the shower, the place and the
+// best hour as text, every font embedded; then the season's page with the
+// best night of "skyvane season".
+TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
   const Result run = Report(kBerlinPerseids + QStringList{QStringLiteral("--rates"), QStringLiteral("--moon"),
@@ -303,8 +304,24 @@ TEST(ReportCommand, OnePageWithShowerPlaceAndBestHour) {
                                                           QStringLiteral("--out"), pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+  const QString seasonPage = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(seasonPage.contains(QStringLiteral("The season at one place: Perseids (PER)"))) << seasonPage.toStdString();
+  QProcess season;
+  season.start(QStringLiteral(SKYVANE_EXECUTABLE),
+               {QStringLiteral("season"), QStringLiteral("--shower"), QStringLiteral("PER"),
+                QStringLiteral("--year"), QStringLiteral("2026"), QStringLiteral("--lat"),
+                QStringLiteral("52.5"), QStringLiteral("--lon"), QStringLiteral("13.4"),
+                QStringLiteral("--tz"), QStringLiteral("Europe/Berlin"), QStringLiteral("--json")});
+  ASSERT_TRUE(season.waitForFinished(60000));
+  ASSERT_EQ(season.exitCode(), 0) << season.readAllStandardError().toStdString();
+  const QString bestNight = QJsonDocument::fromJson(season.readAllStandardOutput())
+                                .object()
+                                .value(QStringLiteral("bestNight"))
+                                .toString();
+  EXPECT_FALSE(bestNight.isEmpty());
+  EXPECT_TRUE(seasonPage.contains(QStringLiteral("Best night: ") + bestNight)) << seasonPage.toStdString();
 
   int status = -1;
   Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),

@@ -1,0 +1,156 @@
+#include "season_section.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "season_chart.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SeasonSection", text); }
+
+QString IsoText(const options::IsoDate& d) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(d.year, 4, 10, QLatin1Char('0'))
+      .arg(d.month, 2, 10, QLatin1Char('0'))
+      .arg(d.day, 2, 10, QLatin1Char('0'));
+}
+
+bool Holds(const options::IsoDate& first, const options::IsoDate& last, const options::IsoDate& d) {
+  const auto key = [](const options::IsoDate& x) { return (x.year * 100 + x.month) * 100 + x.day; };
+  return key(first) <= key(d) && key(d) <= key(last);
+}
+
+}  // namespace
+
+std::optional<SeasonRequest> SeasonRequestOfNight(const NightRequest& night,
+                                                  const ShowerCatalogue& catalogue) {
+  if (!night.showerCode) return std::nullopt;
+  const Shower* shower = catalogue.Find(*night.showerCode);
+  if (shower == nullptr) return std::nullopt;
+  SeasonRequest q;
+  q.showerCode = shower->code;
+  q.year = night.date.year;
+  q.latDeg = night.latDeg;
+  q.lonEastDeg = night.lonEastDeg;
+  q.clock = night.clock;
+  q.darkSkyLm = night.darkSkyLm;
+  q.stepMinutes = night.stepMinutes;
+  for (const int32_t year : {night.date.year, night.date.year + 1, night.date.year - 1}) {
+    if (year < 1000 || year > 9999) continue;
+    options::IsoDate first, last;
+    try {
+      SeasonPeriod(*shower, year, &first, &last);
+    } catch (const NightInputError&) {
+      continue;
+    }
+    if (Holds(first, last, night.date)) {
+      q.year = year;
+      break;
+    }
+  }
+  return q;
+}
+
+QString SeasonSummary(const Season& s) {
+  if (!s.bestNight) return Tr("No night of the season expects a meteor here.");
+  const SeasonNight& best = s.nights[*s.bestNight];
+  QString text = s.percentOfZhr ? Tr("Best night: %1, %2 (% of ZHR × hours)")
+                                      .arg(IsoText(best.date))
+                                      .arg(best.expectedTotal, 0, 'f', 0)
+                                : Tr("Best night: %1, %2 meteors")
+                                      .arg(IsoText(best.date))
+                                      .arg(best.expectedTotal, 0, 'f', 0);
+  if (best.bestHourJdUt) {
+    text += Tr(", best hour %1").arg(LocalClockText(s.seasonZone, *best.bestHourJdUt));
+  }
+  if (s.maximumNight) {
+    text += Tr(" · maximum in the night of %1").arg(IsoText(s.nights[*s.maximumNight].date));
+  }
+  return text;
+}
+
+void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& night,
+                    const ShowerCatalogue& catalogue, double marginPt) {
+  const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
+  if (!request) return;
+  Season season;
+  try {
+    season = ComputeSeason(*request, catalogue);
+  } catch (const NightInputError&) {
+    return;
+  }
+  if (season.nights.empty() || !pdf.newPage()) return;
+  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  const double left = marginPt, width = pagePt.width() - 2 * marginPt;
+  double y = marginPt;
+  QFont heading(QStringLiteral("Liberation Sans"));
+  heading.setPointSizeF(15);
+  heading.setBold(true);
+  p.setPen(Qt::black);
+  p.setFont(heading);
+  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             Tr("The season at one place: %1").arg(season.showerLabel));
+  y += 26;
+  // The chart in its own shape (1200 x 720), across the page.
+  const double chartHeight = std::min(width * 0.6, pagePt.height() - y - marginPt - 40);
+  DrawSeasonChart(p, QRectF(left, y, width, chartHeight), SeasonChartOf(season));
+  y += chartHeight + 18;
+  QFont body(QStringLiteral("Liberation Sans"));
+  body.setPointSizeF(10);
+  body.setBold(true);
+  p.setFont(body);
+  p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, SeasonSummary(season));
+  y += 16;
+  body.setPointSizeF(8.5);
+  body.setBold(false);
+  p.setFont(body);
+  p.drawText(QRectF(left, y, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
+             Tr("Every night computed as the night above: the same place, clock, limiting "
+                "magnitude and steps."));
+  y += 24;
+
+  // The nights as a table, rows as high as the rest of the page allows.
+  const QString heads[] = {Tr("Night of"),       Tr("Expected total"), Tr("Best hour"),
+                           Tr("Best-hour rate"), Tr("Moon lit"),       Tr("Moon up, dark (h)"),
+                           Tr("Dark (h)")};
+  const double colW = width / 7.0;
+  const double rowHeight = std::min(
+      11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
+  if (rowHeight < 6.0) return;
+  body.setPointSizeF(std::min(8.0, rowHeight * 0.75));
+  body.setBold(true);
+  p.setFont(body);
+  for (int c = 0; c < 7; ++c) {
+    p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight),
+               static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
+               heads[c]);
+  }
+  y += rowHeight;
+  p.setPen(QPen(Qt::black, 0.5));
+  p.drawLine(QPointF(left, y), QPointF(left + width, y));
+  body.setBold(false);
+  for (size_t i = 0; i < season.nights.size(); ++i) {
+    const SeasonNight& n = season.nights[i];
+    body.setBold(season.bestNight == i);
+    p.setFont(body);
+    const QString cells[] = {
+        IsoText(n.date) + (season.maximumNight == i ? Tr(" (maximum)") : QString()),
+        QString::number(n.expectedTotal, 'f', 0),
+        n.bestHourJdUt ? LocalClockText(season.seasonZone, *n.bestHourJdUt) : QStringLiteral("–"),
+        QString::number(n.bestHourRate, 'f', 1),
+        QStringLiteral("%1 %").arg(n.moonIlluminatedFraction * 100.0, 0, 'f', 0),
+        QString::number(n.moonUpDarkHours, 'f', 1),
+        QString::number(n.darkHours, 'f', 1)};
+    for (int c = 0; c < 7; ++c) {
+      p.drawText(QRectF(left + c * colW, y, colW - 4, rowHeight),
+                 static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
+                 cells[c]);
+    }
+    y += rowHeight;
+  }
+}

@@ -1,0 +1,277 @@
+#include "time_slider.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "calculate_inputs.h"
+#include "exceptions.h"
+#include "fp_guard.h"
+#include "layered_picture.h"
+#include "layered_press.h"
+#include "night_events.h"
+#include "overlay.h"
+
+namespace {
+
+// Julian Day of 1970-01-01 00:00 UT, the epoch of std::chrono::system_clock.
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr double kMinutesPerDay = 1440.0;
+// Play: one step every this many milliseconds (a night of 10-minute steps,
+// about 70, in 14 seconds).
+constexpr int kPlayMilliseconds = 200;
+// Half the stretch without a civil night, minutes.
+constexpr int kHalfSpanMinutes = 12 * 60;
+
+QString Tr(const char* text) { return QCoreApplication::translate("TimeSlider", text); }
+
+}  // namespace
+
+double JulianDayOf(UtMinute instant) {
+  return kUnixEpochJd + static_cast<double>(instant.time_since_epoch().count()) / kMinutesPerDay;
+}
+
+UtMinute UtMinuteOf(double jdUt) {
+  const double minutes = std::round((jdUt - kUnixEpochJd) * kMinutesPerDay);
+  return UtMinute{std::chrono::minutes{static_cast<long long>(minutes)}};
+}
+
+SliderSpan SliderSpanAbout(UtMinute instant, const std::optional<SliderPlace>& place) {
+  const SliderSpan around{instant - std::chrono::minutes{kHalfSpanMinutes},
+                          instant + std::chrono::minutes{kHalfSpanMinutes}, false};
+  if (!place) return around;
+  const double jd = JulianDayOf(instant);
+  // The window from the place's mean solar noon (12:00 UT - east longitude
+  // / 15 h) at or before the instant to the next.
+  const double noonOffset = place->lonEastDeg / 360.0;
+  const double start = std::floor(jd + noonOffset) - noonOffset;
+  try {
+    const NightEvents events = ComputeNightEvents(NightWindow{start, start + 1.0}, place->latDeg,
+                                                  place->lonEastDeg, 0.0, 0.0);
+    FpClear();
+    if (!events.civilDusk || !events.civilDawn || *events.civilDawn <= *events.civilDusk)
+      return around;
+    const double duskMinutes = (*events.civilDusk - kUnixEpochJd) * kMinutesPerDay;
+    const double dawnMinutes = (*events.civilDawn - kUnixEpochJd) * kMinutesPerDay;
+    const UtMinute first{std::chrono::minutes{static_cast<long long>(std::ceil(duskMinutes))}};
+    const UtMinute last{std::chrono::minutes{static_cast<long long>(std::floor(dawnMinutes))}};
+    if (last <= first) return around;
+    return SliderSpan{first, last, true};
+  } catch (const std::invalid_argument&) {
+    FpClear();
+    return around;
+  }
+}
+
+QString SliderHoursText(int hour, int minute, char decimalSeparator) {
+  for (const int digits : {2, 7}) {
+    long long scale = 1;
+    for (int i = 0; i < digits; ++i) scale *= 10;
+    // minute / 60 in `digits` decimals, rounded up.
+    const long long fraction = (static_cast<long long>(minute) * scale + 59) / 60;
+    char text[40];
+    std::snprintf(text, sizeof text, "%d%c%0*lld", hour, decimalSeparator, digits, fraction);
+    std::string written(text);
+    // Trailing zeros of the fraction say nothing: "23,50" is "23,5", "23,00" is "23".
+    while (written.back() == '0') written.pop_back();
+    if (written.back() == decimalSeparator) written.pop_back();
+    bool reads = false;
+    try {
+      const HourMinute back = HourAndMinute(written, decimalSeparator);
+      reads = back.hour == hour && back.minute == minute;
+    } catch (const Exception&) {
+      reads = false;
+    }
+    FpClear();
+    if (reads || digits == 7) return QString::fromStdString(written);
+  }
+  return {};
+}
+
+void DrawPressFrame(LayeredPicture& layers, std::size_t mark, const MapInputs& inputs,
+                    bool keepShading) {
+  FpGuard guard;
+  const PressEpoch epoch = PressEpochOf(inputs);
+  if (keepShading) {
+    layers.RewindLines(mark);
+  } else {
+    PressReport report;
+    layers.RewindLines(mark, PressShading(inputs, epoch, &report));
+  }
+  DrawPressLines(layers.Lines(), inputs, epoch);
+}
+
+TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
+    : QObject(form),
+      playButton(new QPushButton(Tr("Play"), form)),
+      slider(new QSlider(Qt::Horizontal, form)),
+      stepLabel(new QLabel(Tr("Step"), form)),
+      stepComboBox(new QComboBox(form)),
+      instantLabel(new QLabel(form)),
+      timer_(new QTimer(this)) {
+  playButton->setObjectName(QStringLiteral("playButton"));
+  slider->setObjectName(QStringLiteral("timeSlider"));
+  stepLabel->setObjectName(QStringLiteral("stepLabel"));
+  stepComboBox->setObjectName(QStringLiteral("stepComboBox"));
+  instantLabel->setObjectName(QStringLiteral("sliderInstantLabel"));
+  // A row of its own under the overlay strip and the status line, which end
+  // at row 480 of the window.
+  playButton->setGeometry(48, 483, 57, 23);
+  slider->setGeometry(111, 485, 359, 19);
+  stepLabel->setGeometry(476, 487, 26, 13);
+  stepComboBox->setGeometry(504, 484, 64, 21);
+  instantLabel->setGeometry(574, 487, 142, 13);
+  instantLabel->setTextFormat(Qt::PlainText);
+  stepComboBox->addItem(Tr("10 min"), 10);
+  stepComboBox->addItem(Tr("1 h"), 60);
+  stepComboBox->addItem(Tr("1 day"), 1440);
+  slider->setTracking(true);
+
+  QWidget::setTabOrder(lastInTabOrder, playButton);
+  QWidget::setTabOrder(playButton, slider);
+  QWidget::setTabOrder(slider, stepComboBox);
+
+  timer_->setInterval(kPlayMilliseconds);
+  connect(timer_, &QTimer::timeout, this, [this] { StepForward(); });
+  connect(playButton, &QPushButton::clicked, this, [this] { PlayClick(); });
+  connect(slider, &QSlider::valueChanged, this, [this](int value) {
+    if (settingValue_) return;
+    instant_ = span_.first + std::chrono::minutes{value};
+    Report();
+  });
+  connect(stepComboBox, &QComboBox::currentIndexChanged, this,
+          [this] { slider->setSingleStep(std::min(StepMinutes(), 60)); });
+  slider->setSingleStep(10);
+  slider->setPageStep(60);
+  for (QWidget* w : {static_cast<QWidget*>(playButton), static_cast<QWidget*>(slider),
+                     static_cast<QWidget*>(stepLabel), static_cast<QWidget*>(stepComboBox),
+                     static_cast<QWidget*>(instantLabel)}) {
+    w->show();
+  }
+  Disable();
+}
+
+int TimeSlider::StepMinutes() const { return stepComboBox->currentData().toInt(); }
+
+bool TimeSlider::Enabled() const { return slider->isEnabled(); }
+
+bool TimeSlider::Playing() const { return timer_->isActive(); }
+
+void TimeSlider::SetSpan(const SliderSpan& span) {
+  span_ = span;
+  settingValue_ = true;
+  slider->setRange(0, static_cast<int>((span.last - span.first).count()));
+  instant_ = std::clamp(instant_, span.first, span.last);
+  slider->setValue(static_cast<int>((instant_ - span.first).count()));
+  settingValue_ = false;
+}
+
+void TimeSlider::ShowInstant() {
+  const auto day = std::chrono::floor<std::chrono::days>(instant_);
+  const std::chrono::year_month_day date{day};
+  const auto minuteOfDay = (instant_ - day).count();
+  instantLabel->setText(QStringLiteral("%1-%2-%3 %4:%5 UT")
+                            .arg(int{date.year()}, 4, 10, QLatin1Char('0'))
+                            .arg(unsigned{date.month()}, 2, 10, QLatin1Char('0'))
+                            .arg(unsigned{date.day()}, 2, 10, QLatin1Char('0'))
+                            .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+                            .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0')));
+}
+
+void TimeSlider::StartAt(UtMinute instant, const std::optional<SliderPlace>& place) {
+  SetPlaying(false);
+  place_ = place;
+  instant_ = instant;
+  dayOffset_ = 0;
+  SetSpan(SliderSpanAbout(instant, place));
+  instant_ = instant;  // the press's own instant, also outside its span
+  for (QWidget* w : {static_cast<QWidget*>(playButton), static_cast<QWidget*>(slider),
+                     static_cast<QWidget*>(stepComboBox)}) {
+    w->setEnabled(true);
+  }
+  ShowInstant();
+}
+
+void TimeSlider::Disable() {
+  SetPlaying(false);
+  for (QWidget* w : {static_cast<QWidget*>(playButton), static_cast<QWidget*>(slider),
+                     static_cast<QWidget*>(stepComboBox)}) {
+    w->setEnabled(false);
+  }
+  instantLabel->clear();
+}
+
+void TimeSlider::MoveTo(UtMinute instant) {
+  if (!Enabled()) return;
+  instant_ = std::clamp(instant, span_.first, span_.last);
+  settingValue_ = true;
+  slider->setValue(static_cast<int>((instant_ - span_.first).count()));
+  settingValue_ = false;
+  Report();
+}
+
+void TimeSlider::StepForward() {
+  if (!Enabled()) return;
+  const int step = StepMinutes();
+  if (step >= 1440) {
+    // The same minute of the next night: its span about the moved instant.
+    const auto offset = instant_ - span_.first;
+    instant_ += std::chrono::minutes{step};
+    ++dayOffset_;
+    SliderSpan next = SliderSpanAbout(instant_, place_);
+    // Keep the minute of the night where the new span allows.
+    instant_ = std::clamp(next.first + offset, next.first, next.last);
+    SetSpan(next);
+    Report();
+    return;
+  }
+  if (instant_ >= span_.last) {
+    SetPlaying(false);
+    return;
+  }
+  MoveTo(instant_ + std::chrono::minutes{step});
+  if (instant_ >= span_.last) SetPlaying(false);
+}
+
+void TimeSlider::PlayClick() {
+  if (!Enabled()) return;
+  if (Playing()) {
+    SetPlaying(false);
+    return;
+  }
+  // At the end of the night "Play" starts again from its beginning.
+  if (StepMinutes() < 1440 && instant_ >= span_.last) MoveTo(span_.first);
+  SetPlaying(true);
+}
+
+void TimeSlider::SetPlaying(bool playing) {
+  if (playing) {
+    timer_->start();
+  } else {
+    timer_->stop();
+  }
+  playButton->setText(playing ? Tr("Pause") : Tr("Play"));
+}
+
+void TimeSlider::Report() {
+  ShowInstant();
+  if (!Moved) return;
+  // No tick while the frame is drawn, nor while a failed frame's message
+  // box waits for its "OK".
+  const bool playing = Playing();
+  timer_->stop();
+  const bool drawn = Moved(instant_);
+  if (playing && drawn) {
+    timer_->start();
+  } else if (playing) {
+    SetPlaying(false);
+  }
+}
