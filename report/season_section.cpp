@@ -11,8 +11,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SeasonSection", text); }
-
 QString IsoText(const options::IsoDate& d) {
   return QStringLiteral("%1-%2-%3")
       .arg(d.year, 4, 10, QLatin1Char('0'))
@@ -57,19 +55,19 @@ std::optional<SeasonRequest> SeasonRequestOfNight(const NightRequest& night,
 }
 
 QString SeasonSummary(const Season& s) {
-  if (!s.bestNight) return Tr("No night of the season expects a meteor here.");
+  if (!s.bestNight) return QCoreApplication::translate("SeasonSection", "No night of the season expects a meteor here.");
   const SeasonNight& best = s.nights[*s.bestNight];
-  QString text = s.percentOfZhr ? Tr("Best night: %1, %2 (% of ZHR × hours)")
+  QString text = s.percentOfZhr ? QCoreApplication::translate("SeasonSection", "Best night: %1, %2 (% of ZHR × hours)")
                                       .arg(IsoText(best.date))
                                       .arg(best.expectedTotal, 0, 'f', 0)
-                                : Tr("Best night: %1, %2 meteors")
+                                : QCoreApplication::translate("SeasonSection", "Best night: %1, %2 meteors")
                                       .arg(IsoText(best.date))
                                       .arg(best.expectedTotal, 0, 'f', 0);
   if (best.bestHourJdUt) {
-    text += Tr(", best hour %1").arg(LocalClockText(s.seasonZone, *best.bestHourJdUt));
+    text += QCoreApplication::translate("SeasonSection", ", best hour %1").arg(LocalClockText(s.seasonZone, *best.bestHourJdUt));
   }
   if (s.maximumNight) {
-    text += Tr(" · maximum in the night of %1").arg(IsoText(s.nights[*s.maximumNight].date));
+    text += QCoreApplication::translate("SeasonSection", " · maximum in the night of %1").arg(IsoText(s.nights[*s.maximumNight].date));
   }
   return text;
 }
@@ -94,7 +92,7 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
   p.setPen(Qt::black);
   p.setFont(heading);
   p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             Tr("The season at one place: %1").arg(season.showerLabel));
+             QCoreApplication::translate("SeasonSection", "The season at one place: %1").arg(season.showerLabel));
   y += 26;
   // The chart in its own shape (1200 x 720), across the page.
   const double chartHeight = std::min(width * 0.6, pagePt.height() - y - marginPt - 40);
@@ -110,14 +108,14 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
   body.setBold(false);
   p.setFont(body);
   p.drawText(QRectF(left, y, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
-             Tr("Every night computed as the night above: the same place, clock, limiting "
+             QCoreApplication::translate("SeasonSection", "Every night computed as the night above: the same place, clock, limiting "
                 "magnitude and steps."));
   y += 24;
 
   // The nights as a table, rows as high as the rest of the page allows.
-  const QString heads[] = {Tr("Night of"),       Tr("Expected total"), Tr("Best hour"),
-                           Tr("Best-hour rate"), Tr("Moon lit"),       Tr("Moon up, dark (h)"),
-                           Tr("Dark (h)")};
+  const QString heads[] = {QCoreApplication::translate("SeasonSection", "Night of"),       QCoreApplication::translate("SeasonSection", "Expected total"), QCoreApplication::translate("SeasonSection", "Best hour"),
+                           QCoreApplication::translate("SeasonSection", "Best-hour rate"), QCoreApplication::translate("SeasonSection", "Moon lit"),       QCoreApplication::translate("SeasonSection", "Moon up, dark (h)"),
+                           QCoreApplication::translate("SeasonSection", "Dark (h)")};
   const double colW = width / 7.0;
   const double rowHeight = std::min(
       11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
@@ -139,7 +137,7 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
     body.setBold(season.bestNight == i);
     p.setFont(body);
     const QString cells[] = {
-        IsoText(n.date) + (season.maximumNight == i ? Tr(" (maximum)") : QString()),
+        IsoText(n.date) + (season.maximumNight == i ? QCoreApplication::translate("SeasonSection", " (maximum)") : QString()),
         QString::number(n.expectedTotal, 'f', 0),
         n.bestHourJdUt ? LocalClockText(season.seasonZone, *n.bestHourJdUt) : QStringLiteral("–"),
         QString::number(n.bestHourRate, 'f', 1),

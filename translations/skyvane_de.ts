@@ -348,6 +348,10 @@ Optionen:
         <source>Save report</source>
         <translation>Bericht speichern</translation>
     </message>
+    <message>
+        <source>Season</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -558,6 +562,42 @@ Optionen:
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UT start – end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teff (h)</source>
+        <translation type="unfinished">Teff (h)</translation>
+    </message>
+    <message>
+        <source>lm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZHR ± σ</source>
+        <translation type="unfinished">ZHR ± σ</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -849,6 +889,102 @@ Optionen:
         <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
         <translation>%1 Sitzungen, %2 Abschnitte, %3 Verteilungen eingelesen; %4 Zeilen schon gespeichert, %5 Zeilen abgelehnt</translation>
     </message>
+    <message>
+        <source>period %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>periods %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field RA (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field Dec (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Periode</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation type="unfinished">Strom</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field centre: RA in degrees, 0 to 360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field centre: Dec in degrees, -90 to 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field centre: both RA and Dec, or neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>period %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>period %1 has a fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 span more than 0.49 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shower: one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 count typed in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total %1 is not the %2 %3 meteors counted in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 magnitude distributions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1099,6 +1235,76 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>SeasonSection</name>
+    <message>
+        <source>No night of the season expects a meteor here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best night: %1, %2 (% of ZHR × hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best night: %1, %2 meteors</source>
+        <translation type="unfinished">Beste Nacht: %1, %2 Meteore</translation>
+    </message>
+    <message>
+        <source>, best hour %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · maximum in the night of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The season at one place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night of</source>
+        <translation type="unfinished">Nacht vom</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best-hour rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon up, dark (h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark (h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (maximum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeasonView</name>
+    <message>
+        <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowerPicker</name>
     <message>
         <source>By hand</source>
@@ -1300,6 +1506,37 @@ Optionen:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSlider</name>
+    <message>
+        <source>Map at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
 
 #include "season_section.h"
 
-namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("SeasonView", text); }
-}  // namespace
-
 SeasonChartView::SeasonChartView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("SeasonChartView"));
   setMinimumSize(600, 340);
@@ -44,7 +40,7 @@ void SeasonView::ShowSeasonOf(const NightRequest& night, const ShowerCatalogue& 
   const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
   if (!request) {
     summaryLabel->setText(
-        Tr("The season needs a shower from the catalogue, not a radiant typed by hand."));
+        QCoreApplication::translate("SeasonView", "The season needs a shower from the catalogue, not a radiant typed by hand."));
     return;
   }
   try {

@@ -31,8 +31,6 @@ constexpr int kPlayMilliseconds = 200;
 // Half the stretch without a civil night, minutes.
 constexpr int kHalfSpanMinutes = 12 * 60;
 
-QString Tr(const char* text) { return QCoreApplication::translate("TimeSlider", text); }
-
 }  // namespace
 
 double JulianDayOf(UtMinute instant) {
@@ -111,9 +109,9 @@ void DrawPressFrame(LayeredPicture& layers, std::size_t mark, const MapInputs& i
 
 TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
     : QObject(form),
-      playButton(new QPushButton(Tr("Play"), form)),
+      playButton(new QPushButton(QCoreApplication::translate("TimeSlider", "Play"), form)),
       slider(new QSlider(Qt::Horizontal, form)),
-      stepLabel(new QLabel(Tr("Step"), form)),
+      stepLabel(new QLabel(QCoreApplication::translate("TimeSlider", "Step"), form)),
       stepComboBox(new QComboBox(form)),
       instantLabel(new QLabel(form)),
       timer_(new QTimer(this)) {
@@ -130,9 +128,9 @@ TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
   stepComboBox->setGeometry(504, 484, 64, 21);
   instantLabel->setGeometry(574, 487, 142, 13);
   instantLabel->setTextFormat(Qt::PlainText);
-  stepComboBox->addItem(Tr("10 min"), 10);
-  stepComboBox->addItem(Tr("1 h"), 60);
-  stepComboBox->addItem(Tr("1 day"), 1440);
+  stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "10 min"), 10);
+  stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "1 h"), 60);
+  stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "1 day"), 1440);
   slider->setTracking(true);
 
   QWidget::setTabOrder(lastInTabOrder, playButton);
@@ -258,7 +256,7 @@ void TimeSlider::SetPlaying(bool playing) {
   } else {
     timer_->stop();
   }
-  playButton->setText(playing ? Tr("Pause") : Tr("Play"));
+  playButton->setText(playing ? QCoreApplication::translate("TimeSlider", "Pause") : QCoreApplication::translate("TimeSlider", "Play"));
 }
 
 void TimeSlider::Report() {
