@@ -350,7 +350,7 @@ Volby:
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezóna</translation>
     </message>
 </context>
 <context>
@@ -565,39 +565,39 @@ Volby:
     </message>
     <message>
         <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozorováno: intervalů %1, meteorů %2 (deník pozorování; ZHR s r = %3)</translation>
     </message>
     <message>
         <source>UT start – end</source>
-        <translation type="unfinished"></translation>
+        <translation>UT začátek – konec</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished">Teff (h)</translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>lm</source>
-        <translation type="unfinished"></translation>
+        <translation>lm</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished">ZHR ± σ</translation>
+        <translation>ZHR ± σ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka</translation>
     </message>
     <message>
         <source>not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nepoužito: %1</translation>
     </message>
     <message>
         <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… a dalších intervalů: %1 (skyvane log zhr --periods vypíše všechny)</translation>
     </message>
 </context>
 <context>
@@ -891,99 +891,99 @@ Volby:
     </message>
     <message>
         <source>period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>interval %1</translation>
     </message>
     <message>
         <source>periods %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>intervaly %1-%2</translation>
     </message>
     <message>
         <source>Field RA (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>RA pole (°)</translation>
     </message>
     <message>
         <source>Field Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek. pole (°)</translation>
     </message>
     <message>
         <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělení hvězdných velikostí: meteory v každé třídě pro interval (nebo intervaly, např. 1-2) a roj; meteor mezi dvěma třídami se počítá 0,5 do každé</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished">Období</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished">Roj</translation>
+        <translation>Roj</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Add distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat rozdělení</translation>
     </message>
     <message>
         <source>Remove distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat rozdělení</translation>
     </message>
     <message>
         <source>field centre: RA in degrees, 0 to 360</source>
-        <translation type="unfinished"></translation>
+        <translation>střed pole: RA ve stupních, 0 až 360</translation>
     </message>
     <message>
         <source>field centre: Dec in degrees, -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>střed pole: Dek. ve stupních, -90 až 90</translation>
     </message>
     <message>
         <source>field centre: both RA and Dec, or neither</source>
-        <translation type="unfinished"></translation>
+        <translation>střed pole: RA i Dek. zároveň, nebo ani jedno</translation>
     </message>
     <message>
         <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>mag %1: meteory po polovinách (0; 0,5; 1; 1,5 ...)</translation>
     </message>
     <message>
         <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
-        <translation type="unfinished"></translation>
+        <translation>součet %1 není celé číslo: meteor mezi dvěma třídami se počítá 0,5 do každé z nich</translation>
     </message>
     <message>
         <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
-        <translation type="unfinished"></translation>
+        <translation>interval: řádek tabulky intervalů, 1 až %1, nebo řada jako 1-2</translation>
     </message>
     <message>
         <source>period %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>interval %1 je prázdný</translation>
     </message>
     <message>
         <source>period %1 has a fault</source>
-        <translation type="unfinished"></translation>
+        <translation>interval %1 obsahuje chybu</translation>
     </message>
     <message>
         <source>%1 span more than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: delší než 0,49 dne</translation>
     </message>
     <message>
         <source>shower: one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>roj: jeden z %1</translation>
     </message>
     <message>
         <source>no %1 count typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: nezadán počet pro %1</translation>
     </message>
     <message>
         <source>total %1 is not the %2 %3 meteors counted in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4: součet %1 neodpovídá %2 napočítaným meteorům %3</translation>
     </message>
     <message>
         <source>Distribution %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělení %1: %2</translation>
     </message>
     <message>
         <source>; %1 magnitude distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>; rozdělení hvězdných velikostí: %1</translation>
     </message>
 </context>
 <context>
@@ -1238,70 +1238,70 @@ Volby:
     <name>SeasonSection</name>
     <message>
         <source>No night of the season expects a meteor here.</source>
-        <translation type="unfinished"></translation>
+        <translation>V žádné noci sezóny se zde neočekává meteor.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší noc: %1, %2 (% ZHR × hodiny)</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished">Nejlepší noc: %1, %2 meteorů</translation>
+        <translation>Nejlepší noc: %1, %2 meteorů</translation>
     </message>
     <message>
         <source>, best hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, nejlepší hodina %1</translation>
     </message>
     <message>
         <source> · maximum in the night of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · maximum v noci %1</translation>
     </message>
     <message>
         <source>The season at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezóna na jednom místě: %1</translation>
     </message>
     <message>
         <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá noc spočtena jako noc výše: stejné místo, hodiny, mezní hvězdná velikost a kroky.</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished">Noc</translation>
+        <translation>Noc</translation>
     </message>
     <message>
         <source>Expected total</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno</translation>
     </message>
     <message>
         <source>Best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší hodina</translation>
     </message>
     <message>
         <source>Best-hour rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekv. nejl. hod.</translation>
     </message>
     <message>
         <source>Moon lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc osvětlen</translation>
     </message>
     <message>
         <source>Moon up, dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tma s Měsícem (h)</translation>
     </message>
     <message>
         <source>Dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tma (h)</translation>
     </message>
     <message>
         <source> (maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (maximum)</translation>
     </message>
 </context>
 <context>
     <name>SeasonView</name>
     <message>
         <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezóna potřebuje roj z katalogu, ne ručně zadaný radiant.</translation>
     </message>
 </context>
 <context>
@@ -1512,31 +1512,31 @@ Volby:
     <name>TimeSlider</name>
     <message>
         <source>Map at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa v %1</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 den</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,7 @@ Optionen:
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison</translation>
     </message>
 </context>
 <context>
@@ -565,39 +565,39 @@ Optionen:
     </message>
     <message>
         <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtet: %1 Abschnitte, %2 Meteore (Beobachtungsprotokoll; ZHR mit r = %3)</translation>
     </message>
     <message>
         <source>UT start – end</source>
-        <translation type="unfinished"></translation>
+        <translation>UT Beginn – Ende</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished">Teff (h)</translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>lm</source>
-        <translation type="unfinished"></translation>
+        <translation>lm</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished">ZHR ± σ</translation>
+        <translation>ZHR ± σ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verwendet: %1</translation>
     </message>
     <message>
         <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere Abschnitte (skyvane log zhr --periods listet alle auf)</translation>
     </message>
 </context>
 <context>
@@ -891,99 +891,99 @@ Optionen:
     </message>
     <message>
         <source>period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1</translation>
     </message>
     <message>
         <source>periods %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte %1-%2</translation>
     </message>
     <message>
         <source>Field RA (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld RA (°)</translation>
     </message>
     <message>
         <source>Field Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld Dek. (°)</translation>
     </message>
     <message>
         <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsverteilungen: Meteore pro Klasse des Abschnitts (oder der Abschnitte, z. B. 1-2) und Stroms; ein Meteor zwischen zwei Klassen zählt in jeder 0,5</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished">Periode</translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished">Strom</translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Add distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung hinzufügen</translation>
     </message>
     <message>
         <source>Remove distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung entfernen</translation>
     </message>
     <message>
         <source>field centre: RA in degrees, 0 to 360</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldmitte: RA in Grad, 0 bis 360</translation>
     </message>
     <message>
         <source>field centre: Dec in degrees, -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldmitte: Dek. in Grad, -90 bis 90</translation>
     </message>
     <message>
         <source>field centre: both RA and Dec, or neither</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldmitte: RA und Dek. beide oder keines</translation>
     </message>
     <message>
         <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>mag %1: Meteore in Halben (0; 0,5; 1; 1,5 ...)</translation>
     </message>
     <message>
         <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe %1 ist keine ganze Zahl: ein Meteor zwischen zwei Klassen zählt in jeder 0,5</translation>
     </message>
     <message>
         <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt: eine Zeile der Abschnittstabelle, 1 bis %1, oder eine Folge wie 1-2</translation>
     </message>
     <message>
         <source>period %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 ist leer</translation>
     </message>
     <message>
         <source>period %1 has a fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 hat einen Fehler</translation>
     </message>
     <message>
         <source>%1 span more than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: länger als 0,49 Tage</translation>
     </message>
     <message>
         <source>shower: one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom: einer von %1</translation>
     </message>
     <message>
         <source>no %1 count typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: keine Anzahl für %1 eingegeben</translation>
     </message>
     <message>
         <source>total %1 is not the %2 %3 meteors counted in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4: Summe %1 weicht von den %2 gezählten %3-Meteoren ab</translation>
     </message>
     <message>
         <source>Distribution %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung %1: %2</translation>
     </message>
     <message>
         <source>; %1 magnitude distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 Helligkeitsverteilungen</translation>
     </message>
 </context>
 <context>
@@ -1238,70 +1238,70 @@ Optionen:
     <name>SeasonSection</name>
     <message>
         <source>No night of the season expects a meteor here.</source>
-        <translation type="unfinished"></translation>
+        <translation>In keiner Nacht der Saison ist hier ein Meteor zu erwarten.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Nacht: %1, %2 (% der ZHR × Stunden)</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished">Beste Nacht: %1, %2 Meteore</translation>
+        <translation>Beste Nacht: %1, %2 Meteore</translation>
     </message>
     <message>
         <source>, best hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, beste Stunde %1</translation>
     </message>
     <message>
         <source> · maximum in the night of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · Maximum in der Nacht vom %1</translation>
     </message>
     <message>
         <source>The season at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Saison an einem Ort: %1</translation>
     </message>
     <message>
         <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Nacht wie die Nacht oben berechnet: derselbe Ort, dieselbe Uhr, Grenzgröße und Schrittweite.</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished">Nacht vom</translation>
+        <translation>Nacht vom</translation>
     </message>
     <message>
         <source>Expected total</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Stunde</translation>
     </message>
     <message>
         <source>Best-hour rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate beste Std.</translation>
     </message>
     <message>
         <source>Moon lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond beleuchtet</translation>
     </message>
     <message>
         <source>Moon up, dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel mit Mond (h)</translation>
     </message>
     <message>
         <source>Dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel (h)</translation>
     </message>
     <message>
         <source> (maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Maximum)</translation>
     </message>
 </context>
 <context>
     <name>SeasonView</name>
     <message>
         <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Saison braucht einen Strom aus dem Katalog, keinen von Hand eingegebenen Radianten.</translation>
     </message>
 </context>
 <context>
@@ -1512,31 +1512,31 @@ Optionen:
     <name>TimeSlider</name>
     <message>
         <source>Map at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte um %1</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 </TS>

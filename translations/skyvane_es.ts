@@ -350,7 +350,7 @@ Opciones:
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada</translation>
     </message>
 </context>
 <context>
@@ -565,39 +565,39 @@ Opciones:
     </message>
     <message>
         <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado: %1 periodos, %2 meteoros (registro de observaciones; THZ con r = %3)</translation>
     </message>
     <message>
         <source>UT start – end</source>
-        <translation type="unfinished"></translation>
+        <translation>TU inicio – fin</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished">Teff (h)</translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>lm</source>
-        <translation type="unfinished"></translation>
+        <translation>lm</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished">THZ ± σ</translation>
+        <translation>THZ ± σ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no usado: %1</translation>
     </message>
     <message>
         <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 periodos más (skyvane log zhr --periods los muestra todos)</translation>
     </message>
 </context>
 <context>
@@ -891,99 +891,99 @@ Opciones:
     </message>
     <message>
         <source>period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>periodo %1</translation>
     </message>
     <message>
         <source>periods %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>periodos %1-%2</translation>
     </message>
     <message>
         <source>Field RA (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>AR campo (°)</translation>
     </message>
     <message>
         <source>Field Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec campo (°)</translation>
     </message>
     <message>
         <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuciones de magnitudes: meteoros por clase del periodo (o periodos, p. ej. 1-2) y lluvia; un meteoro entre dos clases cuenta 0,5 en cada una</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished">Periodo</translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished">Lluvia</translation>
+        <translation>Lluvia</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Add distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir distribución</translation>
     </message>
     <message>
         <source>Remove distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar distribución</translation>
     </message>
     <message>
         <source>field centre: RA in degrees, 0 to 360</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del campo: AR en grados, de 0 a 360</translation>
     </message>
     <message>
         <source>field centre: Dec in degrees, -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del campo: Dec en grados, de -90 a 90</translation>
     </message>
     <message>
         <source>field centre: both RA and Dec, or neither</source>
-        <translation type="unfinished"></translation>
+        <translation>centro del campo: AR y Dec juntas, o ninguna</translation>
     </message>
     <message>
         <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>mag %1: meteoros en medios (0; 0,5; 1; 1,5 ...)</translation>
     </message>
     <message>
         <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
-        <translation type="unfinished"></translation>
+        <translation>el total %1 no es un número entero: un meteoro entre dos clases cuenta 0,5 en cada una de ellas</translation>
     </message>
     <message>
         <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
-        <translation type="unfinished"></translation>
+        <translation>periodo: una fila de la tabla de periodos, de 1 a %1, o una serie como 1-2</translation>
     </message>
     <message>
         <source>period %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el periodo %1 está vacío</translation>
     </message>
     <message>
         <source>period %1 has a fault</source>
-        <translation type="unfinished"></translation>
+        <translation>el periodo %1 tiene un error</translation>
     </message>
     <message>
         <source>%1 span more than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más de 0,49 días</translation>
     </message>
     <message>
         <source>shower: one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lluvia: una de %1</translation>
     </message>
     <message>
         <source>no %1 count typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: no hay recuento de %1</translation>
     </message>
     <message>
         <source>total %1 is not the %2 %3 meteors counted in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4: el total %1 no es igual a los %2 meteoros %3 contados</translation>
     </message>
     <message>
         <source>Distribution %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución %1: %2</translation>
     </message>
     <message>
         <source>; %1 magnitude distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 distribuciones de magnitudes</translation>
     </message>
 </context>
 <context>
@@ -1238,70 +1238,70 @@ Opciones:
     <name>SeasonSection</name>
     <message>
         <source>No night of the season expects a meteor here.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ninguna noche de la temporada se espera aquí un meteoro.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor noche: %1, %2 (% de la THZ × horas)</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished">Mejor noche: %1, %2 meteoros</translation>
+        <translation>Mejor noche: %1, %2 meteoros</translation>
     </message>
     <message>
         <source>, best hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, mejor hora %1</translation>
     </message>
     <message>
         <source> · maximum in the night of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · máximo en la noche del %1</translation>
     </message>
     <message>
         <source>The season at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La temporada en un lugar: %1</translation>
     </message>
     <message>
         <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada noche calculada como la noche de arriba: el mismo lugar, reloj, magnitud límite y pasos.</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished">Noche del</translation>
+        <translation>Noche del</translation>
     </message>
     <message>
         <source>Expected total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total esperado</translation>
     </message>
     <message>
         <source>Best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor hora</translation>
     </message>
     <message>
         <source>Best-hour rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa mejor hora</translation>
     </message>
     <message>
         <source>Moon lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna iluminada</translation>
     </message>
     <message>
         <source>Moon up, dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro con Luna (h)</translation>
     </message>
     <message>
         <source>Dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro (h)</translation>
     </message>
     <message>
         <source> (maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (máximo)</translation>
     </message>
 </context>
 <context>
     <name>SeasonView</name>
     <message>
         <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temporada necesita una lluvia del catálogo, no un radiante escrito a mano.</translation>
     </message>
 </context>
 <context>
@@ -1512,31 +1512,31 @@ Opciones:
     <name>TimeSlider</name>
     <message>
         <source>Map at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa a las %1</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,7 @@ Options :
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison</translation>
     </message>
 </context>
 <context>
@@ -565,39 +565,39 @@ Options :
     </message>
     <message>
         <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Observé : %1 périodes, %2 météores (journal d&apos;observation ; THZ avec r = %3)</translation>
     </message>
     <message>
         <source>UT start – end</source>
-        <translation type="unfinished"></translation>
+        <translation>TU début – fin</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished">Teff (h)</translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>lm</source>
-        <translation type="unfinished"></translation>
+        <translation>lm</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished">THZ ± σ</translation>
+        <translation>THZ ± σ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non utilisée : %1</translation>
     </message>
     <message>
         <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 périodes de plus (skyvane log zhr --periods les liste toutes)</translation>
     </message>
 </context>
 <context>
@@ -891,99 +891,99 @@ Options :
     </message>
     <message>
         <source>period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>période %1</translation>
     </message>
     <message>
         <source>periods %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>périodes %1-%2</translation>
     </message>
     <message>
         <source>Field RA (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>AD champ (°)</translation>
     </message>
     <message>
         <source>Field Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Déc. champ (°)</translation>
     </message>
     <message>
         <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Distributions de magnitudes : météores par classe de la période (ou des périodes, p. ex. 1-2) et de l&apos;essaim ; un météore entre deux classes compte 0,5 dans chacune</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished">Période</translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished">Essaim</translation>
+        <translation>Essaim</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Add distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une distribution</translation>
     </message>
     <message>
         <source>Remove distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la distribution</translation>
     </message>
     <message>
         <source>field centre: RA in degrees, 0 to 360</source>
-        <translation type="unfinished"></translation>
+        <translation>centre du champ : AD en degrés, de 0 à 360</translation>
     </message>
     <message>
         <source>field centre: Dec in degrees, -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>centre du champ : Déc. en degrés, de -90 à 90</translation>
     </message>
     <message>
         <source>field centre: both RA and Dec, or neither</source>
-        <translation type="unfinished"></translation>
+        <translation>centre du champ : AD et Déc. ensemble, ou aucune</translation>
     </message>
     <message>
         <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>mag %1 : météores par demis (0 ; 0,5 ; 1 ; 1,5 ...)</translation>
     </message>
     <message>
         <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
-        <translation type="unfinished"></translation>
+        <translation>le total %1 n&apos;est pas un nombre entier : un météore entre deux classes compte 0,5 dans chacune d&apos;elles</translation>
     </message>
     <message>
         <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
-        <translation type="unfinished"></translation>
+        <translation>période : une ligne du tableau des périodes, de 1 à %1, ou une suite comme 1-2</translation>
     </message>
     <message>
         <source>period %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la période %1 est vide</translation>
     </message>
     <message>
         <source>period %1 has a fault</source>
-        <translation type="unfinished"></translation>
+        <translation>la période %1 comporte une erreur</translation>
     </message>
     <message>
         <source>%1 span more than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus de 0,49 jour</translation>
     </message>
     <message>
         <source>shower: one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>essaim : l&apos;un de %1</translation>
     </message>
     <message>
         <source>no %1 count typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 : aucun compte de %1 saisi</translation>
     </message>
     <message>
         <source>total %1 is not the %2 %3 meteors counted in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 : le total %1 diffère des %2 météores %3 comptés</translation>
     </message>
     <message>
         <source>Distribution %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution %1 : %2</translation>
     </message>
     <message>
         <source>; %1 magnitude distributions</source>
-        <translation type="unfinished"></translation>
+        <translation> ; %1 distributions de magnitudes</translation>
     </message>
 </context>
 <context>
@@ -1238,70 +1238,70 @@ Options :
     <name>SeasonSection</name>
     <message>
         <source>No night of the season expects a meteor here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nuit de la saison ne laisse attendre de météore ici.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure nuit : %1, %2 (% du THZ × heures)</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished">Meilleure nuit : %1, %2 météores</translation>
+        <translation>Meilleure nuit : %1, %2 météores</translation>
     </message>
     <message>
         <source>, best hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, meilleure heure %1</translation>
     </message>
     <message>
         <source> · maximum in the night of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · maximum dans la nuit du %1</translation>
     </message>
     <message>
         <source>The season at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La saison en un lieu : %1</translation>
     </message>
     <message>
         <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque nuit calculée comme la nuit ci-dessus : même lieu, même horloge, même magnitude limite et mêmes pas.</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished">Nuit du</translation>
+        <translation>Nuit du</translation>
     </message>
     <message>
         <source>Expected total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total attendu</translation>
     </message>
     <message>
         <source>Best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure heure</translation>
     </message>
     <message>
         <source>Best-hour rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux meill. heure</translation>
     </message>
     <message>
         <source>Moon lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lune éclairée</translation>
     </message>
     <message>
         <source>Moon up, dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit, Lune levée (h)</translation>
     </message>
     <message>
         <source>Dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit (h)</translation>
     </message>
     <message>
         <source> (maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (maximum)</translation>
     </message>
 </context>
 <context>
     <name>SeasonView</name>
     <message>
         <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>La saison demande un essaim du catalogue, pas un radiant saisi à la main.</translation>
     </message>
 </context>
 <context>
@@ -1512,31 +1512,31 @@ Options :
     <name>TimeSlider</name>
     <message>
         <source>Map at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte à %1</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,7 @@ Opcje:
     </message>
     <message>
         <source>Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezon</translation>
     </message>
 </context>
 <context>
@@ -565,39 +565,39 @@ Opcje:
     </message>
     <message>
         <source>Observed: %1 periods, %2 meteors (observation log; ZHR with r = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaobserwowano: okresów %1, meteorów %2 (dziennik obserwacji; ZHR przy r = %3)</translation>
     </message>
     <message>
         <source>UT start – end</source>
-        <translation type="unfinished"></translation>
+        <translation>UT początek – koniec</translation>
     </message>
     <message>
         <source>Teff (h)</source>
-        <translation type="unfinished">Teff (h)</translation>
+        <translation>Teff (h)</translation>
     </message>
     <message>
         <source>lm</source>
-        <translation type="unfinished"></translation>
+        <translation>lm</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>ZHR ± σ</source>
-        <translation type="unfinished">ZHR ± σ</translation>
+        <translation>ZHR ± σ</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>not used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieużyty: %1</translation>
     </message>
     <message>
         <source>… and %1 more periods (skyvane log zhr --periods lists them all)</source>
-        <translation type="unfinished"></translation>
+        <translation>… i jeszcze okresów: %1 (skyvane log zhr --periods wypisuje wszystkie)</translation>
     </message>
 </context>
 <context>
@@ -891,99 +891,99 @@ Opcje:
     </message>
     <message>
         <source>period %1</source>
-        <translation type="unfinished"></translation>
+        <translation>okres %1</translation>
     </message>
     <message>
         <source>periods %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>okresy %1-%2</translation>
     </message>
     <message>
         <source>Field RA (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>RA pola (°)</translation>
     </message>
     <message>
         <source>Field Dec (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dek. pola (°)</translation>
     </message>
     <message>
         <source>Magnitude distributions: meteors per class of the period (or periods, e.g. 1-2) and shower; a meteor between two classes counts 0.5 in each</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkłady jasności: meteory w każdej klasie dla okresu (lub okresów, np. 1-2) i roju; meteor między dwiema klasami liczy się po 0,5 w każdej</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished">Okres</translation>
+        <translation>Okres</translation>
     </message>
     <message>
         <source>Shower</source>
-        <translation type="unfinished">Rój</translation>
+        <translation>Rój</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Add distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozkład</translation>
     </message>
     <message>
         <source>Remove distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń rozkład</translation>
     </message>
     <message>
         <source>field centre: RA in degrees, 0 to 360</source>
-        <translation type="unfinished"></translation>
+        <translation>środek pola: RA w stopniach, od 0 do 360</translation>
     </message>
     <message>
         <source>field centre: Dec in degrees, -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>środek pola: Dek. w stopniach, od -90 do 90</translation>
     </message>
     <message>
         <source>field centre: both RA and Dec, or neither</source>
-        <translation type="unfinished"></translation>
+        <translation>środek pola: RA i Dek. razem albo żadne</translation>
     </message>
     <message>
         <source>mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>mag %1: meteory w połówkach (0; 0,5; 1; 1,5 ...)</translation>
     </message>
     <message>
         <source>total %1 is not a whole number: a meteor between two classes counts 0.5 in each of them</source>
-        <translation type="unfinished"></translation>
+        <translation>suma %1 nie jest liczbą całkowitą: meteor między dwiema klasami liczy się po 0,5 w każdej z nich</translation>
     </message>
     <message>
         <source>period: a row of the periods table, 1 to %1, or a run such as 1-2</source>
-        <translation type="unfinished"></translation>
+        <translation>okres: wiersz tabeli okresów, od 1 do %1, lub ciąg, np. 1-2</translation>
     </message>
     <message>
         <source>period %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>okres %1 jest pusty</translation>
     </message>
     <message>
         <source>period %1 has a fault</source>
-        <translation type="unfinished"></translation>
+        <translation>okres %1 zawiera błąd</translation>
     </message>
     <message>
         <source>%1 span more than 0.49 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dłużej niż 0,49 dnia</translation>
     </message>
     <message>
         <source>shower: one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rój: jeden z %1</translation>
     </message>
     <message>
         <source>no %1 count typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: brak liczby dla %1</translation>
     </message>
     <message>
         <source>total %1 is not the %2 %3 meteors counted in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%4: suma %1 różni się od %2 policzonych meteorów %3</translation>
     </message>
     <message>
         <source>Distribution %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład %1: %2</translation>
     </message>
     <message>
         <source>; %1 magnitude distributions</source>
-        <translation type="unfinished"></translation>
+        <translation>; rozkładów jasności: %1</translation>
     </message>
 </context>
 <context>
@@ -1238,70 +1238,70 @@ Opcje:
     <name>SeasonSection</name>
     <message>
         <source>No night of the season expects a meteor here.</source>
-        <translation type="unfinished"></translation>
+        <translation>W żadną noc sezonu nie oczekuje się tu meteoru.</translation>
     </message>
     <message>
         <source>Best night: %1, %2 (% of ZHR × hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza noc: %1, %2 (% ZHR × godziny)</translation>
     </message>
     <message>
         <source>Best night: %1, %2 meteors</source>
-        <translation type="unfinished">Najlepsza noc: %1, %2 meteorów</translation>
+        <translation>Najlepsza noc: %1, %2 meteorów</translation>
     </message>
     <message>
         <source>, best hour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, najlepsza godzina %1</translation>
     </message>
     <message>
         <source> · maximum in the night of %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · maksimum w nocy %1</translation>
     </message>
     <message>
         <source>The season at one place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezon w jednym miejscu: %1</translation>
     </message>
     <message>
         <source>Every night computed as the night above: the same place, clock, limiting magnitude and steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda noc obliczona jak noc powyżej: to samo miejsce, zegar, zasięg gwiazdowy i kroki.</translation>
     </message>
     <message>
         <source>Night of</source>
-        <translation type="unfinished">Noc z dnia</translation>
+        <translation>Noc z dnia</translation>
     </message>
     <message>
         <source>Expected total</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane</translation>
     </message>
     <message>
         <source>Best hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza godz.</translation>
     </message>
     <message>
         <source>Best-hour rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba najl. godz.</translation>
     </message>
     <message>
         <source>Moon lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Księżyc ośw.</translation>
     </message>
     <message>
         <source>Moon up, dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemno z Księż. (h)</translation>
     </message>
     <message>
         <source>Dark (h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemno (h)</translation>
     </message>
     <message>
         <source> (maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (maksimum)</translation>
     </message>
 </context>
 <context>
     <name>SeasonView</name>
     <message>
         <source>The season needs a shower from the catalogue, not a radiant typed by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezon wymaga roju z katalogu, a nie radiantu wpisanego ręcznie.</translation>
     </message>
 </context>
 <context>
@@ -1512,31 +1512,31 @@ Opcje:
     <name>TimeSlider</name>
     <message>
         <source>Map at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa o %1</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 min</translation>
     </message>
     <message>
         <source>1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>1 h</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dzień</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
 </context>
 </TS>
