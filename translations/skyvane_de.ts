@@ -1520,7 +1520,7 @@ Optionen:
     </message>
     <message>
         <source>Step</source>
-        <translation>Takt</translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>10 min</source>

@@ -1516,7 +1516,7 @@ Opciones:
     </message>
     <message>
         <source>Play</source>
-        <translation>Iniciar</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Step</source>

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -109,28 +111,42 @@ void DrawPressFrame(LayeredPicture& layers, std::size_t mark, const MapInputs& i
 
 TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
     : QObject(form),
-      playButton(new QPushButton(QCoreApplication::translate("TimeSlider", "Play"), form)),
-      slider(new QSlider(Qt::Horizontal, form)),
-      stepLabel(new QLabel(QCoreApplication::translate("TimeSlider", "Step"), form)),
-      stepComboBox(new QComboBox(form)),
-      instantLabel(new QLabel(form)),
+      row(new QWidget(form)),
+      playButton(new QPushButton(QCoreApplication::translate("TimeSlider", "Play"), row)),
+      slider(new QSlider(Qt::Horizontal, row)),
+      stepLabel(new QLabel(QCoreApplication::translate("TimeSlider", "Step"), row)),
+      stepComboBox(new QComboBox(row)),
+      instantLabel(new QLabel(row)),
       timer_(new QTimer(this)) {
   playButton->setObjectName(QStringLiteral("playButton"));
   slider->setObjectName(QStringLiteral("timeSlider"));
   stepLabel->setObjectName(QStringLiteral("stepLabel"));
   stepComboBox->setObjectName(QStringLiteral("stepComboBox"));
   instantLabel->setObjectName(QStringLiteral("sliderInstantLabel"));
-  // A row of its own under the overlay strip and the status line, which end
-  // at row 480 of the window.
-  playButton->setGeometry(48, 483, 57, 23);
-  slider->setGeometry(111, 485, 359, 19);
-  stepLabel->setGeometry(476, 487, 26, 13);
-  stepComboBox->setGeometry(504, 484, 64, 21);
-  instantLabel->setGeometry(574, 487, 142, 13);
+  row->setObjectName(QStringLiteral("sliderRow"));
   instantLabel->setTextFormat(Qt::PlainText);
   stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "10 min"), 10);
   stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "1 h"), 60);
   stepComboBox->addItem(QCoreApplication::translate("TimeSlider", "1 day"), 1440);
+  // A row of its own under the overlay strip and the status line, which end
+  // at row 480 of the window, as wide as the map. The button is as wide as
+  // the longer of its two texts and the instant's label as its longest text,
+  // so that nothing shifts while it plays; the slider takes the rest.
+  row->setGeometry(48, 481, 668, 27);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 2, 0, 2);
+  layout->setSpacing(6);
+  playButton->setText(QCoreApplication::translate("TimeSlider", "Pause"));
+  const int pauseWidth = playButton->sizeHint().width();
+  playButton->setText(QCoreApplication::translate("TimeSlider", "Play"));
+  playButton->setFixedWidth(std::max(pauseWidth, playButton->sizeHint().width()));
+  const QFontMetrics metrics(instantLabel->font());
+  instantLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00 UT")) + 4);
+  layout->addWidget(playButton);
+  layout->addWidget(slider, 1);
+  layout->addWidget(stepLabel);
+  layout->addWidget(stepComboBox);
+  layout->addWidget(instantLabel);
   slider->setTracking(true);
 
   QWidget::setTabOrder(lastInTabOrder, playButton);
@@ -149,11 +165,7 @@ TimeSlider::TimeSlider(QWidget* form, QWidget* lastInTabOrder)
           [this] { slider->setSingleStep(std::min(StepMinutes(), 60)); });
   slider->setSingleStep(10);
   slider->setPageStep(60);
-  for (QWidget* w : {static_cast<QWidget*>(playButton), static_cast<QWidget*>(slider),
-                     static_cast<QWidget*>(stepLabel), static_cast<QWidget*>(stepComboBox),
-                     static_cast<QWidget*>(instantLabel)}) {
-    w->show();
-  }
+  row->show();
   Disable();
 }
 

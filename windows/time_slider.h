@@ -103,6 +103,9 @@ class TimeSlider : public QObject {
   // play); returns false when the frame failed, which stops "Play".
   std::function<bool(UtMinute instant)> Moved;
 
+  // The row under the overlay strip that holds the controls below, laid out
+  // left to right with the slider taking the room the texts leave.
+  QWidget* row;
   QPushButton* playButton;
   QSlider* slider;
   QLabel* stepLabel;

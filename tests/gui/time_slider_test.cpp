@@ -234,18 +234,20 @@ class TimeSliderTest : public QObject {
   // in the tab order.
   void sliderRowLiesUnderTheStrip() {
     QCOMPARE(Form1->frameGeometry(), QRect(192, 131, 724, 508));
+    QWidget* row = Form1->timeSlider->row;
+    QVERIFY(row->isVisible());
+    QVERIFY(QRect(0, 481, 724, 27).contains(row->geometry()));
+    for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == row || !other->isVisible()) continue;
+      QVERIFY2(!other->geometry().intersects(row->geometry()), qPrintable(other->objectName()));
+    }
     for (QWidget* control : {static_cast<QWidget*>(Form1->timeSlider->playButton),
                              static_cast<QWidget*>(Form1->timeSlider->slider),
                              static_cast<QWidget*>(Form1->timeSlider->stepLabel),
                              static_cast<QWidget*>(Form1->timeSlider->stepComboBox),
                              static_cast<QWidget*>(Form1->timeSlider->instantLabel)}) {
       QVERIFY(control->isVisible());
-      QVERIFY(QRect(0, 481, 724, 27).contains(control->geometry()));
-      for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == control || !other->isVisible()) continue;
-        QVERIFY2(!other->geometry().intersects(control->geometry()),
-                 qPrintable(other->objectName()));
-      }
+      QVERIFY(row->rect().contains(control->geometry()));
     }
     const QFontMetrics metrics(Form1->timeSlider->stepLabel->font());
     QVERIFY(metrics.horizontalAdvance(Form1->timeSlider->stepLabel->text()) <=
