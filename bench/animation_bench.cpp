@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <string>
 #include <vector>
 
@@ -46,17 +45,3 @@ void BM_Animation97FramesRatesMoon(benchmark::State& state) {
 BENCHMARK(BM_Animation97FramesRatesMoon)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  static char programName[] = "animation_bench";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  const QGuiApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // texts, drawn with QPainter into the 550 x 500 picture.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "calculate.h"
@@ -77,17 +76,3 @@ void BM_PressWithNightTotal(benchmark::State& state) {
 BENCHMARK(BM_PressWithNightTotal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  static char programName[] = "map_bench";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  const QGuiApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,7 +5,6 @@
 // map picture.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "calculate.h"
@@ -43,18 +42,3 @@ void BM_SliderFrame(benchmark::State& state) {
 BENCHMARK(BM_SliderFrame)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Texts need a QGuiApplication; the offscreen platform needs no display.
-  static char programName[] = "slider_bench";
-  static char platformOption[] = "-platform";
-  static char platformName[] = "offscreen";
-  static char* qtArgv[] = {programName, platformOption, platformName, nullptr};
-  int qtArgc = 3;
-  const QGuiApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -61,45 +61,44 @@ class DailySolarLongitude {
   std::unordered_map<int64_t, double> days_;
 };
 
-// SkyOfPeriod with the Sun and the Moon from a shared evaluator and the solar
-// longitude interpolated (both within 1e-6 degrees of SkyOfPeriod's).
-PeriodSky SkyOfPeriodWith(const Shower& shower, int64_t startUt, int64_t endUt, double latDeg,
-                          double lonEastDeg, SunMoonEvaluator& sunMoon, DailySolarLongitude& longitudes) {
+// The sky of a period whose middle jdUt (Julian Day, UT) has the solar
+// longitude solarLongitudeDeg and the Sun and Moon place.
+PeriodSky SkyAtMiddle(const Shower& shower, double jdUt, double solarLongitudeDeg,
+                      const ApparentSunMoon& place, double latDeg, double lonEastDeg) {
   PeriodSky sky;
-  const double middle = 0.5 * (static_cast<double>(startUt) + static_cast<double>(endUt));
-  sky.jdUt = JulianDayOfUtSeconds(middle);
-  sky.solarLongitudeDeg = longitudes.At(sky.jdUt);
-  const RadiantPlace radiant = RadiantAtSolarLongitude(shower, sky.solarLongitudeDeg);
-  const ApparentSunMoon place = sunMoon.At(sky.jdUt);
+  sky.jdUt = jdUt;
+  sky.solarLongitudeDeg = solarLongitudeDeg;
+  const RadiantPlace radiant = RadiantAtSolarLongitude(shower, solarLongitudeDeg);
   const SkyObserver observer = ObserverAt(place, latDeg, lonEastDeg);
   double direction[3];
   DirectionOfDate(place, radiant.raHours, radiant.decDeg, direction);
   sky.trueRadiantAltitudeDeg = HorizontalOf(observer, direction).altitudeDeg;
   sky.radiantAltitudeDeg = ObservedRadiantAltitudeDeg(sky.trueRadiantAltitudeDeg, shower.vInfKmS);
   sky.sunAltitudeDeg = TopocentricOf(observer, place.sunAu).altitudeDeg;
-  sky.active = IsActive(shower, sky.jdUt);
+  sky.active = IsActive(shower, jdUt);
   return sky;
+}
+
+double MiddleJdUt(int64_t startUt, int64_t endUt) {
+  return JulianDayOfUtSeconds(0.5 * (static_cast<double>(startUt) + static_cast<double>(endUt)));
+}
+
+// SkyOfPeriod with the Sun and the Moon from a shared evaluator and the solar
+// longitude interpolated (both within 1e-6 degrees of SkyOfPeriod's).
+PeriodSky SkyOfPeriodWith(const Shower& shower, int64_t startUt, int64_t endUt, double latDeg,
+                          double lonEastDeg, SunMoonEvaluator& sunMoon, DailySolarLongitude& longitudes) {
+  const double jdUt = MiddleJdUt(startUt, endUt);
+  return SkyAtMiddle(shower, jdUt, longitudes.At(jdUt), sunMoon.At(jdUt), latDeg, lonEastDeg);
 }
 
 }  // namespace
 
 PeriodSky SkyOfPeriod(const Shower& shower, int64_t startUt, int64_t endUt, double latDeg,
                       double lonEastDeg) {
-  PeriodSky sky;
-  const double middle = 0.5 * (static_cast<double>(startUt) + static_cast<double>(endUt));
-  sky.jdUt = JulianDayOfUtSeconds(middle);
-  sky.solarLongitudeDeg = SolarLongitudeDeg(sky.jdUt);
-  const RadiantPlace radiant = RadiantAt(shower, sky.jdUt);
+  const double jdUt = MiddleJdUt(startUt, endUt);
   // The one model of the Sun and the sky of sky/, as the night's rows use it.
-  const ApparentSunMoon place = ApparentSunMoonAt(sky.jdUt);
-  const SkyObserver observer = ObserverAt(place, latDeg, lonEastDeg);
-  double direction[3];
-  DirectionOfDate(place, radiant.raHours, radiant.decDeg, direction);
-  sky.trueRadiantAltitudeDeg = HorizontalOf(observer, direction).altitudeDeg;
-  sky.radiantAltitudeDeg = ObservedRadiantAltitudeDeg(sky.trueRadiantAltitudeDeg, shower.vInfKmS);
-  sky.sunAltitudeDeg = TopocentricOf(observer, place.sunAu).altitudeDeg;
-  sky.active = IsActive(shower, sky.jdUt);
-  return sky;
+  return SkyAtMiddle(shower, jdUt, SolarLongitudeDeg(jdUt), ApparentSunMoonAt(jdUt), latDeg,
+                     lonEastDeg);
 }
 
 std::vector<PeriodZhrResult> EvaluatePeriods(

@@ -21,11 +21,11 @@
 #include "layered_press.h"
 #include "night_events.h"
 #include "overlay.h"
+#include "time_scales.h"
 
 namespace {
 
-// Julian Day of 1970-01-01 00:00 UT, the epoch of std::chrono::system_clock.
-constexpr double kUnixEpochJd = 2440587.5;
+// time_scales::kUnixEpochJd is the epoch of std::chrono::system_clock.
 constexpr double kMinutesPerDay = 1440.0;
 // Play: one step every this many milliseconds (a night of 10-minute steps,
 // about 70, in 14 seconds).
@@ -36,11 +36,11 @@ constexpr int kHalfSpanMinutes = 12 * 60;
 }  // namespace
 
 double JulianDayOf(UtMinute instant) {
-  return kUnixEpochJd + static_cast<double>(instant.time_since_epoch().count()) / kMinutesPerDay;
+  return time_scales::kUnixEpochJd + static_cast<double>(instant.time_since_epoch().count()) / kMinutesPerDay;
 }
 
 UtMinute UtMinuteOf(double jdUt) {
-  const double minutes = std::round((jdUt - kUnixEpochJd) * kMinutesPerDay);
+  const double minutes = std::round((jdUt - time_scales::kUnixEpochJd) * kMinutesPerDay);
   return UtMinute{std::chrono::minutes{static_cast<long long>(minutes)}};
 }
 
@@ -59,8 +59,8 @@ SliderSpan SliderSpanAbout(UtMinute instant, const std::optional<SliderPlace>& p
     FpClear();
     if (!events.civilDusk || !events.civilDawn || *events.civilDawn <= *events.civilDusk)
       return around;
-    const double duskMinutes = (*events.civilDusk - kUnixEpochJd) * kMinutesPerDay;
-    const double dawnMinutes = (*events.civilDawn - kUnixEpochJd) * kMinutesPerDay;
+    const double duskMinutes = (*events.civilDusk - time_scales::kUnixEpochJd) * kMinutesPerDay;
+    const double dawnMinutes = (*events.civilDawn - time_scales::kUnixEpochJd) * kMinutesPerDay;
     const UtMinute first{std::chrono::minutes{static_cast<long long>(std::ceil(duskMinutes))}};
     const UtMinute last{std::chrono::minutes{static_cast<long long>(std::floor(dawnMinutes))}};
     if (last <= first) return around;
@@ -268,7 +268,8 @@ void TimeSlider::SetPlaying(bool playing) {
   } else {
     timer_->stop();
   }
-  playButton->setText(playing ? QCoreApplication::translate("TimeSlider", "Pause") : QCoreApplication::translate("TimeSlider", "Play"));
+  playButton->setText(playing ? QCoreApplication::translate("TimeSlider", "Pause")
+                              : QCoreApplication::translate("TimeSlider", "Play"));
 }
 
 void TimeSlider::Report() {
