@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <new>
 
+#include "large_buffer.h"
+
 bool ReadLogFile(const std::string& path, std::string* text, std::string* reason) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -50,6 +52,7 @@ bool ReadLogFile(const std::string& path, std::string* text, std::string* reason
     constexpr std::size_t kChunk = std::size_t{1} << 16;
     // Room for the whole file and the last (empty) read: no reallocation.
     text->reserve(static_cast<std::size_t>(status.st_size) + kChunk + 1);
+    AdviseHugePages(text->data(), text->capacity());
     for (;;) {
       const std::size_t used = text->size();
       if (used > static_cast<std::size_t>(kMaxLogFileBytes)) {
