@@ -58,16 +58,14 @@ class RecordReader {
       if (pos_ < text_.size() && text_[pos_] == '"') {
         field = QuotedField(record);
       } else {
-        const std::size_t end = text_.find_first_of(";\r\n", pos_);
-        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+        const std::size_t stop = FieldEnd(pos_);
         field = text_.substr(pos_, stop - pos_);
         pos_ = stop;
       }
       // After a quoted field, anything up to the separator belongs to it
       // (as written: 'a"b' stays 'a"b', '"a"b' reads as 'ab').
       if (pos_ < text_.size() && text_[pos_] != ';' && text_[pos_] != '\r' && text_[pos_] != '\n') {
-        const std::size_t end = text_.find_first_of(";\r\n", pos_);
-        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+        const std::size_t stop = FieldEnd(pos_);
         record->quoted.emplace_back(field).append(text_.substr(pos_, stop - pos_));
         field = record->quoted.back();
         pos_ = stop;
@@ -84,6 +82,16 @@ class RecordReader {
   }
 
  private:
+  // The first ';', CR or LF at or after from, or the text's end. (A loop of
+  // our own: string_view::find_first_of looks each character up in the set
+  // with a call of its own.)
+  std::size_t FieldEnd(std::size_t from) const {
+    const char* p = text_.data() + from;
+    const char* const end = text_.data() + text_.size();
+    while (p != end && *p != ';' && *p != '\n' && *p != '\r') ++p;
+    return static_cast<std::size_t>(p - text_.data());
+  }
+
   // The quoted field starting at pos_: its text without the quotes, the
   // doubled quotes made single; pos_ is left after the closing quote.
   std::string_view QuotedField(Record* record) {
@@ -248,12 +256,29 @@ void CheckPeriod(int64_t start, int64_t end) {
   }
 }
 
-std::string CheckShower(std::string_view code, const ShowerCodeLookup& lookup) {
-  if (Trim(code).empty()) throw RowFault{"Shower is empty"};
-  std::optional<std::string> canonical = CanonicalShowerCode(code, lookup);
-  if (!canonical) throw RowFault{"unknown shower code " + Shown(Trim(code))};
-  return std::move(*canonical);
-}
+// The shower codes of a file as the catalogue writes them. A file names a
+// few dozen codes in its thousands of rows, so each code as written is
+// looked up once.
+class ShowerCodes {
+ public:
+  explicit ShowerCodes(const ShowerCodeLookup& lookup) : lookup_(lookup) {}
+
+  std::string Canonical(std::string_view code) {
+    if (Trim(code).empty()) throw RowFault{"Shower is empty"};
+    for (const auto& [written, canonical] : known_) {
+      if (written == code) return canonical;
+    }
+    std::optional<std::string> canonical = CanonicalShowerCode(code, lookup_);
+    if (!canonical) throw RowFault{"unknown shower code " + Shown(Trim(code))};
+    if (known_.size() < kRemembered) known_.emplace_back(std::string(code), *canonical);
+    return std::move(*canonical);
+  }
+
+ private:
+  static constexpr std::size_t kRemembered = 64;
+  const ShowerCodeLookup& lookup_;
+  std::vector<std::pair<std::string, std::string>> known_;  // as written -> canonical
+};
 
 template <std::size_t N>
 Columns MapColumns(const Record& header, const char* const (&names)[N],
@@ -388,6 +413,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
   AdviseHugePages(file.rates.data(), file.rates.capacity() * sizeof(VmdbRate));
   AdviseHugePages(file.magnitudes.data(), file.magnitudes.capacity() * sizeof(VmdbMagnitude));
   SeenIds seen(lines);
+  ShowerCodes showerCodes(lookup);
   Record record;
   while (reader.Next(&record)) {
     if (record.fields.size() == 1 && record.fields[0].empty() && !record.unterminatedQuote)
@@ -433,7 +459,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
         r.f = row.Number(8, 1.0, kMaxObstructionFactor, "a correction factor F of at least 1");
         r.lm = row.Number(9, kMinLimitingMagnitude, kMaxLimitingMagnitude,
                           "a limiting magnitude from 0 to 8");
-        r.shower = CheckShower(row.Text(10), lookup);
+        r.shower = showerCodes.Canonical(row.Text(10));
         r.method = row.Text(11);
         const std::optional<int64_t> n = ParseInteger(row.Text(12));
         if (!n || *n < 0 || static_cast<double>(*n) > kMaxCount) {
@@ -454,7 +480,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
         m.id = row.Id(0);
         m.userId = row.Text(1);
         m.sessionId = row.Id(2);
-        m.shower = CheckShower(row.Text(3), lookup);
+        m.shower = showerCodes.Canonical(row.Text(3));
         m.startUt = row.Time(4);
         m.endUt = row.Time(5);
         int64_t total = 0;

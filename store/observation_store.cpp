@@ -644,6 +644,7 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
         file.rates.size() >= kBulkRows &&
         std::none_of(periods.begin(), periods.end(), [](const auto& p) { return p.second.stored; });
     if (bulk) Exec("DROP INDEX counts_by_shower_period;");
+    auto last = periods.end();
     for (const VmdbRate& r : file.rates) {
       if (refuseSession(r.line, r.sessionId)) {
         done();
@@ -675,7 +676,9 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
         continue;
       }
       const Key key{r.sessionId, r.startUt, r.endUt, r.teffHours, r.f, r.lm, r.raDeg, r.decDeg};
-      auto it = periods.find(key);
+      // A period's rows follow each other in a file (a count a shower), so
+      // the previous row's period is tried before the map.
+      auto it = last != periods.end() && last->first == key ? last : periods.find(key);
       if (it == periods.end()) {
         addPeriod.Reset();
         addPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
@@ -685,6 +688,7 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
         it = periods.emplace(key, Period{sqlite3_last_insert_rowid(db_), false, {}}).first;
         it->second.counts.reserve(4);  // a count or a few a period: one allocation
       }
+      last = it;
       // The same period counted for the same shower under another Rate ID
       // (the same watch submitted twice) would be counted twice.
       Period& period = it->second;
