@@ -103,9 +103,9 @@ TEST(ZenithSky, MoonlightFollowsTheMoonsAltitudeAndPhase) {
     EXPECT_LT(mag, previous) << altitude;
     previous = mag;
   }
-  // The full Moon high up: a sky of about 18 to 19 mag/arcsec^2, as
-  // sky-quality meters read under it (Krisciunas & Schaefer 1991, Fig. 3:
-  // V sky near 18.5 some 60 degrees from a full Moon at 60 degrees).
+  // The full Moon high up: a zenith sky between 17.5 and 19.5 mag/arcsec^2,
+  // the range sky-quality meters commonly read under a full Moon at a dark
+  // site (a plausibility bound, not a measured table).
   full.moonAltitudeDeg = 60.0;
   EXPECT_GT(ZenithSkyMagArcsec2(full), 17.5);
   EXPECT_LT(ZenithSkyMagArcsec2(full), 19.5);
