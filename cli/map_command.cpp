@@ -1,6 +1,4 @@
 #include "map_command.h"
-#include "number_text.h"
-#include "offscreen.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -25,13 +23,16 @@
 #include "map_animation.h"
 #include "map_options.h"
 #include "map_shower.h"
+#include "number_text.h"
+#include "offscreen.h"
 #include "options.h"
 #include "output.h"
 #include "overlay_options.h"
 #include "picture.h"
-#include "shower_model.h"
 #include "shower_choice.h"
+#include "shower_model.h"
 #include "shower_source.h"
+#include "sky_atlas_path.h"
 #include "svg_canvas.h"
 #include "svg_map_layers.h"
 
@@ -44,6 +45,7 @@ constexpr std::string_view kMapUsage =
     "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
     "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
     "                   [--shower CODE] {OVERLAY_FLAGS} [--rates] [--night-total]\n"
+    "                   [--sky-brightness]\n"
     "                   [--lm X | --sqm MAG | --bortle N]\n"
     "                   [--from HH:MM --to HH:MM --every MINUTES] [--out FILE]\n"
     "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
@@ -70,6 +72,12 @@ constexpr std::string_view kMapUsage =
     "                     each place (instead of --rates) and print the five best\n"
     "                     places at least 20 degrees apart: latitude, longitude\n"
     "                     (east positive), count, best hour (local mean solar time)\n"
+    "  --sky-brightness   shade the sky's brightness at the zenith at the instant,\n"
+    "                     mag/arcsec^2 as a sky-quality meter reads it, with the\n"
+    "                     Bortle classes on its colour bar: the natural sky\n"
+    "                     (22.0), the imported atlas's artificial light (skyvane\n"
+    "                     sky import), the Moon and twilight; nothing in daylight.\n"
+    "                     --rates and --night-total win over it\n"
     "  --lm X             the observer's dark-sky limiting magnitude, 1 up to,\n"
     "                     not including, 7.93 (default 6.5); moonlight and twilight\n"
     "                     lower it (the rate tapers through twilight)\n"
@@ -108,6 +116,7 @@ struct ResolvedPress {
 struct ResolvedRequest {
   std::vector<ResolvedPress> presses;
   MapOverlayOptions overlays;
+  std::shared_ptr<const std::vector<float>> atlasCandelas;
   std::string out;
   OutputKind kind = OutputKind::kPng;
 };
@@ -121,6 +130,7 @@ struct ResolvedRequest {
 ResolvedRequest Resolve(const MapRequest& request, const ShowerCatalogue* given = nullptr) {
   ResolvedRequest resolved;
   resolved.overlays = request.overlays;
+  resolved.atlasCandelas = request.atlasCandelas;
   resolved.out = request.out;
   resolved.kind = request.kind;
   std::optional<ShowerCatalogue> loaded;
@@ -172,9 +182,8 @@ std::optional<PressReport> RunPresses(const ResolvedRequest& request, MapLayers&
   std::optional<PressReport> night;
   for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
-      PressReport report =
-          Calculate(layers, request.presses[i].texts, '.', request.overlays,
-                    request.presses[i].mapShower);
+      PressReport report = Calculate(layers, request.presses[i].texts, '.', request.overlays,
+                                     request.presses[i].mapShower, request.atlasCandelas);
       if (report.nightTotal) night = std::move(report);
     } catch (const Exception& e) {
       if (request.presses.size() == 1) throw;
@@ -254,6 +263,15 @@ int RunMapCommand(int argc, char** argv) {
   MapRequest parsed;
   try {
     parsed = ParseMapArguments(argc, argv);
+    const MapOverlayOptions& chosen = parsed.overlays;
+    if (chosen.skyBrightness && !chosen.rateNow && !chosen.nightTotal) {
+      // A damaged grid: said in one line, and the natural sky shown.
+      try {
+        parsed.atlasCandelas = MapAtlasCandelas(SkyAtlasPath());
+      } catch (const Exception& e) {
+        std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.Message()).c_str());
+      }
+    }
     if (!parsed.animation) request = Resolve(parsed);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());

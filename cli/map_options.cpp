@@ -58,13 +58,14 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
 }
 
 using options::Repeat;
-constexpr std::array<options::OptionSpec, 17> kOptions = {
+constexpr std::array<options::OptionSpec, 18> kOptions = {
     {{"--date", true, Repeat::kOncePerGroup},
      {"--sqm", true},
      {"--bortle", true},
      {"--shower", true, Repeat::kOncePerGroup},
      {"--rates", false},
      {"--night-total", false},
+     {"--sky-brightness", false},
      {"--lm", true},
      {"--hour", true, Repeat::kOncePerGroup},
      {"--ra", true, Repeat::kOncePerGroup},
@@ -108,6 +109,10 @@ MapRequest ParseMapArguments(int argc, char** argv) {
     }
     if (name == "--rates" || name == "--night-total") {
       (name == "--rates" ? request.overlays.rateNow : request.overlays.nightTotal) = true;
+      continue;
+    }
+    if (name == "--sky-brightness") {
+      request.overlays.skyBrightness = true;
       continue;
     }
     if (name == "--lm" || name == "--sqm" || name == "--bortle") {

@@ -2,14 +2,14 @@
 // The arguments of "skyvane map": the presses, the overlays and the output
 // file. No Qt.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "animation_options.h"
 #include "calculate.h"
 #include "map_inputs.h"
-
-#include "animation_options.h"
 
 enum class OutputKind { kPng, kBmp, kSvg, kWebp };
 
@@ -31,12 +31,16 @@ struct MapRequest {
   std::string out = "skyvane-map.png";
   OutputKind kind = OutputKind::kPng;      // by the extension of out
   std::optional<MapAnimation> animation;   // --from, --to and --every
+  // With --sky-brightness: the imported atlas over the map (MapAtlasCandelas),
+  // read once by the command for every press and frame; none without one.
+  std::shared_ptr<const std::vector<float>> atlasCandelas;
 };
 
 // Reads the arguments that follow "map" (see skyvane map --help): --date,
 // --hour, --ra, --dec, --shower for each press, --then between presses (a
 // press takes what it does not give from the press before; a shower stays in
-// effect until another is named), --moon, --rates, --night-total and --lm
+// effect until another is named), --moon, --rates, --night-total,
+// --sky-brightness and --lm
 // (the table of limits) for every press, --out once. The numbers of the presses
 // stay texts, read by the press as the window's fields are; the date must be
 // a valid date (options::ParseIsoDate). --from HH:MM, --to HH:MM and --every

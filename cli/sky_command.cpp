@@ -2,7 +2,6 @@
 #include "sky_command.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -40,12 +39,6 @@ constexpr std::string_view kUsage =
     "2 bad usage.\n";
 
 }  // namespace
-
-std::string SkyAtlasPath() {
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-          QStringLiteral("/skyvane/sky-atlas.grid"))
-      .toStdString();
-}
 
 std::optional<DarkSky> AtlasDarkSkyAt(const char* command, double latDeg, double lonEastDeg) {
   try {

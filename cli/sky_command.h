@@ -8,16 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "sky_atlas_path.h"
 #include "sky_quality.h"
 
 // Runs "skyvane sky" with the arguments after the command's name. Returns the
 // exit status: 0 done, 1 the file could not be read or the grid not written
 // (the earlier grid untouched), 2 bad usage.
 int RunSkyCommand(int argc, char** argv);
-
-// The local grid: the user's data location plus "skyvane/sky-atlas.grid"
-// (~/.local/share/skyvane/sky-atlas.grid unless XDG_DATA_HOME says otherwise).
-std::string SkyAtlasPath();
 
 // The dark sky at a place from the local grid: the atlas's artificial light
 // over the natural sky, as SkySource::kAtlas; nullopt without a grid or for a

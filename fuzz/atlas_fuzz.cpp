@@ -1,7 +1,8 @@
 // libFuzzer target: the light-pollution atlas reader (a GeoTIFF through
-// libFuzzer target: the light-pollution atlas reader (a GeoTIFF through
-// libtiff with the GeoTIFF tags, reduced to the local grid) and the grid's reader on
-// grid reader reads; nothing else may escape but AtlasError.
+// libtiff with the GeoTIFF tags, reduced to the local grid) and the grid's
+// reader on arbitrary bytes. Whatever the GeoTIFF reader accepts gives a grid
+// that the grid reader reads, at a place and over a grid of places; nothing
+// else may escape but AtlasError.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -47,12 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!AtlasSkyAt(gridPath, lat, lon)) std::abort();
       }
     }
+    // And over a coarse grid of places, as the map's sky-brightness layer
+    // reads it.
+    if (!AtlasCandelasOnGrid(gridPath, {89.0, 45.0, 0.0, -45.0, -89.0},
+                             {-179.0, -90.0, 0.0, 13.4, 90.0, 179.0})) {
+      std::abort();
+    }
     close(gridFd);
   }
   // The same bytes as a grid file.
   try {
     (void)AtlasSkyAt(path, 52.5, 13.4);
     (void)AtlasSkyAt(path, -30.0, -70.0);
+    (void)AtlasCandelasOnGrid(path, {60.0, 52.5, 45.0}, {0.0, 13.4, 26.8});
   } catch (const AtlasError&) {
   }
   close(fd);

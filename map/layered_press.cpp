@@ -9,9 +9,11 @@
 
 #include "exceptions.h"
 #include "fp_guard.h"
+#include "light_atlas.h"
 #include "overlay.h"
 #include "projection.h"
 #include "shading.h"
+#include "zenith_sky.h"
 
 namespace {
 
@@ -77,7 +79,28 @@ std::optional<Shading> NightTotalShading(const MapInputs& inputs, const GridAxes
                    NiceScaleMax(static_cast<double>(MaxOf(layer.expectedTotal))), title);
 }
 
+std::optional<Shading> ZenithSkyShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                        const GridAxes& axes) {
+  static const std::vector<float> none;
+  const ZenithSkyLayer layer =
+      ComputeZenithSkyLayer(axes, epoch.jd, inputs.atlasCandelas ? *inputs.atlasCandelas : none);
+  return ShadeZenithSky(layer.magArcsec2.data(), EarthPlacement(),
+                        inputs.atlasCandelas ? kZenithSkyTitleAtlas : kZenithSkyTitleNatural);
+}
+
 }  // namespace
+
+std::shared_ptr<const std::vector<float>> MapAtlasCandelas(const std::string& gridPath) {
+  try {
+    const GridAxes axes = MapGridAxes();
+    std::optional<std::vector<float>> candelas =
+        AtlasCandelasOnGrid(gridPath, axes.latDeg, axes.lonEastDeg);
+    if (!candelas) return nullptr;
+    return std::make_shared<const std::vector<float>>(std::move(*candelas));
+  } catch (const AtlasError& e) {
+    throw Exception(e.what());
+  }
+}
 
 double RateNowScaleMax(double zhr, double r, double darkSkyLm) {
   const double darker = std::max(0.0, darkSkyLm - 6.5);
@@ -97,11 +120,13 @@ GridAxes MapGridAxes() {
 
 std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,
                                     PressReport* report) {
-  if (!inputs.overlays.nightTotal && !inputs.overlays.rateNow) return std::nullopt;
+  const MapOverlayOptions& o = inputs.overlays;
+  if (!o.nightTotal && !o.rateNow && !o.skyBrightness) return std::nullopt;
   try {
     const GridAxes axes = MapGridAxes();
-    return inputs.overlays.nightTotal ? NightTotalShading(inputs, axes, report)
-                                      : RateNowShading(inputs, epoch, axes);
+    if (o.nightTotal) return NightTotalShading(inputs, axes, report);
+    if (o.rateNow) return RateNowShading(inputs, epoch, axes);
+    return ZenithSkyShading(inputs, epoch, axes);
   } catch (const std::invalid_argument& e) {
     throw Exception(e.what());
   }
@@ -118,10 +143,12 @@ PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {
 }
 
 PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
-                      const MapOverlayOptions& options, const std::optional<MapShower>& shower) {
+                      const MapOverlayOptions& options, const std::optional<MapShower>& shower,
+                      std::shared_ptr<const std::vector<float>> atlasCandelas) {
   FpGuard guard;
   MapInputs inputs = ReadCalculateInputs(texts, decimalSeparator);
   inputs.overlays = options;
   inputs.shower = shower;
+  inputs.atlasCandelas = std::move(atlasCandelas);
   return DrawPress(layers, inputs);
 }

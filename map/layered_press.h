@@ -2,7 +2,9 @@
 // A press on the layered map: the shading of the press (the rate now or the
 // night total), then its lines.
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "map_inputs.h"
@@ -23,8 +25,18 @@ struct PressReport {
 // this length.
 inline constexpr double kNightStepMinutes = 10.0;
 
+// The artificial light of the atlas grid file at gridPath (light_atlas.h)
+// over MapGridAxes(), for MapInputs::atlasCandelas; nullptr without such a
+// file. Throws Exception for a file that is no such grid.
+std::shared_ptr<const std::vector<float>> MapAtlasCandelas(const std::string& gridPath);
+
+// The title of the zenith sky's colour bar, with or without an atlas.
+inline constexpr const char* kZenithSkyTitleAtlas = "Zenith sky now, mag/arcsec² (atlas)";
+inline constexpr const char* kZenithSkyTitleNatural =
+    "Zenith sky now, mag/arcsec² (no atlas: natural sky)";
+
 // The shading of a press at epoch (PressEpochOf(inputs)): the night total,
-// the rate now or none, as DrawPress chooses it; the night total's best
+// the rate now, the zenith sky or none, as DrawPress chooses it; the night total's best
 // places go into report. Throws Exception for a bad dark-sky limiting
 // magnitude or shower number. Runs inside an FpGuard.
 struct PressEpoch;
@@ -34,7 +46,9 @@ std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& e
 // One press: the instant and the Sun (PressEpochOf), the shading, then the
 // lines (DrawPressLines). The shading is the night total of the date when
 // inputs.overlays.nightTotal is set, else the hourly rate at the instant when
-// rateNow is set, else none; it replaces the shading of the press before.
+// rateNow is set, else the zenith sky's brightness at the instant
+// (ComputeZenithSkyLayer with inputs.atlasCandelas, ShadeZenithSky) when
+// skyBrightness is set, else none; it replaces the shading of the press before.
 // Everything is computed before the layers change: a bad dark-sky limiting
 // magnitude or shower number (std::invalid_argument from the sky layer)
 // throws Exception with its message and leaves the layers as they were.
@@ -46,4 +60,5 @@ PressReport DrawPress(MapLayers& layers, const MapInputs& inputs);
 // radiant at ZHR 100, r 2.5).
 PressReport Calculate(MapLayers& layers, const CalculateTexts& texts, char decimalSeparator,
                       const MapOverlayOptions& options,
-                      const std::optional<MapShower>& shower = std::nullopt);
+                      const std::optional<MapShower>& shower = std::nullopt,
+                      std::shared_ptr<const std::vector<float>> atlasCandelas = nullptr);

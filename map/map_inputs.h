@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ struct MapOverlayOptions {
   std::vector<std::string> chosenLines;
   bool rateNow = false;     // shading: hourly rate at the instant
   bool nightTotal = false;  // shading: meteors over the night of the date (replaces rateNow)
+  // shading: the zenith sky's brightness at the instant (zenith_sky.h), when
+  // neither rate shading is chosen
+  bool skyBrightness = false;
   double darkSkyLm = 6.5;   // observer's dark-sky limiting magnitude, below 7.93
   // The lines in the colour-blind safe palette (line_palette.h) instead of
   // the first program's red, green and fuchsia.
@@ -75,6 +79,10 @@ struct MapInputs {
   // press before fixed it (the time slider's frames keep their press's);
   // none: the scale of the shower (RateNowScaleMax).
   std::optional<double> rateScaleMax;
+  // The artificial light of the imported atlas over the map's grid
+  // (MapAtlasCandelas), for the zenith sky's shading; none: no atlas, the
+  // natural sky alone.
+  std::shared_ptr<const std::vector<float>> atlasCandelas;
 };
 
 // The top of the rate-now shading's colour bar for a picked shower of ZHR

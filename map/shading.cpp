@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sky_quality.h"
+
 namespace {
 
 // matplotlib's viridis at t = 0, 1/8, 2/8, ..., 1, as 0xRRGGBB.
@@ -107,5 +109,56 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
     legend.ramp.push_back(ViridisColour((static_cast<double>(i) + 0.5) / kRampSteps));
   }
   legend.hatchedLowRadiant = lowRadiant != nullptr;
+  return shading;
+}
+
+Shading ShadeZenithSky(const float* magArcsec2, const GridPlacement& placement,
+                       const std::string& title) {
+  constexpr double kRange = kZenithSkyDark - kZenithSkyBright;
+  // The colours of the levels from the dark end (0) to the bright end.
+  static const std::array<uint32_t, kShadeLevels> levels = [] {
+    std::array<uint32_t, kShadeLevels> l{};
+    for (int32_t i = 0; i < kShadeLevels; ++i) {
+      l[static_cast<size_t>(i)] =
+          (kShadingAlpha << 24) | ViridisColour(static_cast<double>(i) / (kShadeLevels - 1));
+    }
+    return l;
+  }();
+  Shading shading;
+  ShadingPicture& picture = shading.picture;
+  picture.width = placement.pictureWidth;
+  picture.height = placement.pictureHeight;
+  picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
+  for (int32_t r = 0; r < placement.rows; ++r) {
+    const int32_t y = placement.firstRow + r;
+    if (y < 0 || y >= picture.height) continue;
+    for (int32_t c = 0; c < placement.cols; ++c) {
+      const int32_t x = placement.firstColumn + c;
+      if (x < 0 || x >= picture.width) continue;
+      const size_t k =
+          static_cast<size_t>(r) * static_cast<size_t>(placement.cols) + static_cast<size_t>(c);
+      const double v = static_cast<double>(magArcsec2[k]);
+      if (!std::isfinite(v)) continue;
+      const double t = std::clamp((kZenithSkyDark - v) / kRange, 0.0, 1.0);
+      picture.argb[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
+                   static_cast<size_t>(x)] =
+          levels[static_cast<size_t>(t * (kShadeLevels - 1) + 0.5)];
+    }
+  }
+  ColourBarLegend& legend = shading.legend;
+  legend.title = title;
+  legend.minValue = kZenithSkyBright;
+  legend.maxValue = kZenithSkyDark;
+  for (double v = kZenithSkyBright; v <= kZenithSkyDark; v += 1.0) legend.ticks.push_back(v);
+  for (int32_t i = 0; i < kRampSteps; ++i) {
+    legend.ramp.push_back(ViridisColour(1.0 - (static_cast<double>(i) + 0.5) / kRampSteps));
+  }
+  // Class n spans from the reading of class n + 1's upper bound to its own.
+  double from = kZenithSkyBright;
+  for (int cls = kBortleClasses; cls >= 1; --cls) {
+    const double to = cls == 1 ? kZenithSkyDark : BortleClassLowerBound(cls - 1);
+    legend.bands.push_back({from, to, std::to_string(cls)});
+    from = to;
+  }
   return shading;
 }

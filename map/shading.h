@@ -45,3 +45,21 @@ inline constexpr uint32_t kShadingAlpha = 150;
 // carries the title, the scale 0 to scaleMax with five ticks and the ramp.
 Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlacement& placement,
                   double scaleMax, const std::string& title);
+
+// The scale of the zenith sky's shading, mag/arcsec^2: from 16.0, a sky
+// brighter than Bortle class 9's lower end (17) and near the brightest
+// sky-quality readings taken in cities, to 22.5, the darkest --sqm and beyond
+// the natural sky of 22.0 (Bortle class 1).
+inline constexpr double kZenithSkyBright = 16.0;
+inline constexpr double kZenithSkyDark = 22.5;
+
+// The shading of the zenith sky's brightness (rows * cols, row-major,
+// mag/arcsec^2): a pixel of value V takes ViridisColour((kZenithSkyDark - V)
+// / (kZenithSkyDark - kZenithSkyBright)) at kShadingAlpha, the bright sky
+// yellow and the dark sky deep blue (values beyond the scale take its end's
+// colour); NaN (daylight) and every pixel outside the grid stay transparent.
+// The legend runs from kZenithSkyBright (left) to kZenithSkyDark, numbered
+// at every whole magnitude, with the Bortle classes (sky_quality.h) marked
+// as bands named 9 to 1.
+Shading ShadeZenithSky(const float* magArcsec2, const GridPlacement& placement,
+                       const std::string& title);

@@ -213,9 +213,36 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
     }
   }
   painter.drawRect(QRect(barLeft - 1, barTop - 1, barWidth + 1, barHeight + 1));
-  if (legend.maxValue > 0.0) {
+  if (!legend.bands.empty() && legend.maxValue > legend.minValue) {
+    // Each band's ends as lines across the bar, its name between them in a
+    // font as high as the bar, black or white as the ramp there is light.
+    QFont small = font;
+    small.setPixelSize(std::max(6, barHeight - 1));
+    painter.setFont(small);
+    const QFontMetrics smallMetrics(small);
+    const auto xOf = [&](double value) {
+      return barLeft + static_cast<int>(legend.Fraction(value) * (barWidth - 1));
+    };
+    for (const ColourBarBand& band : legend.bands) {
+      const int x0 = xOf(band.from);
+      const int x1 = xOf(band.to);
+      painter.setPen(Qt::black);
+      painter.drawLine(x0, barTop, x0, barTop + barHeight - 1);
+      const QString name = QString::fromStdString(band.name);
+      if (smallMetrics.horizontalAdvance(name) + 2 > x1 - x0) continue;
+      const double middle = legend.Fraction(0.5 * (band.from + band.to));
+      const size_t k = std::min(
+          steps - 1, static_cast<size_t>(std::max(0.0, middle) * static_cast<double>(steps)));
+      const QColor under = ToQColor(legend.ramp[k]);
+      painter.setPen(under.lightness() > 140 ? Qt::black : Qt::white);
+      painter.drawText(QRect(x0, barTop, x1 - x0, barHeight), Qt::AlignCenter, name);
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+  }
+  if (legend.maxValue > legend.minValue) {
     for (const double tick : legend.ticks) {
-      const int tx = barLeft + static_cast<int>(tick / legend.maxValue * (barWidth - 1));
+      const int tx = barLeft + static_cast<int>(legend.Fraction(tick) * (barWidth - 1));
       char text[32];
       std::snprintf(text, sizeof text, "%g", tick);
       const QString label = QString::fromLatin1(text);

@@ -21,14 +21,26 @@ struct ShadingPicture {
   std::vector<uint32_t> argb;
 };
 
-// The colour bar of a shading: the ramp from 0 (left) to maxValue (right),
-// numbered at each tick, under a title ("Meteors per hour now").
+// A named stretch of a colour bar's scale (a Bortle class), marked on the bar
+// by lines at its ends and its name between them.
+struct ColourBarBand {
+  double from = 0.0;
+  double to = 0.0;
+  std::string name;
+};
+
+// The colour bar of a shading: the ramp from minValue (left) to maxValue
+// (right), numbered at each tick, under a title ("Meteors per hour now").
 struct ColourBarLegend {
   std::string title;
   double maxValue = 0.0;
-  std::vector<double> ticks;    // values in [0, maxValue], each printed under the bar
-  std::vector<Color> ramp;      // opaque colours from 0 to maxValue, evenly spaced
+  std::vector<double> ticks;       // values in [minValue, maxValue], each printed under the bar
+  std::vector<Color> ramp;         // opaque colours from minValue to maxValue, evenly spaced
   bool hatchedLowRadiant = false;  // the shading hatches places with the radiant under 20 deg
+  double minValue = 0.0;
+  std::vector<ColourBarBand> bands;  // marked on the bar, within [minValue, maxValue]
+  // Where value lies along the bar: 0 at minValue, 1 at maxValue.
+  double Fraction(double value) const { return (value - minValue) / (maxValue - minValue); }
 };
 
 struct Shading {

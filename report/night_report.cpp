@@ -129,9 +129,9 @@ double DrawReportColourBar(QPainter& p, double x, double y, double width,
   p.setPen(QPen(Qt::black, 0.5));
   p.drawRect(QRectF(rampLeft, rampTop, rampWidth, kRampHeight));
   const double tickTop = rampTop + kRampHeight;
-  if (legend.maxValue > 0.0) {
+  if (legend.maxValue > legend.minValue) {
     for (const double tick : legend.ticks) {
-      const double tx = rampLeft + tick / legend.maxValue * rampWidth;
+      const double tx = rampLeft + legend.Fraction(tick) * rampWidth;
       p.drawLine(QPointF(tx, tickTop), QPointF(tx, tickTop + 2.0));
       const QString label = QString::number(tick, 'g', 6);
       p.drawText(QPointF(tx - fm.horizontalAdvance(label) / 2.0, tickTop + 2.0 + fm.ascent()),

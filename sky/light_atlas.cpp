@@ -56,15 +56,20 @@ double CandelasFromMagArcsec2(double vMagArcsec2) {
 
 double NaturalZenithSky() { return MagArcsec2FromCandelas(kNaturalSkyMicroCandelas * 1e-6); }
 
-std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, double lonEastDeg) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string damaged = "the sky atlas grid " + path +
-                              " is damaged; import the atlas again (skyvane sky import FILE)";
+namespace {
+std::string DamagedGridMessage(const std::string& path) {
+  return "the sky atlas grid " + path +
+         " is damaged; import the atlas again (skyvane sky import FILE)";
+}
+
+// The grid's shape from the header of the file open in `in`, its size
+// checked against it. Throws AtlasError(DamagedGridMessage) for a file that
+// is no such grid.
+AtlasGridShape ReadGridShape(std::ifstream& in, const std::string& path) {
   unsigned char header[kHeaderSize];
   if (!in.read(reinterpret_cast<char*>(header), kHeaderSize) ||
       std::memcmp(header, kMagic, kMagicSize) != 0) {
-    throw AtlasError(damaged);
+    throw AtlasError(DamagedGridMessage(path));
   }
   AtlasGridShape s;
   s.cols = GetU32(header + 16);
@@ -76,8 +81,22 @@ std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, doubl
       static_cast<double>(s.cols) * static_cast<double>(s.rows) > kMaxCells ||
       !std::isfinite(s.westDeg) || !std::isfinite(s.northDeg) || !std::isfinite(s.stepDeg) ||
       !(s.stepDeg >= 0.001 && s.stepDeg <= 10.0)) {
-    throw AtlasError(damaged);
+    throw AtlasError(DamagedGridMessage(path));
   }
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size != static_cast<std::streamoff>(kHeaderSize + 2ull * s.cols * s.rows)) {
+    throw AtlasError(DamagedGridMessage(path));
+  }
+  return s;
+}
+}  // namespace
+
+std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, double lonEastDeg) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string damaged = DamagedGridMessage(path);
+  const AtlasGridShape s = ReadGridShape(in, path);
   AtlasSky sky;
   sky.zenithMagArcsec2 = NaturalZenithSky();
   sky.artificialMagArcsec2 = std::numeric_limits<double>::infinity();
@@ -88,11 +107,6 @@ std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, doubl
   if (!(col >= 0.0 && col < s.cols && row >= 0.0 && row < s.rows)) return sky;
   const auto offset = static_cast<std::streamoff>(
       kHeaderSize + 2 * (static_cast<uint64_t>(row) * s.cols + static_cast<uint64_t>(col)));
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size != static_cast<std::streamoff>(kHeaderSize + 2ull * s.cols * s.rows)) {
-    throw AtlasError(damaged);
-  }
   unsigned char cell[2];
   in.seekg(offset);
   if (!in.read(reinterpret_cast<char*>(cell), 2)) throw AtlasError(damaged);
@@ -104,6 +118,104 @@ std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, doubl
   sky.zenithMagArcsec2 = MagArcsec2FromCandelas(kNaturalSkyMicroCandelas * 1e-6 +
                                                 CandelasFromMagArcsec2(sky.artificialMagArcsec2));
   return sky;
+}
+
+namespace {
+// Half the spacing of values[i] to its neighbours (the next one's, the
+// previous one's for the last), degrees; longitudes across 180 wrapped.
+double HalfSpacing(const std::vector<double>& values, size_t i, bool wrap) {
+  if (values.size() < 2) return 0.0;
+  const size_t j = i + 1 < values.size() ? i + 1 : i - 1;
+  double d = values[j] - values[i];
+  if (wrap) d = std::remainder(d, 360.0);
+  return 0.5 * std::fabs(d);
+}
+
+// The indices, 0 to count - 1, of the atlas cells of size step from `origin`
+// whose centres fall within [centre - half, centre + half) (offsets from
+// origin; with wrap, taken modulo 360); the one holding centre if none does.
+std::vector<uint32_t> CellsWithin(double centre, double half, double step, uint32_t count,
+                                  bool wrap) {
+  std::vector<uint32_t> cells;
+  const auto take = [&](double offset) {
+    if (wrap) {
+      offset = std::fmod(offset, 360.0);
+      if (offset < 0.0) offset += 360.0;
+    }
+    const double k = std::floor(offset / step);
+    if (k >= 0.0 && k < count) cells.push_back(static_cast<uint32_t>(k));
+  };
+  if (!std::isfinite(centre)) return cells;
+  const double first = std::ceil((centre - half) / step - 0.5);
+  const double last = std::ceil((centre + half) / step - 0.5) - 1.0;
+  // At most one turn's worth of cells.
+  const double most = wrap ? std::floor(360.0 / step) : static_cast<double>(count);
+  if (last >= first && last - first < most) {
+    for (double k = first; k <= last; k += 1.0) take((k + 0.5) * step);
+  }
+  if (cells.empty()) take(centre);
+  return cells;
+}
+}  // namespace
+
+std::optional<std::vector<float>> AtlasCandelasOnGrid(const std::string& path,
+                                                      const std::vector<double>& latDeg,
+                                                      const std::vector<double>& lonEastDeg) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const AtlasGridShape s = ReadGridShape(in, path);
+  // The luminance of every code, made once: the grid stores magnitudes.
+  static const std::vector<double> candelasOfCode = [] {
+    std::vector<double> table(65536);
+    table[kNoData] = std::numeric_limits<double>::quiet_NaN();
+    table[kNoLight] = 0.0;
+    for (uint32_t code = 1; code < kNoLight; ++code) {
+      table[code] = CandelasFromMagArcsec2(code / 1000.0);
+    }
+    return table;
+  }();
+  const size_t cols = lonEastDeg.size();
+  std::vector<float> out(latDeg.size() * cols, std::numeric_limits<float>::quiet_NaN());
+  std::vector<std::vector<uint32_t>> columnCells(cols);
+  for (size_t c = 0; c < cols; ++c) {
+    columnCells[c] = CellsWithin(lonEastDeg[c] - s.westDeg, HalfSpacing(lonEastDeg, c, true),
+                                 s.stepDeg, s.cols, true);
+  }
+  const size_t rowBytes = 2 * static_cast<size_t>(s.cols);
+  std::vector<unsigned char> band;
+  std::vector<double> sum(cols), count(cols);
+  for (size_t r = 0; r < latDeg.size(); ++r) {
+    const double lat = latDeg[r];
+    if (!(lat >= -90.0 && lat <= 90.0)) continue;
+    const std::vector<uint32_t> rows =
+        CellsWithin(s.northDeg - lat, HalfSpacing(latDeg, r, false), s.stepDeg, s.rows, false);
+    if (rows.empty()) continue;
+    // The rows are consecutive: read them in one go.
+    const uint32_t firstRow = rows.front();
+    band.resize(rows.size() * rowBytes);
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(kHeaderSize + firstRow * rowBytes));
+    if (!in.read(reinterpret_cast<char*>(band.data()), static_cast<std::streamsize>(band.size()))) {
+      throw AtlasError(DamagedGridMessage(path));
+    }
+    std::fill(sum.begin(), sum.end(), 0.0);
+    std::fill(count.begin(), count.end(), 0.0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const unsigned char* line = band.data() + (rows[i] - firstRow) * rowBytes;
+      for (size_t c = 0; c < cols; ++c) {
+        for (const uint32_t cell : columnCells[c]) {
+          const auto code = static_cast<uint16_t>(line[2 * cell] | line[2 * cell + 1] << 8);
+          if (code == kNoData) continue;
+          sum[c] += candelasOfCode[code];
+          count[c] += 1.0;
+        }
+      }
+    }
+    for (size_t c = 0; c < cols; ++c) {
+      if (count[c] > 0.0) out[r * cols + c] = static_cast<float>(sum[c] / count[c]);
+    }
+  }
+  return out;
 }
 
 AtlasGridBuilder::AtlasGridBuilder(uint32_t width, uint32_t height, double westDeg, double northDeg,

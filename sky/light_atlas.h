@@ -53,6 +53,20 @@ struct AtlasSky {
 // grid (a damaged one: the message says to import the atlas again).
 std::optional<AtlasSky> AtlasSkyAt(const std::string& path, double latDeg, double lonEastDeg);
 
+// The artificial zenith luminance, cd/m^2, over each cell of a grid of
+// places from the grid file at path: the mean of the atlas's cells whose
+// centres fall in the place's cell (the place's centre plus or minus half the
+// spacing to its neighbours along each axis), or, where none does (a grid
+// finer than the atlas's), of the one cell holding the place's centre. Cells
+// without artificial light count as 0; NaN where the atlas has no cell with
+// data (outside it, or a latitude that is NaN or beyond a pole). Row-major,
+// latDeg.size() * lonEastDeg.size() values. nullopt when there is no such
+// file; AtlasError for a file that is not such a grid. Reads the grid once,
+// a band of its rows at a time.
+std::optional<std::vector<float>> AtlasCandelasOnGrid(const std::string& path,
+                                                      const std::vector<double>& latDeg,
+                                                      const std::vector<double>& lonEastDeg);
+
 // Builds the grid from rows of the atlas streamed in order from north to
 // south: the cells' sums and counts of one band of grid rows at a time.
 class AtlasGridBuilder {

@@ -92,6 +92,15 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
             ? *events.nauticalDusk
             : darkFrom;
     const double before = std::ceil((anchor - darkFrom) / stepDays - 1e-9);
+    // The best hour lies within astronomical darkness when the night has an
+    // hour of it (its middle half an hour from either end); else anywhere.
+    const double halfHour = 0.5 / 24.0;
+    const bool darkHour = events.astronomicalDusk && events.astronomicalDawn &&
+                          *events.astronomicalDawn - *events.astronomicalDusk >= 2.0 * halfHour;
+    const double bestFrom = darkHour ? *events.astronomicalDusk + halfHour : darkFrom;
+    const double bestTo = darkHour ? *events.astronomicalDawn - halfHour : darkTo;
+    double anywhereRate = 0.0;
+    std::optional<double> anywhereJd;
     for (double k = -before; anchor + k * stepDays < darkTo; k += 1.0) {
       const double start = std::max(darkFrom, anchor + k * stepDays);
       const double end = std::min(anchor + (k + 1.0) * stepDays, darkTo);
@@ -99,11 +108,22 @@ NightPlan PlanNight(const NightEvents& events, double stepMinutes, double gridOf
       const double middle = 0.5 * (start + end);
       const NightStep s = conditionsAt(middle);
       plan.expectedTotal += s.hourlyRate * ((end - start) * 24.0);
-      if (s.hourlyRate > plan.bestHourlyRate) {
-        plan.bestHourlyRate = s.hourlyRate;
-        // To the whole minute, as every clock of the night shows it.
-        plan.bestHourJdUt = std::round(middle * kMinutesPerDay) / kMinutesPerDay;
+      // To the whole minute, as every clock of the night shows it.
+      const double minute = std::round(middle * kMinutesPerDay) / kMinutesPerDay;
+      if (s.hourlyRate > anywhereRate) {
+        anywhereRate = s.hourlyRate;
+        anywhereJd = minute;
       }
+      if (s.hourlyRate > plan.bestHourlyRate && middle >= bestFrom && middle <= bestTo) {
+        plan.bestHourlyRate = s.hourlyRate;
+        plan.bestHourJdUt = minute;
+      }
+    }
+    // No piece's hour fits in the astronomical darkness (it lasts barely
+    // an hour), or nothing is seen there: the best anywhere in the night.
+    if (!plan.bestHourJdUt) {
+      plan.bestHourlyRate = anywhereRate;
+      plan.bestHourJdUt = anywhereJd;
     }
   }
   return plan;

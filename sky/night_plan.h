@@ -54,7 +54,14 @@ using NightConditionsAt = std::function<NightStep(double jdUt)>;
 // without one), the first and last shorter; each piece counts its length
 // times the rate at its middle. The best hour is the
 // middle of the piece with the highest rate (the first of equal pieces),
-// rounded to the whole minute. Changing the display zone thus moves the rows,
+// rounded to the whole minute, among the pieces whose hour around that
+// middle lies within astronomical darkness (the Sun below -18 degrees, from
+// astronomical dusk to dawn) when the night has at least an hour of it and
+// any meteor is seen there: the observer's best hour is a dark one, even
+// when the rate still climbs with the radiant into morning twilight (the
+// Perseids at Berlin peak at about astronomical dawn). Otherwise (summer
+// nights at high latitudes have no astronomical darkness) it is the piece
+// with the highest rate anywhere in the night. Changing the display zone thus moves the rows,
 // never the total.
 // stepMinutes: 1 to 60. Throws std::invalid_argument outside, when
 // gridOffsetMinutes is not finite, or when the events are not in that order

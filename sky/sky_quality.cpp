@@ -1,6 +1,7 @@
 #include "sky_quality.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "sky_brightness.h"
@@ -71,6 +72,13 @@ int BortleClassOf(double zenithMagArcsec2) {
     if (zenithMagArcsec2 >= kClassFrom[i]) return i + 1;
   }
   return kBortleClasses;
+}
+
+double BortleClassLowerBound(int cls) {
+  if (cls < 1 || cls > kBortleClasses) {
+    throw std::invalid_argument("the Bortle class must be 1 to 9");
+  }
+  return cls == kBortleClasses ? -std::numeric_limits<double>::infinity() : kClassFrom[cls - 1];
 }
 
 double BortleClassSky(int cls) {

@@ -50,5 +50,8 @@ double ZenithSkyFromLookPoint(double lookMagArcsec2);
 inline constexpr int kBortleClasses = 9;
 // The class of a reading (finite), 1 to 9.
 int BortleClassOf(double zenithMagArcsec2);
+// The least reading of a class, mag/arcsec^2 (class 1: 22.0 ... class 8:
+// 17.0); class 9 has none: -infinity. cls 1 to 9, else std::invalid_argument.
+double BortleClassLowerBound(int cls);
 // The reading a class stands for; cls 1 to 9, else std::invalid_argument.
 double BortleClassSky(int cls);

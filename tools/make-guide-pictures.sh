@@ -46,6 +46,8 @@ env -u DISPLAY "$skyvane" map --date 2026-08-12 --hour 0 --shower PER --moon --r
   --out "$work/map-rates.png" >/dev/null
 env -u DISPLAY "$skyvane" map --date 2026-08-12 --hour 0 --shower PER --night-total --lm 6.0 \
   --out "$work/map-night-total.png" >/dev/null
+env -u DISPLAY "$skyvane" map --date 2026-08-28 --hour 22 --ra 3.2 --dec 58 --moon --sky-brightness \
+  --out "$work/map-sky-brightness.png" >/dev/null
 env -u DISPLAY "$skyvane" night --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \
   --tz Europe/Berlin --out "$work/night-chart.png" >/dev/null
 env -u DISPLAY "$skyvane" report --shower PER --date 2026-08-12 --lat 52.5 --lon 13.4 \
@@ -136,7 +138,7 @@ eval "$(xdotool getwindowgeometry --shell "$night")"
 
 # --- Small files -----------------------------------------------------------
 echo "== optimising"
-for name in main-window night-window map-rates map-night-total night-chart report-page season-chart log-zhr log-profile; do
+for name in main-window night-window map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile; do
   pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
     --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
   optipng -quiet -o2 -strip all "$work/$name.q.png"

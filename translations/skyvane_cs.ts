@@ -19,6 +19,14 @@
         <source>Meteors in the night of %1 at ZHR 100</source>
         <translation>Meteory v noci %1 při ZHR 100</translation>
     </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (atlas)</source>
+        <translation>Nebe v zenitu nyní, mag/arcsec² (atlas)</translation>
+    </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
+        <translation>Nebe v zenitu nyní, mag/arcsec² (bez atlasu: přirozená obloha)</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>
@@ -1744,6 +1752,14 @@ CC BY 4.0.
     <message>
         <source>Date: a night&apos;s date lies within 0001-01-02 to 9999-12-30</source>
         <translation>Datum: datum noci leží mezi 0001-01-02 a 9999-12-30</translation>
+    </message>
+    <message>
+        <source>Sky brightness</source>
+        <translation>Jas oblohy</translation>
+    </message>
+    <message>
+        <source>Shade the sky&apos;s brightness at the zenith, with the imported light atlas; from the next press</source>
+        <translation>Vystínovat jas oblohy v zenitu s importovaným atlasem světla; od dalšího výpočtu</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,14 @@
         <source>Meteors in the night of %1 at ZHR 100</source>
         <translation>Meteore in der Nacht vom %1 bei ZHR 100</translation>
     </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (atlas)</source>
+        <translation>Zenithhimmel jetzt, mag/arcsec² (Atlas)</translation>
+    </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
+        <translation>Zenithhimmel jetzt, mag/arcsec² (kein Atlas: natürlicher Himmel)</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>
@@ -1744,6 +1752,14 @@ CC BY 4.0.
     <message>
         <source>Date: a night&apos;s date lies within 0001-01-02 to 9999-12-30</source>
         <translation>Datum: das Datum einer Nacht liegt zwischen 0001-01-02 und 9999-12-30</translation>
+    </message>
+    <message>
+        <source>Sky brightness</source>
+        <translation>Himmelshelligkeit</translation>
+    </message>
+    <message>
+        <source>Shade the sky&apos;s brightness at the zenith, with the imported light atlas; from the next press</source>
+        <translation>Die Helligkeit des Himmels im Zenit schattieren, mit dem importierten Lichtatlas; ab dem nächsten Druck</translation>
     </message>
 </context>
 <context>

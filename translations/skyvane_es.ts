@@ -19,6 +19,14 @@
         <source>Meteors in the night of %1 at ZHR 100</source>
         <translation>Meteoros en la noche del %1 con THZ 100</translation>
     </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (atlas)</source>
+        <translation>Cielo en el cenit ahora, mag/arcsec² (atlas)</translation>
+    </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
+        <translation>Cielo en el cenit ahora, mag/arcsec² (sin atlas: cielo natural)</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>
@@ -1744,6 +1752,14 @@ CC BY 4.0.
     <message>
         <source>Date: a night&apos;s date lies within 0001-01-02 to 9999-12-30</source>
         <translation>Fecha: la fecha de una noche va de 0001-01-02 a 9999-12-30</translation>
+    </message>
+    <message>
+        <source>Sky brightness</source>
+        <translation>Brillo del cielo</translation>
+    </message>
+    <message>
+        <source>Shade the sky&apos;s brightness at the zenith, with the imported light atlas; from the next press</source>
+        <translation>Sombrear el brillo del cielo en el cenit, con el atlas de luz importado; desde la próxima pulsación</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,14 @@
         <source>Meteors in the night of %1 at ZHR 100</source>
         <translation>Météores dans la nuit du %1 à THZ 100</translation>
     </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (atlas)</source>
+        <translation>Ciel au zénith maintenant, mag/arcsec² (atlas)</translation>
+    </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
+        <translation>Ciel au zénith maintenant, mag/arcsec² (sans atlas : ciel naturel)</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>
@@ -1744,6 +1752,14 @@ CC BY 4.0.
     <message>
         <source>Date: a night&apos;s date lies within 0001-01-02 to 9999-12-30</source>
         <translation>Date : la date d’une nuit est comprise entre 0001-01-02 et 9999-12-30</translation>
+    </message>
+    <message>
+        <source>Sky brightness</source>
+        <translation>Luminosité du ciel</translation>
+    </message>
+    <message>
+        <source>Shade the sky&apos;s brightness at the zenith, with the imported light atlas; from the next press</source>
+        <translation>Ombrer la luminosité du ciel au zénith, avec l&apos;atlas de lumière importé ; dès le prochain calcul</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,14 @@
         <source>Meteors in the night of %1 at ZHR 100</source>
         <translation>Meteory w nocy %1 przy ZHR 100</translation>
     </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (atlas)</source>
+        <translation>Niebo w zenicie teraz, mag/arcsec² (atlas)</translation>
+    </message>
+    <message>
+        <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
+        <translation>Niebo w zenicie teraz, mag/arcsec² (bez atlasu: niebo naturalne)</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>
@@ -1744,6 +1752,14 @@ CC BY 4.0.
     <message>
         <source>Date: a night&apos;s date lies within 0001-01-02 to 9999-12-30</source>
         <translation>Data: data nocy mieści się między 0001-01-02 a 9999-12-30</translation>
+    </message>
+    <message>
+        <source>Sky brightness</source>
+        <translation>Jasność nieba</translation>
+    </message>
+    <message>
+        <source>Shade the sky&apos;s brightness at the zenith, with the imported light atlas; from the next press</source>
+        <translation>Cieniowanie jasności nieba w zenicie z zaimportowanym atlasem światła; od następnego obliczenia</translation>
     </message>
 </context>
 <context>

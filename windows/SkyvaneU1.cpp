@@ -49,6 +49,7 @@
 #include "shower_model.h"
 #include "shower_picker.h"
 #include "shower_source.h"
+#include "sky_atlas_path.h"
 #include "str_to_float.h"
 #include "time_slider.h"
 
@@ -122,6 +123,12 @@ TForm1::TForm1(QWidget* owner)
   safeLinesAction->setShortcutContext(Qt::WindowShortcut);
   addAction(safeLinesAction);
   connect(safeLinesAction, &QAction::toggled, this, [this](bool safe) { ShowLineColours(safe); });
+  skyBrightnessAction = new QAction(Translated("TForm1", "Sky brightness"), this);
+  skyBrightnessAction->setObjectName(QStringLiteral("skyBrightnessAction"));
+  skyBrightnessAction->setCheckable(true);
+  skyBrightnessAction->setToolTip(Translated("TForm1",
+                                             "Shade the sky's brightness at the zenith, with the "
+                                             "imported light atlas; from the next press"));
   // The Night window without a mouse: Ctrl+N opens it at the place last
   // shown, or empty for a place to type, with the inputs' date and shower.
   auto* nightAction = new QAction(this);
@@ -239,12 +246,16 @@ void TForm1::Button1Click() {
   try {
     inputs.overlays = overlays_->Read(separator);
     inputs.overlays.safeLines = safeLinesAction->isChecked();
+    inputs.overlays.skyBrightness = skyBrightnessAction->isChecked();
   } catch (const EConvertError& e) {
     throw named(overlays_->darkSkyLmEdit, overlays_->darkSkyLmLabel, e);
   } catch (const Exception&) {
     // Out of range: the message names the field already.
     fieldInFault_ = overlays_->darkSkyLmEdit;
     throw;
+  }
+  if (inputs.overlays.skyBrightness && !inputs.overlays.rateNow && !inputs.overlays.nightTotal) {
+    inputs.atlasCandelas = MapAtlasCandelas(SkyAtlasPath());
   }
   // A picked shower wrote the radiant: the shadings take its ZHR and r.
   if (const Shower* shower =
@@ -270,11 +281,13 @@ void TForm1::Button1Click() {
   overlays_->ShowLegend(layers_->CurrentShading());
   latest_ = LatestPress{
       mark,        texts,        inputs.overlays, showerPicker_->PickedCode().toStdString(),
-      inputs.year, inputs.month, inputs.day,      std::nullopt};
+      inputs.year, inputs.month, inputs.day,      std::nullopt,
+      nullptr};
   // The slider's frames keep the press's colour scale of the rate now.
   if (inputs.overlays.rateNow && !inputs.overlays.nightTotal && layers_->CurrentShading()) {
     latest_->rateScaleMax = layers_->CurrentShading()->legend.maxValue;
   }
+  latest_->atlasCandelas = inputs.atlasCandelas;
   if (inputs.overlays.nightTotal)
     nightShown_ = std::array<int32_t, 3>{inputs.year, inputs.month, inputs.day};
   double jd = 0.0;
@@ -318,6 +331,7 @@ bool TForm1::SliderMoved(UtMinute instant) {
     MapInputs inputs = ReadCalculateInputs(texts, separator);
     inputs.overlays = latest_->overlays;
     inputs.rateScaleMax = latest_->rateScaleMax;
+    inputs.atlasCandelas = latest_->atlasCandelas;
     if (const Shower* shower = showerPicker_->Catalogue().Find(code)) {
       double jd = 0.0;
       JulianDay(inputs.year, inputs.month, inputs.day, inputs.hour, inputs.minute, &jd);
@@ -412,6 +426,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::ContextMenu) {
       QMenu menu(this);
       menu.addAction(safeLinesAction);
+      menu.addAction(skyBrightnessAction);
       menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }

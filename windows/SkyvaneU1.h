@@ -61,6 +61,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // beside the map take its colours. Off at start: the first program's
   // colours.
   QAction* safeLinesAction = nullptr;
+  // "Sky brightness", in the map's context menu: checked, a press without a
+  // rate shading shades the zenith sky's brightness at its instant
+  // (map/shading.h: ShadeZenithSky), with the imported atlas's light where
+  // there is one. In the menu, not the strip, so that the window at its
+  // size keeps its controls and look. Off at start.
+  QAction* skyBrightnessAction = nullptr;
 
   // The controls of the optional overlays under the map.
   OverlayControls& Overlays() { return *overlays_; }
@@ -118,7 +124,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     MapOverlayOptions overlays;
     std::string showerCode;
     int32_t year = 0, month = 0, day = 0;
-    std::optional<double> rateScaleMax;  // the rate-now shading's scale
+    std::optional<double> rateScaleMax;                       // the rate-now shading's scale
+    std::shared_ptr<const std::vector<float>> atlasCandelas;  // the zenith sky's atlas
   };
   // Creates the "Night" window once, its report written with this window's
   // overlays.

@@ -14,6 +14,7 @@
 #include "input_limits.h"
 #include "language.h"
 #include "layered_picture.h"
+#include "layered_press.h"
 #include "options.h"
 #include "overlay.h"
 #include "qt_color.h"
@@ -34,6 +35,13 @@ QString ShownLegendTitle(const std::string& title) {
   };
   if (text == QLatin1String("Rate now, % of ZHR (r 2.5)")) {
     return translated(QT_TRANSLATE_NOOP("ColourBar", "Rate now, % of ZHR (r 2.5)"));
+  }
+  if (text == QString::fromUtf8(kZenithSkyTitleAtlas)) {
+    return translated(QT_TRANSLATE_NOOP("ColourBar", "Zenith sky now, mag/arcsec² (atlas)"));
+  }
+  if (text == QString::fromUtf8(kZenithSkyTitleNatural)) {
+    return translated(
+        QT_TRANSLATE_NOOP("ColourBar", "Zenith sky now, mag/arcsec² (no atlas: natural sky)"));
   }
   static const QRegularExpression rateNow(
       QStringLiteral("^(\\S+) meteors per hour now \\(ZHR (\\d+)\\)$"));

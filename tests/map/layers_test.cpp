@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "calculate.h"
 #include "image_canvas.h"
 #include "layered_picture.h"
+#include "layered_press.h"
 #include "picture.h"
 #include "projection.h"
 #include "shading.h"
@@ -231,6 +234,79 @@ TEST(LayeredPress, APickedShowerGivesItsOwnRatesAndTitle) {
   EXPECT_LE(picked.CurrentShading()->legend.maxValue, 50.0);
   EXPECT_EQ(typed.CurrentShading()->legend.title, "Rate now, % of ZHR (r 2.5)");
   EXPECT_EQ(typed.CurrentShading()->legend.maxValue, 100.0);
+}
+
+// The zenith sky's shading: dark sky deep blue, bright sky yellow, NaN
+// (daylight) clear; the colour bar from 16 to 22.5 mag/arcsec^2 with the
+// Bortle classes (9 from 17 down, 8 from 17, ..., 1 from 22.0).
+TEST(ShadeZenithSky, DarkToBrightColoursAndBortleBands) {
+  const GridPlacement placement{0, 0, 1, 6, 6, 1};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float values[] = {22.5f, 16.0f, 23.5f, 14.0f, nan, 19.25f};
+  const Shading shading = ShadeZenithSky(values, placement, "sky");
+  const uint32_t alpha = kShadingAlpha << 24;
+  const uint32_t expected[] = {alpha | ViridisColour(0.0),
+                               alpha | ViridisColour(1.0),
+                               alpha | ViridisColour(0.0),
+                               alpha | ViridisColour(1.0),
+                               0u,
+                               alpha | ViridisColour(512.0 / 1023.0)};
+  ASSERT_EQ(shading.picture.argb.size(), 6u);
+  for (size_t k = 0; k < 6; ++k) EXPECT_EQ(shading.picture.argb[k], expected[k]) << k;
+  const ColourBarLegend& legend = shading.legend;
+  EXPECT_EQ(legend.minValue, 16.0);
+  EXPECT_EQ(legend.maxValue, 22.5);
+  EXPECT_EQ(legend.ticks, (std::vector<double>{16, 17, 18, 19, 20, 21, 22}));
+  // The bright end (left) yellow, the dark end deep blue.
+  EXPECT_EQ(legend.ramp.front(), ViridisColour(1.0 - 0.5 / 64));
+  EXPECT_EQ(legend.ramp.back(), ViridisColour(0.5 / 64));
+  const double bounds[] = {16.0, 17.0, 18.0, 19.1, 20.0, 20.8, 21.3, 21.7, 22.0, 22.5};
+  ASSERT_EQ(legend.bands.size(), 9u);
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(legend.bands[i].name, std::to_string(9 - i));
+    EXPECT_DOUBLE_EQ(legend.bands[i].from, bounds[i]);
+    EXPECT_DOUBLE_EQ(legend.bands[i].to, bounds[i + 1]);
+  }
+  EXPECT_DOUBLE_EQ(legend.Fraction(19.25), 0.5);
+}
+
+// The pixel of a place on the map picture.
+uint32_t ShadingAt(const LayeredPicture& layers, double latDeg, double lonEastDeg) {
+  const int32_t x = MapX(static_cast<float>(-lonEastDeg));
+  const int32_t y = MapY(static_cast<float>(latDeg));
+  return layers.CurrentShading()->picture.argb[static_cast<size_t>(y * 550 + x)];
+}
+
+// 2002-08-12 22:30 UT: midnight in Europe with the young Moon set, noon in
+// the Pacific.
+TEST(LayeredPress, SkyBrightnessShadesTheNightAndRatesWinOverIt) {
+  MapOverlayOptions options;
+  options.skyBrightness = true;
+  const auto colourOf = [](double mag) {
+    const double t = (22.5 - mag) / 6.5;
+    return (kShadingAlpha << 24) | ViridisColour(std::floor(t * 1023.0 + 0.5) / 1023.0);
+  };
+  LayeredPicture natural(CleanMapPicture());
+  Calculate(natural, kPerseids, ',', options);
+  ASSERT_TRUE(natural.CurrentShading().has_value());
+  EXPECT_EQ(natural.CurrentShading()->legend.title, kZenithSkyTitleNatural);
+  const double candelas22 = 174e-6;  // the natural sky (Falchi et al. 2016)
+  EXPECT_EQ(ShadingAt(natural, 45.0, 20.0), colourOf(12.58 - 2.5 * std::log10(candelas22)));
+  EXPECT_EQ(ShadingAt(natural, 15.0, -160.0), 0u);  // daylight
+  // An atlas of 18.0 mag/arcsec^2 of artificial light everywhere.
+  const double candelas18 = 10.8e4 * std::pow(10.0, -0.4 * 18.0);
+  const auto atlas = std::make_shared<const std::vector<float>>(
+      static_cast<size_t>(kEarthRows) * kEarthColumns, static_cast<float>(candelas18));
+  LayeredPicture lit(CleanMapPicture());
+  Calculate(lit, kPerseids, ',', options, std::nullopt, atlas);
+  EXPECT_EQ(lit.CurrentShading()->legend.title, kZenithSkyTitleAtlas);
+  EXPECT_EQ(ShadingAt(lit, 45.0, 20.0),
+            colourOf(12.58 - 2.5 * std::log10(candelas18 + candelas22)));
+  // One shading at a time: a rate shading wins.
+  options.rateNow = true;
+  LayeredPicture rates(CleanMapPicture());
+  Calculate(rates, kPerseids, ',', options);
+  EXPECT_EQ(rates.CurrentShading()->legend.title, "Rate now, % of ZHR (r 2.5)");
 }
 
 }  // namespace

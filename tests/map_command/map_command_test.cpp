@@ -15,9 +15,11 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calculate.h"
 #include "image_canvas.h"
+#include "light_atlas.h"
 #include "picture.h"
 
 namespace {
@@ -335,6 +337,51 @@ TEST(MapCommandOverlays, TheRateShadingLiesUnderTheUnchangedLines) {
   }
   EXPECT_GT(linePixels, 1000);
   EXPECT_GT(shaded, 10000);
+}
+
+// --sky-brightness reads the grid of `skyvane sky import` from the user's data
+// folder; a damaged grid is said in one line and the natural sky drawn.
+TEST(MapCommandOverlays, TheSkyBrightnessTakesTheImportedAtlasOrSaysItIsDamaged) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath("data"));
+  const QStringList arguments = kPerseids + QStringList{"--sky-brightness", "--out", "map.png"};
+  // 45 N 20 E, at local midnight with the young Moon set.
+  const int x = 264 + static_cast<int>(20.0 * 264.0 / 180.0);
+  const int y = 256 - static_cast<int>(45.0 * 168.0 / 90.0);
+
+  Outcome run = RunSkyvane(arguments, dir.path(), environment);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const QImage natural(dir.filePath("map.png"));
+  ASSERT_FALSE(natural.isNull());
+  EXPECT_NE(natural.pixel(x, y), CleanMapPicture().pixel(x, y));
+
+  // An atlas of 10 mcd/m^2 (17.6 mag/arcsec^2, Bortle 8) over 10 to 30 E,
+  // 40 to 50 N.
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("data/skyvane")));
+  AtlasGridBuilder builder(20, 10, 10.0, 50.0, 1.0, 1.0);
+  for (int row = 0; row < 10; ++row) builder.AddRow(std::vector<double>(20, 0.01));
+  const std::string grid = builder.Finish();
+  QFile file(dir.filePath("data/skyvane/sky-atlas.grid"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(grid.data(), static_cast<qint64>(grid.size()));
+  file.close();
+  run = RunSkyvane(arguments, dir.path(), environment);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QImage lit(dir.filePath("map.png"));
+  // Brighter: the yellow end of the ramp, more green than the dark sky's.
+  EXPECT_GT(qGreen(lit.pixel(x, y)), qGreen(natural.pixel(x, y)) + 40);
+
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("SKYVANE-ATLAS-1\nshort");
+  file.close();
+  run = RunSkyvane(arguments, dir.path(), environment);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("is damaged; import the atlas again"), std::string::npos) << run.err;
+  EXPECT_EQ(QImage(dir.filePath("map.png")), natural);
 }
 
 double ArcBetweenDeg(double lat1, double lon1, double lat2, double lon2) {

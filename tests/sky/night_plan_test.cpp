@@ -10,6 +10,7 @@
 
 #include "apparent_sun_moon.h"
 #include "moon.h"
+#include "night_events.h"
 
 namespace {
 constexpr double kStart = 2461264.9628;  // window of a night near 13.4 deg east
@@ -190,6 +191,54 @@ TEST(NightPlan, NoMeteorsGivesNoBestHour) {
                                    [](double) { return NightStep{}; });
   EXPECT_FALSE(plan.bestHourJdUt.has_value());
   EXPECT_EQ(plan.expectedTotal, 0.0);
+}
+
+// A rate that climbs all night (a radiant rising toward dawn): the best hour
+// is the last hour of astronomical darkness when the night has one, the
+// night's highest rate otherwise.
+TEST(NightPlan, TheBestHourEndsByAstronomicalDawnWhenTheNightHasADarkHour) {
+  const auto climbing = [](double jdUt) {
+    NightStep s;
+    s.hourlyRate = 1.0 + (jdUt - kStart) * 100.0;
+    return s;
+  };
+  const double sunset = kStart + 0.30, sunrise = kStart + 0.70;
+  const double hour = 1.0 / 24.0;
+  const struct {
+    std::optional<double> dusk, dawn;
+    double latestMiddle;  // the best hour's middle at most this, JD
+    double earliestMiddle;
+  } cases[] = {
+      // Dark from 0.40 to 0.60: the hour ends by 0.60, within one 10-minute piece.
+      {kStart + 0.40, kStart + 0.60, kStart + 0.60 - hour / 2, kStart + 0.60 - hour / 2 - hour / 6},
+      // Barely an hour of darkness, no piece's hour inside it: anywhere.
+      {kStart + 0.48, kStart + 0.48 + 1.05 * hour, sunrise, sunrise - hour / 6},
+      // No astronomical darkness (a summer night at 55 N): anywhere.
+      {std::nullopt, std::nullopt, sunrise, sunrise - hour / 6},
+  };
+  for (const auto& c : cases) {
+    NightEvents events = EventsWith(sunset, sunrise);
+    events.astronomicalDusk = c.dusk;
+    events.astronomicalDawn = c.dawn;
+    const NightPlan plan = PlanNight(events, 10.0, 0.0, climbing);
+    ASSERT_TRUE(plan.bestHourJdUt.has_value());
+    EXPECT_LE(*plan.bestHourJdUt, c.latestMiddle + 1e-9);
+    EXPECT_GE(*plan.bestHourJdUt, c.earliestMiddle - 1e-9);
+    EXPECT_NEAR(plan.bestHourlyRate, climbing(*plan.bestHourJdUt).hourlyRate, 0.2);
+  }
+}
+
+// At Berlin on the Perseids' night of 2026-08-12 the rate still climbs at
+// astronomical dawn (01:11 UT); the best hour ends before it.
+TEST(NightPlan, PerseidsAtBerlinBestHourEndsBeforeAstronomicalDawn) {
+  const ShowerRateInputs perseids{3.2, 58.0, 100.0, 2.2};
+  const NightEvents events = ComputeNightEvents(2026, 8, 12, 52.5, 13.4, 3.2, 58.0);
+  ASSERT_TRUE(events.astronomicalDawn.has_value());
+  const NightPlan plan = PlanNight(
+      events, 10.0, 120.0, [&](double jd) { return NightStepAt(jd, 52.5, 13.4, perseids, 6.5); });
+  ASSERT_TRUE(plan.bestHourJdUt.has_value());
+  EXPECT_LE(*plan.bestHourJdUt + 0.5 / 24.0, *events.astronomicalDawn);
+  EXPECT_GE(*plan.bestHourJdUt + 0.5 / 24.0, *events.astronomicalDawn - 10.0 / 1440.0);
 }
 
 TEST(NightPlan, RefusesStepsOutsideOneToSixtyMinutes) {
