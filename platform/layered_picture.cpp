@@ -262,16 +262,26 @@ QImage LayeredPicture::RenderView(
     const QRectF& source, QSize pixels, double dpr,
     const std::function<std::string(const std::string&)>& translate) const {
   if (pixels.isEmpty() || source.width() <= 0.0 || source.height() <= 0.0) return {};
-  QImage image(pixels, QImage::Format_RGB32);
-  image.fill(Qt::white);
   const double scale = static_cast<double>(pixels.width()) / source.width();
+  // The world alone is kept for the next view of the same region and size
+  // (a press, the time slider's frames): only the layers over it are drawn
+  // again.
+  if (worldView_.isNull() || worldViewSource_ != source || worldView_.size() != pixels) {
+    worldView_ = QImage(pixels, QImage::Format_RGB32);
+    worldView_.fill(Qt::white);
+    QPainter painter(&worldView_);
+    painter.scale(scale, scale);
+    painter.translate(-source.topLeft());
+    PaintVectorWorld(painter, scale);
+    worldViewSource_ = source;
+  }
+  QImage image = worldView_.copy();
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.scale(scale, scale);
     painter.translate(-source.topLeft());
-    PaintVectorWorld(painter, scale);
     if (shading_) {
       const ShadingPicture& picture = shading_->picture;
       if (picture.width > 0 && picture.height > 0 &&

@@ -76,6 +76,9 @@ class LayeredPicture : public MapLayers {
 
   QImage world_;
   QImage composed_;
+  // The world drawn anew for the last RenderView, and its region.
+  mutable QImage worldView_;
+  mutable QRectF worldViewSource_;
   std::optional<Shading> shading_;
   std::unique_ptr<LineLayer> lines_;
 };

@@ -35,13 +35,14 @@ const QColor kRuleGrey(64, 64, 64);
 // the true coast; a wider map takes the finest level (1:50m).
 constexpr double kCoarseUpToWidth = 1400.0;
 
-// A hairline of the world picture (one picture pixel there), at least one
-// device pixel and at most 1.5 wide, so that the graticule and coastlines stay
-// fine lines on a large map.
+// A hairline of the world picture (one picture pixel there): one device
+// pixel wide at any size, so that the graticule and coastlines stay fine
+// lines on a large map, and Qt draws it with its fast hairline stroker.
 QPen Hairline(const QColor& colour, double devicePixelsPerPixel) {
+  static_cast<void>(devicePixelsPerPixel);
   QPen pen(colour);
   pen.setCosmetic(true);
-  pen.setWidthF(std::clamp(devicePixelsPerPixel * 0.6, 1.0, 1.5));
+  pen.setWidthF(1.0);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
@@ -95,14 +96,17 @@ void PaintVectorWorld(QPainter& painter, double devicePixelsPerPixel) {
 
   painter.setPen(Hairline(kCoastGrey, devicePixelsPerPixel));
   const CoastlineLevel& level = CoastlineLevelFor(EmbeddedCoastlines(), devicePixelsPerPixel);
-  QPainterPath coast;
+  // Each line as a polyline of its own: a one-pixel cosmetic pen takes
+  // Qt's fast hairline stroker, where one path of every line would be
+  // stroked as a whole outline (seconds at 1:50m).
+  std::vector<QPointF> points;
   for (const std::vector<CoastPoint>& line : level.lines) {
-    coast.moveTo(XOfLonEast(line.front().lonEastDeg) + 0.5, YOfLat(line.front().latDeg) + 0.5);
-    for (std::size_t i = 1; i < line.size(); ++i) {
-      coast.lineTo(XOfLonEast(line[i].lonEastDeg) + 0.5, YOfLat(line[i].latDeg) + 0.5);
+    points.clear();
+    for (const CoastPoint& point : line) {
+      points.emplace_back(XOfLonEast(point.lonEastDeg) + 0.5, YOfLat(point.latDeg) + 0.5);
     }
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
   }
-  painter.drawPath(coast);
 
   // The frame's labels, black, where the world picture has them: "W" and
   // "E" over each half (rows 57 to 70), the longitudes over the meridians
