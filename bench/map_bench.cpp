@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 
 #include "calculate.h"
 #include "image_canvas.h"
@@ -76,3 +78,37 @@ void BM_PressWithNightTotal(benchmark::State& state) {
 BENCHMARK(BM_PressWithNightTotal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A redraw of the map drawn anew at 1600 x 1450 (the window maximised on a
+// large screen): the world from the coastlines (1:50m at this size), the
+// rate shading with its colour bar, and the lines of a press with the Moon's
+// and the darkness overlays, all already computed, as the window redraws
+// them after a resize. One frame at 60 Hz is 16.7 ms.
+void BM_RedrawAt1600x1450(benchmark::State& state) {
+  MapOverlayOptions options;
+  options.Choose("moon");
+  options.Choose("astronomical_darkness");
+  options.rateNow = true;
+  LayeredPicture layers(CleanMapPicture());
+  Calculate(layers, kPerseids, ',', options);
+  for (auto _ : state) {
+    const QImage drawn = layers.RenderView(QRectF(0.0, 0.0, 550.0, 500.0), QSize(1600, 1450), 1.0);
+    benchmark::DoNotOptimize(drawn.constBits());
+  }
+}
+BENCHMARK(BM_RedrawAt1600x1450)->Unit(benchmark::kMillisecond);
+
+// The same at the first program's scale on a screen of device pixel ratio 2
+// (QT_SCALE_FACTOR=2): the window's 561 x 401 map control at 1122 x 802.
+void BM_RedrawDefaultViewAtRatio2(benchmark::State& state) {
+  MapOverlayOptions options;
+  options.Choose("moon");
+  options.rateNow = true;
+  LayeredPicture layers(CleanMapPicture());
+  Calculate(layers, kPerseids, ',', options);
+  for (auto _ : state) {
+    const QImage drawn = layers.RenderView(QRectF(0.0, 0.0, 561.0, 401.0), QSize(1122, 802), 2.0);
+    benchmark::DoNotOptimize(drawn.constBits());
+  }
+}
+BENCHMARK(BM_RedrawDefaultViewAtRatio2)->Unit(benchmark::kMillisecond);

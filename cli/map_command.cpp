@@ -3,8 +3,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +50,8 @@ constexpr std::string_view kMapUsage =
     "                   [--shower CODE] {OVERLAY_FLAGS} [--rates] [--night-total]\n"
     "                   [--sky-brightness]\n"
     "                   [--lm X | --sqm MAG | --bortle N]\n"
-    "                   [--from HH:MM --to HH:MM --every MINUTES] [--out FILE]\n"
+    "                   [--from HH:MM --to HH:MM --every MINUTES]\n"
+    "                   [--size WxH | --scale N] [--out FILE]\n"
     "Draws what one press of \"Calculate\" draws onto the clean world map and writes\n"
     "the map to FILE: the radiant's zenith point and its 30-degree line (red), the\n"
     "sub-solar point and the nautical-twilight line (green), and the radiant's\n"
@@ -89,6 +93,11 @@ constexpr std::string_view kMapUsage =
     "                     picture), .svg (the picture as an embedded image, every\n"
     "                     line and text as vector elements); default "
     "skyvane-map.png\n"
+    "  --size WxH         draw the map anew at W by H pixels (each 100 to 8000):\n"
+    "                     the world from vector coastlines, every line and label\n"
+    "                     at that size; 550x500 (the default) is the first\n"
+    "                     program's picture. For a .png or .bmp picture\n"
+    "  --scale N          the same at N times 550 x 500 (decimal, 0.2 to 14.5)\n"
     "  --showers FILE     a shower file that replaces or extends the built-in\n"
     "                     catalogue\n"
     "  --from HH:MM       with --to and --every: an animation of the last press,\n"
@@ -119,6 +128,7 @@ struct ResolvedRequest {
   std::shared_ptr<const std::vector<float>> atlasCandelas;
   std::string out;
   OutputKind kind = OutputKind::kPng;
+  std::optional<PictureSize> size;
 };
 
 
@@ -133,6 +143,7 @@ ResolvedRequest Resolve(const MapRequest& request, const ShowerCatalogue* given 
   resolved.atlasCandelas = request.atlasCandelas;
   resolved.out = request.out;
   resolved.kind = request.kind;
+  resolved.size = request.size;
   std::optional<ShowerCatalogue> loaded;
   const ShowerCatalogue* catalogue = given;
   for (const MapPressArguments& press : request.presses) {
@@ -212,6 +223,17 @@ std::string BestPlacesText(const PressReport& report) {
   return text;
 }
 
+// The layers at size: the first program's picture at 550 x 500, else drawn
+// anew, 550 x 500 scaled uniformly to fit and anchored at the top left.
+QImage ScaledPicture(const LayeredPicture& layers, PictureSize size) {
+  if (size.width == 550 && size.height == 500) return layers.Composed();
+  const double scale = std::min(size.width / 550.0, size.height / 500.0);
+  return layers
+      .RenderView(QRectF(0.0, 0.0, size.width / scale, size.height / scale),
+                  QSize(size.width, size.height), 1.0)
+      .convertToFormat(QImage::Format_RGB888);
+}
+
 std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
   if (request.kind == OutputKind::kSvg) {
     SvgMapLayers layers;
@@ -222,7 +244,7 @@ std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
   }
   LayeredPicture layers(CleanMapPicture());
   std::optional<PressReport> night = RunPresses(request, layers);
-  const QImage& picture = layers.Composed();
+  const QImage picture = request.size ? ScaledPicture(layers, *request.size) : layers.Composed();
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);

@@ -1,8 +1,10 @@
 #include "map_options.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation_options.h"
@@ -58,7 +60,7 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
 }
 
 using options::Repeat;
-constexpr std::array<options::OptionSpec, 18> kOptions = {
+constexpr std::array<options::OptionSpec, 20> kOptions = {
     {{"--date", true, Repeat::kOncePerGroup},
      {"--sqm", true},
      {"--bortle", true},
@@ -76,7 +78,51 @@ constexpr std::array<options::OptionSpec, 18> kOptions = {
      {"--help", false},
      {"--from", true},
      {"--to", true},
-     {"--every", true}}};
+     {"--every", true},
+     {"--size", true},
+     {"--scale", true}}};
+
+// The value of --size: W×H, WxH or WXH, whole pixels.
+PictureSize SizeValue(const options::Option& option) {
+  const std::string& text = option.value;
+  std::size_t cross = text.find("\u00D7");
+  std::size_t crossLength = 2;
+  if (cross == std::string::npos) {
+    cross = text.find_first_of("xX");
+    crossLength = 1;
+  }
+  const auto side = [&](std::string_view digits) -> std::optional<int32_t> {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    int32_t value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  const std::string range = "WxH with each side " + std::to_string(kMinPictureSide) + " to " +
+                            std::to_string(kMaxPictureSide) + " pixels, such as 1100x1000";
+  if (cross == std::string::npos) {
+    throw UsageError{"invalid value for --size: " + options::Quoted(text) + " (" + range + ")"};
+  }
+  const std::optional<int32_t> width = side(std::string_view(text).substr(0, cross));
+  const std::optional<int32_t> height = side(std::string_view(text).substr(cross + crossLength));
+  if (!width || !height || *width < kMinPictureSide || *width > kMaxPictureSide ||
+      *height < kMinPictureSide || *height > kMaxPictureSide) {
+    throw UsageError{"invalid value for --size: " + options::Quoted(text) + " (" + range + ")"};
+  }
+  return PictureSize{*width, *height};
+}
+
+// The value of --scale: a factor of the first program's 550 x 500 that keeps
+// both sides within the limits.
+PictureSize ScaleValue(const options::Option& option) {
+  const double low = static_cast<double>(kMinPictureSide) / 500.0;
+  const double high = static_cast<double>(kMaxPictureSide) / 550.0;
+  const double factor = options::DecimalInRange(option, low, high, "0.2 to 14.5");
+  return PictureSize{static_cast<int32_t>(std::lround(550.0 * factor)),
+                     static_cast<int32_t>(std::lround(500.0 * factor))};
+}
 
 }  // namespace
 
@@ -95,6 +141,11 @@ MapRequest ParseMapArguments(int argc, char** argv) {
     if (ReadOverlayOption(option, &request.overlays)) continue;
     if (name == "--from" || name == "--to" || name == "--every") {
       ReadAnimationOption(option, &from, &to, &every);
+      continue;
+    }
+    if (name == "--size" || name == "--scale") {
+      if (request.size) throw UsageError{"give --size or --scale once"};
+      request.size = name == "--size" ? SizeValue(option) : ScaleValue(option);
       continue;
     }
     if (name == "--then") {
@@ -172,6 +223,10 @@ MapRequest ParseMapArguments(int argc, char** argv) {
                             (request.kind == OutputKind::kBmp && !request.animation->numberedFrames))) {
     throw UsageError{"--out " + options::Quoted(request.out) +
                      ": an animation is one .webp or .png file, or numbered .png or .bmp frames"};
+  }
+
+  if (request.size && (request.animation || request.kind == OutputKind::kSvg)) {
+    throw UsageError{"--size and --scale apply to one .png or .bmp picture"};
   }
 
   if (const std::optional<DarkSky> sky = limits::DarkSkyOptions(lm, sqm, bortle)) {

@@ -72,6 +72,10 @@ class SafePaletteCanvas : public Canvas {
     beneath_.TextOut(x, y, text);
   }
   void BeginOverlay(const std::string& name) override { beneath_.BeginOverlay(name); }
+  void BeginFineCurve(const std::vector<FinePoint>& points) override {
+    beneath_.BeginFineCurve(points);
+  }
+  void EndFineCurve() override { beneath_.EndFineCurve(); }
 
  private:
   Canvas& beneath_;

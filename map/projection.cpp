@@ -28,3 +28,7 @@ double LatOfRowCentre(int32_t y) {
   const double centre = static_cast<double>(y) + 0.5;
   return (256.0 - centre) * (90.0 / 168.0);
 }
+
+double MapXContinuous(double lonWestDeg) { return 264.0 - lonWestDeg * (264.0 / 180.0); }
+
+double MapYContinuous(double latDeg) { return 256.0 - latDeg * (168.0 / 90.0); }

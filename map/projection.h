@@ -30,6 +30,13 @@ int32_t MapY(float latDeg);
 double LonWestOfColumnCentre(int32_t x);
 double LatOfRowCentre(int32_t y);
 
+// The same projection without truncation, in the picture's continuous
+// coordinates (pixel x covers [x, x + 1)): where MapX and MapY place a point,
+// MapX(l) == floor(MapXContinuous(l)) inside the picture. For drawing the
+// map larger than its pixels.
+double MapXContinuous(double lonWestDeg);
+double MapYContinuous(double latDeg);
+
 // The pixels of the projected Earth: columns 0 to 527 (centres from 179.66 W
 // to 179.66 E) and rows 88 to 423 (centres from 89.73 N to 89.73 S). Column
 // 528 and row 424 are the 180 E meridian and the South Pole's row, whose

@@ -1,5 +1,7 @@
 #include "trace_altitude_circle.h"
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
 
 #include "angles.h"
@@ -25,8 +27,79 @@ bool JoinsPoints(int32_t previousX, int32_t x, BreakRule rule) {
                                          : columnDifference < kBreakColumns;
 }
 
+namespace {
+
+// Ends the canvas's smooth curve however the tracing ends, also by an
+// exception of a canvas operation.
+class FineCurveScope {
+ public:
+  FineCurveScope(Canvas& canvas, const std::vector<FinePoint>& points) : canvas_(canvas) {
+    canvas_.BeginFineCurve(points);
+  }
+  ~FineCurveScope() { canvas_.EndFineCurve(); }
+  FineCurveScope(const FineCurveScope&) = delete;
+  FineCurveScope& operator=(const FineCurveScope&) = delete;
+
+ private:
+  Canvas& canvas_;
+};
+
+}  // namespace
+
+std::vector<FinePoint> FineAltitudeCircle(double decDeg, double hourAngleDeg, double altitudeDeg,
+                                          int pointsPerTurn) {
+  // The exact tracing's faults are reported by the canvas's next operation;
+  // whatever this computes must not add to them or clear them.
+  std::fexcept_t savedFlags{};
+  std::fegetexceptflag(&savedFlags, FE_ALL_EXCEPT);
+  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  const int count = std::max(8, pointsPerTurn);
+  const double lat0 = decDeg * kDeg;
+  const double lon0 = -hourAngleDeg * kDeg;  // east positive
+  const double radius = (90.0 - altitudeDeg) * kDeg;
+  // The zenith point Z and the unit vectors north (N) and east (E) there.
+  const double z[3] = {std::cos(lat0) * std::cos(lon0), std::cos(lat0) * std::sin(lon0),
+                       std::sin(lat0)};
+  const double n[3] = {-std::sin(lat0) * std::cos(lon0), -std::sin(lat0) * std::sin(lon0),
+                       std::cos(lat0)};
+  const double e[3] = {-std::sin(lon0), std::cos(lon0), 0.0};
+  const double cosR = std::cos(radius);
+  const double sinR = std::sin(radius);
+  std::vector<FinePoint> points;
+  points.reserve(static_cast<std::size_t>(count) + 8);
+  double previousLon = 0.0;
+  double previousLat = 0.0;
+  for (int i = 0; i <= count; ++i) {
+    const double a = 2.0 * 3.14159265358979323846 * static_cast<double>(i) / count;
+    const double ca = std::cos(a);
+    const double sa = std::sin(a);
+    double p[3];
+    for (int k = 0; k < 3; ++k) p[k] = cosR * z[k] + sinR * (ca * n[k] + sa * e[k]);
+    const double latDeg = std::asin(std::clamp(p[2], -1.0, 1.0)) / kDeg;
+    const double lonDeg = std::atan2(p[1], p[0]) / kDeg;
+    if (i > 0 && std::abs(lonDeg - previousLon) > 180.0) {
+      // Crosses the antimeridian: on to the edge, then on from the other.
+      const double edge = lonDeg < previousLon ? 180.0 : -180.0;
+      const double unwrapped = lonDeg + (edge > 0.0 ? 360.0 : -360.0);
+      const double t = (edge - previousLon) / (unwrapped - previousLon);
+      const double edgeLat = previousLat + t * (latDeg - previousLat);
+      points.push_back({MapXContinuous(-edge), MapYContinuous(edgeLat), false});
+      points.push_back({MapXContinuous(edge), MapYContinuous(edgeLat), true});
+    }
+    points.push_back({MapXContinuous(-lonDeg), MapYContinuous(latDeg), i == 0});
+    previousLon = lonDeg;
+    previousLat = latDeg;
+  }
+  std::fesetexceptflag(&savedFlags, FE_ALL_EXCEPT);
+  return points;
+}
+
 void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float altitudeDeg,
                          BreakRule rule) {
+  const FineCurveScope fine(
+      canvas,
+      FineAltitudeCircle(static_cast<double>(decDeg), static_cast<double>(RadToDeg(hourAngleRad)),
+                         static_cast<double>(altitudeDeg), kFineCirclePoints));
   const float p = DegToRad(static_cast<float>(90.0L - static_cast<long double>(decDeg)));
   const float z = DegToRad(static_cast<float>(90.0L - static_cast<long double>(altitudeDeg)));
   const bool southernCap =

@@ -4,6 +4,7 @@
 // point where the body stands in the zenith.
 
 #include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 
@@ -52,3 +53,19 @@ bool JoinsPoints(int32_t previousX, int32_t x, BreakRule rule);
 // reported by the next canvas operation.
 void TraceAltitudeCircle(Canvas& canvas, float decDeg, float hourAngleRad, float altitudeDeg,
                          BreakRule rule);
+
+// The smooth form of the same circle for surfaces that draw the map larger:
+// the circle of angular radius 90 - altitudeDeg around the zenith point at
+// latitude decDeg and west longitude hourAngleDeg (degrees), in double
+// precision at pointsPerTurn evenly spaced position angles (at least 8) and
+// closed, projected to the picture's continuous coordinates (MapXContinuous,
+// MapYContinuous). Where it crosses the antimeridian it ends on the map's
+// edge and a new piece (move) begins on the other edge at the same latitude.
+// Raises no floating-point flag: the caller's flags are as they were.
+std::vector<FinePoint> FineAltitudeCircle(double decDeg, double hourAngleDeg, double altitudeDeg,
+                                          int pointsPerTurn);
+
+// Points per turn of the smooth circles TraceAltitudeCircle hands to the
+// canvas: half a degree of position angle, under 4 pixels apart on a map
+// 1600 pixels wide even for the largest circles.
+inline constexpr int kFineCirclePoints = 720;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A colour as 0xRRGGBB.
 using Color = uint32_t;
@@ -17,6 +18,16 @@ inline constexpr Color clWhite = 0xFFFFFF;
 inline constexpr Color clRed = 0xFF0000;
 inline constexpr Color clGreen = 0x008000;
 inline constexpr Color clFuchsia = 0xFF00FF;
+
+// A point of a smooth curve in the picture's continuous coordinates: pixel
+// (x, y) covers [x, x + 1) x [y, y + 1). A point with move set begins a new
+// piece of the curve (where it leaves one edge of the map and comes back at
+// the other).
+struct FinePoint {
+  double x;
+  double y;
+  bool move;
+};
 
 class Canvas {
  public:
@@ -37,6 +48,13 @@ class Canvas {
   // on a drawing surface; a canvas that records its calls may note where each
   // overlay starts.
   virtual void BeginOverlay(const std::string& name) { static_cast<void>(name); }
+  // Marks that the MoveTo and LineTo calls up to EndFineCurve draw a curve
+  // whose smooth form is points (many points, unrounded). Changes nothing on
+  // a surface of the picture's own size, which draws the calls between as
+  // they come; a surface that draws the picture larger may draw points
+  // instead of them.
+  virtual void BeginFineCurve(const std::vector<FinePoint>& points) { static_cast<void>(points); }
+  virtual void EndFineCurve() {}
 };
 
 // A canvas that keeps its pen, brush and current position itself, the state

@@ -10,17 +10,28 @@
 #include "canvas_font.h"
 #include "fp_guard.h"
 #include "qt_color.h"
+#include "vector_map.h"
 
 namespace {
 
 // One drawing operation of the lines layer, kept for composing again.
 struct LineOp {
-  enum class Kind { kPenColor, kPenWidth, kBrushColor, kMoveTo, kLineTo, kTextOut };
+  enum class Kind {
+    kPenColor,
+    kPenWidth,
+    kBrushColor,
+    kMoveTo,
+    kLineTo,
+    kTextOut,
+    kBeginFineCurve,
+    kEndFineCurve
+  };
   Kind kind;
   int32_t x = 0;  // the point, or the pen width in x
   int32_t y = 0;
   Color color = 0;
   std::string text;
+  std::vector<FinePoint> points;  // of kBeginFineCurve
 };
 
 void Apply(Canvas& canvas, const LineOp& op) {
@@ -31,6 +42,12 @@ void Apply(Canvas& canvas, const LineOp& op) {
     case LineOp::Kind::kMoveTo: canvas.MoveTo(op.x, op.y); break;
     case LineOp::Kind::kLineTo: canvas.LineTo(op.x, op.y); break;
     case LineOp::Kind::kTextOut: canvas.TextOut(op.x, op.y, op.text); break;
+    case LineOp::Kind::kBeginFineCurve:
+      canvas.BeginFineCurve(op.points);
+      break;
+    case LineOp::Kind::kEndFineCurve:
+      canvas.EndFineCurve();
+      break;
   }
 }
 
@@ -72,15 +89,28 @@ class LayeredPicture::LineLayer : public Canvas {
  public:
   explicit LineLayer(QImage* target) : canvas_(std::make_unique<ImageCanvas>(target)) {}
 
-  void SetPenColor(Color color) override { Do(LineOp{LineOp::Kind::kPenColor, 0, 0, color, {}}); }
-  void SetPenWidth(int32_t width) override { Do(LineOp{LineOp::Kind::kPenWidth, width, 0, 0, {}}); }
-  void SetBrushColor(Color color) override {
-    Do(LineOp{LineOp::Kind::kBrushColor, 0, 0, color, {}});
+  void SetPenColor(Color color) override {
+    Do(LineOp{LineOp::Kind::kPenColor, 0, 0, color, {}, {}});
   }
-  void MoveTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kMoveTo, x, y, 0, {}}); }
-  void LineTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kLineTo, x, y, 0, {}}); }
+  void SetPenWidth(int32_t width) override {
+    Do(LineOp{LineOp::Kind::kPenWidth, width, 0, 0, {}, {}});
+  }
+  void SetBrushColor(Color color) override {
+    Do(LineOp{LineOp::Kind::kBrushColor, 0, 0, color, {}, {}});
+  }
+  void MoveTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kMoveTo, x, y, 0, {}, {}}); }
+  void LineTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kLineTo, x, y, 0, {}, {}}); }
   void TextOut(int32_t x, int32_t y, const std::string& text) override {
-    Do(LineOp{LineOp::Kind::kTextOut, x, y, 0, text});
+    Do(LineOp{LineOp::Kind::kTextOut, x, y, 0, text, {}});
+  }
+  void BeginFineCurve(const std::vector<FinePoint>& points) override {
+    Do(LineOp{LineOp::Kind::kBeginFineCurve, 0, 0, 0, {}, points});
+  }
+  void EndFineCurve() override { Do(LineOp{LineOp::Kind::kEndFineCurve, 0, 0, 0, {}, {}}); }
+
+  // Draws every kept operation onto a canvas of another surface, in order.
+  void ReplayOnto(Canvas& canvas) const {
+    for (const LineOp& op : ops_) Apply(canvas, op);
   }
 
   // Draws every kept operation again onto target, from a fresh canvas, which
@@ -253,4 +283,51 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
   }
   painter.restore();
   FpClear();
+}
+
+QImage LayeredPicture::RenderView(
+    const QRectF& source, QSize pixels, double dpr,
+    const std::function<std::string(const std::string&)>& translate) const {
+  if (pixels.isEmpty() || source.width() <= 0.0 || source.height() <= 0.0) return {};
+  const double scale = static_cast<double>(pixels.width()) / source.width();
+  // The world alone is kept for the next view of the same region and size
+  // (a press, the time slider's frames): only the layers over it are drawn
+  // again.
+  if (worldView_.isNull() || worldViewSource_ != source || worldView_.size() != pixels) {
+    worldView_ = QImage(pixels, QImage::Format_RGB32);
+    worldView_.fill(Qt::white);
+    QPainter painter(&worldView_);
+    painter.scale(scale, scale);
+    painter.translate(-source.topLeft());
+    PaintVectorWorld(painter, scale);
+    worldViewSource_ = source;
+  }
+  QImage image = worldView_.copy();
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(scale, scale);
+    painter.translate(-source.topLeft());
+    if (shading_) {
+      const ShadingPicture& picture = shading_->picture;
+      if (picture.width > 0 && picture.height > 0 &&
+          picture.argb.size() ==
+              static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
+        const QImage raster(reinterpret_cast<const uchar*>(picture.argb.data()), picture.width,
+                            picture.height, picture.width * 4, QImage::Format_ARGB32);
+        painter.drawImage(QRectF(0.0, 0.0, picture.width, picture.height), raster);
+      }
+      if (!shading_->legend.ramp.empty() &&
+          source.intersects(QRectF(kBarLeft, kBarTop, kBarWidth, kBarHeight))) {
+        PaintColourBar(painter, kBarLeft, kBarTop, kBarWidth, kBarHeight, shading_->legend);
+      }
+    }
+    VectorLineCanvas lines(painter);
+    lines_->ReplayOnto(lines);
+    PaintMapLabels(painter, lines.Labels(), translate);
+  }
+  image.setDevicePixelRatio(dpr);
+  FpClear();
+  return image;
 }

@@ -13,6 +13,9 @@
 // Needs a QGuiApplication for texts.
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +55,18 @@ class LayeredPicture : public MapLayers {
   QImage Background() const;
   const std::optional<Shading>& CurrentShading() const { return shading_; }
 
+  // The layers drawn anew as vectors (vector_map.h) for a surface of another
+  // size: the region source of the picture (picture coordinates) scaled
+  // uniformly by pixels.width() / source.width() onto an image of pixels
+  // device pixels whose device pixel ratio is dpr. The world from the
+  // coastlines, the shading smoothed to the size, the colour bar where the
+  // region shows it, every line with its curves in their smooth form, then
+  // the labels over the lines, inside the projected Earth, their texts given
+  // by translate (none: as drawn). The first program's picture at its own
+  // size is Composed(), not this. A size of no pixels gives a null image.
+  QImage RenderView(const QRectF& source, QSize pixels, double dpr,
+                    const std::function<std::string(const std::string&)>& translate = {}) const;
+
  private:
   class LineLayer;
   void Compose(QImage* target) const;
@@ -61,6 +76,9 @@ class LayeredPicture : public MapLayers {
 
   QImage world_;
   QImage composed_;
+  // The world drawn anew for the last RenderView, and its region.
+  mutable QImage worldView_;
+  mutable QRectF worldViewSource_;
   std::optional<Shading> shading_;
   std::unique_ptr<LineLayer> lines_;
 };

@@ -195,6 +195,21 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>MapPicture</name>
+    <message>
+        <source>X Radiant in zenith</source>
+        <translation>X Radiant au zénith</translation>
+    </message>
+    <message>
+        <source>X Sun in zenith</source>
+        <translation>X Soleil au zénith</translation>
+    </message>
+    <message>
+        <source>X Moon %1%</source>
+        <translation>X Lune %1 %</translation>
+    </message>
+</context>
+<context>
     <name>NightChart</name>
     <message>
         <source>day</source>

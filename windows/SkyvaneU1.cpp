@@ -14,9 +14,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -61,13 +65,13 @@ namespace {
 // with an exception after having drawn part of its figures.
 class RefreshOnExit {
  public:
-  explicit RefreshOnExit(QWidget* image) : image_(image) {}
-  ~RefreshOnExit() { image_->update(); }
+  explicit RefreshOnExit(TImage* image) : image_(image) {}
+  ~RefreshOnExit() { image_->Redraw(); }
   RefreshOnExit(const RefreshOnExit&) = delete;
   RefreshOnExit& operator=(const RefreshOnExit&) = delete;
 
  private:
-  QWidget* image_;
+  TImage* image_;
 };
 
 // Today's local date through the Julian Day: the days from 1899-12-30, the
@@ -102,6 +106,11 @@ TForm1::TForm1(QWidget* owner)
   Edit3->setText(Edit3->text().replace(QChar(','), separator));
 
   Image1->SetPicture(&layers_->Composed());
+  // Larger than the first program's window, or on a screen of another pixel
+  // ratio, the map is drawn anew from the layers at the control's size.
+  Image1->SetRenderer([this](const QRectF& source, QSize pixels, double ratio) {
+    return layers_->RenderView(source, pixels, ratio, TranslatedMapText);
+  });
   overlays_ = std::make_unique<OverlayControls>(this, Button4, LocaleDecimalSeparator());
 
   // The status line in the strip under the map, left of the colour bar and
@@ -185,9 +194,97 @@ TForm1::TForm1(QWidget* owner)
                 timeSlider->playButton, timeSlider->slider, timeSlider->stepComboBox});
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   Button1->setFocus();
+  // Every control's place in the first program's window, where they return
+  // whenever the window is back at that size.
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && !widget->isWindow())
+      defaultPlaces_.push_back({widget, widget->geometry()});
+  }
 }
 
 TForm1::~TForm1() = default;
+
+std::string TranslatedMapText(const std::string& text) {
+  // The marks the overlays write on the map (sun_drawing.cpp,
+  // radiant_drawing.cpp, moon_overlay.cpp).
+  static const char* const kMarks[] = {
+      QT_TRANSLATE_NOOP("MapPicture", "X Radiant in zenith"),
+      QT_TRANSLATE_NOOP("MapPicture", "X Sun in zenith"),
+  };
+  for (const char* mark : kMarks) {
+    if (text == mark) return QCoreApplication::translate("MapPicture", mark).toStdString();
+  }
+  // "X Moon 48%": the Moon's mark with its illuminated fraction.
+  static const QRegularExpression moon(QStringLiteral("^X Moon (\\d{1,3})%$"));
+  const QRegularExpressionMatch match = moon.match(QString::fromStdString(text));
+  if (match.hasMatch()) {
+    return QCoreApplication::translate("MapPicture", "X Moon %1%")
+        .arg(match.captured(1))
+        .toStdString();
+  }
+  return text;
+}
+
+MapWindowLayout MapWindowLayoutFor(QSize window) {
+  MapWindowLayout layout;
+  if (window.width() <= kDefaultWindowSize.width() &&
+      window.height() <= kDefaultWindowSize.height())
+    return layout;
+  // The map's column takes the width the right column (115) and the left
+  // margin (48) leave; its height shows 432 rows of the picture (down to
+  // the 90 S label) above the strip, slider and margins under it (107).
+  const double byWidth = (window.width() - 163) / 561.0;
+  const double byHeight = (window.height() - 107) / 432.0;
+  layout.scale = std::max(1.0, std::min(byWidth, byHeight));
+  layout.imageSize =
+      QSize(static_cast<int>(std::lround(561.0 * layout.scale)),
+            std::clamp(window.height() - 107, static_cast<int>(std::lround(401.0 * layout.scale)),
+                       static_cast<int>(std::lround(432.0 * layout.scale))));
+  return layout;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceControls();
+}
+
+void TForm1::PlaceControls() {
+  const MapWindowLayout layout = MapWindowLayoutFor(size());
+  // The map picture's control in the first program's window.
+  const QRect image(48, 40, 561, 401);
+  const int dx = image.left() + layout.imageSize.width() - (image.right() + 1);
+  const int dy = image.top() + layout.imageSize.height() - (image.bottom() + 1);
+  for (const auto& [widget, place] : defaultPlaces_) {
+    if (widget.isNull()) continue;
+    QRect moved = place;
+    if (widget == Image1) {
+      moved.setSize(layout.imageSize);
+    } else if (place.left() > image.right()) {
+      moved.translate(dx, 0);  // the right column
+    } else if (place.top() > image.bottom()) {
+      // The rows under the map: moved down; a row as wide as the map and
+      // the right column together widens with them, the colour bar stays at
+      // the right end.
+      if (place.left() == image.left() && place.right() > image.right() + 60) {
+        moved.setWidth(place.width() + dx);
+        moved.translate(0, dy);
+      } else if (place.left() > image.left() + image.width() / 2) {
+        moved.translate(dx, dy);
+      } else {
+        moved.translate(0, dy);
+      }
+    } else if (image.intersects(place)) {
+      // Over the map: at the same place of the map, scaled.
+      moved.moveTopLeft(QPoint(
+          image.left() +
+              static_cast<int>(std::lround((place.left() - image.left()) * layout.scale)),
+          image.top() + static_cast<int>(std::lround((place.top() - image.top()) * layout.scale))));
+    }
+    if (widget->geometry() != moved) widget->setGeometry(moved);
+  }
+  Image1->SetViewScale(layout.scale);
+}
 
 void TForm1::ObservationsClick() {
   if (observationsWindow_ == nullptr) {
@@ -414,12 +511,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {
-        const QPoint p = mouse->position().toPoint();
+        const QPoint p = Image1->PicturePixelAt(mouse->position());
         RunCommand([this, p] { MapClick(p.x(), p.y()); });
         return true;
       }
     } else if (event->type() == QEvent::MouseMove) {
-      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const QPoint p = Image1->PicturePixelAt(static_cast<QMouseEvent*>(event)->position());
       MapHover(p.x(), p.y());
     } else if (event->type() == QEvent::Leave) {
       statusLine->clear();

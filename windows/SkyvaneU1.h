@@ -4,12 +4,17 @@
 // controls and hand them to the map commands.
 
 #include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calculate.h"
 #include "image_control.h"
@@ -28,6 +33,25 @@ class QLabel;
 class QLineEdit;
 class ShowerPicker;
 struct NightRequest;
+
+// The first program's window size.
+inline constexpr QSize kDefaultWindowSize(724, 508);
+
+// Where the map goes in a main window of some size: the map picture's
+// control and its scale (control pixels per picture pixel). At the first
+// program's size, or smaller, the control is 561 x 401 at scale 1; larger,
+// the map grows with the window, its aspect kept, until it shows the whole
+// latitude range (432 rows of the picture) and the controls around it move
+// with it.
+struct MapWindowLayout {
+  double scale = 1.0;
+  QSize imageSize{561, 401};
+};
+MapWindowLayout MapWindowLayoutFor(QSize window);
+
+// A text the map draws (a label such as "X Sun in zenith") in the language of
+// the program, for the map drawn anew at other sizes.
+std::string TranslatedMapText(const std::string& text);
 
 class TForm1 : public QWidget, public Ui::TForm1 {
  public:
@@ -109,8 +133,13 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Every control at its place for the window's size (MapWindowLayoutFor).
+  void PlaceControls();
+  std::vector<std::pair<QPointer<QWidget>, QRect>> defaultPlaces_;
+
   // The night request of the inputs at a place; false with a message when an
   // input does not read.
   bool ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* request,

@@ -34,6 +34,7 @@
 #include "overlay.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "projection.h"
 #include "skyvane_version.h"
 #include "windows_main.h"
 
@@ -249,6 +250,90 @@ class WindowsTest : public QObject {
     for (int y = 0; y < 401; y += 50) {
       QCOMPARE(shown.pixel(555, y) & 0xFFFFFFu, background & 0xFFFFFFu);
     }
+  }
+
+  // The window made larger: the map grows with it, drawn anew at its size,
+  // showing the whole latitude range; the controls keep their order around
+  // it; the pointer and clicks find the same places. Back at the first
+  // program's size, the window is pixel for pixel what it was.
+  void mapGrowsWithTheWindowAndTheFirstSizeStaysExact() {
+    Form1->Overlays().lineCheckBoxes.front().second->setChecked(true);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QCOMPARE(Form1->size(), kDefaultWindowSize);
+    std::map<QWidget*, QRect> places;
+    for (QWidget* w : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      places[w] = w->geometry();
+    // The pointer in the empty margin left of the map, before and after.
+    const QPoint margin(10, 300);
+    QTest::mouseMove(Form1, margin);
+    const QImage before = Form1->grab().toImage();
+    QVERIFY(Form1->Image1->ShowsOwnPixels());
+
+    const QSize large(1200, 900);
+    Form1->resize(large);
+    QTRY_COMPARE(Form1->size(), large);
+    const MapWindowLayout layout = MapWindowLayoutFor(large);
+    QVERIFY(layout.scale > 1.8);
+    QCOMPARE(Form1->Image1->size(), layout.imageSize);
+    QVERIFY(!Form1->Image1->ShowsOwnPixels());
+    // The whole latitude range: the South Pole's row (424) inside the control.
+    QVERIFY(425.0 * layout.scale <= Form1->Image1->height());
+    const QRect map = Form1->Image1->geometry();
+    // The right column right of the map, the rows under it below it, all
+    // inside the window; the labels over the map stay over it.
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1->Button4, Form1->Edit1, Form1->Edit2,
+                                                      Form1->observationsButton, Form1->Label12}) {
+      QVERIFY2(w->geometry().left() > map.right(), qPrintable(w->objectName()));
+      QVERIFY2(QRect(QPoint(0, 0), large).contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    for (QWidget* w : {Form1->Overlays().strip, Form1->timeSlider->row,
+                       static_cast<QWidget*>(Form1->statusLine)}) {
+      QVERIFY(w->geometry().top() > map.bottom());
+      QVERIFY(QRect(QPoint(0, 0), large).contains(w->geometry()));
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Form1->Label1, Form1->Label2, Form1->Label11}) {
+      QVERIFY2(map.contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    QCOMPARE(Form1->Label1->text(), QString("Label1"));
+    QCOMPARE(Form1->Label2->text(), QString("Label2"));
+    // Drawn anew: the red, green, fuchsia and Moon lines at about the
+    // scale's square times their pixels on the picture, not blocks of it.
+    const QImage shown = Form1->Image1->grab().toImage();
+    QCOMPARE(shown.size(), layout.imageSize * Form1->Image1->devicePixelRatioF());
+    const double area = layout.scale * layout.scale;
+    for (const unsigned colour : {kRed, kFuchsia, kMoonBlue}) {
+      const int onPicture = CountColour(Form1->Picture().copy(0, 0, 550, 401), colour);
+      const int drawn = CountColour(shown, colour);
+      QVERIFY2(drawn > 0.5 * area * onPicture && drawn < 2.0 * area * onPicture,
+               qPrintable(QStringLiteral("%1: %2 on the picture, %3 shown")
+                              .arg(colour, 6, 16)
+                              .arg(onPicture)
+                              .arg(drawn)));
+    }
+    // The pointer over 50 N 10 E names that place.
+    const auto at = [&](double lonEast, double lat) {
+      return QPoint(static_cast<int>((264.0 + lonEast * 264.0 / 180.0 + 0.5) * layout.scale),
+                    static_cast<int>((256.0 - lat * 168.0 / 90.0 + 0.5) * layout.scale));
+    };
+    const QPoint pointer = at(10.0, 50.0);
+    const QPoint pixel = Form1->Image1->PicturePixelAt(pointer);
+    QVERIFY(std::abs(pixel.x() - 278) <= 1 && std::abs(pixel.y() - 162) <= 1);
+    QTest::mouseMove(Form1->Image1, pointer);
+    const QString named = QString::fromUtf8("%1° N  %2° E")
+                              .arg(LatOfRowCentre(pixel.y()), 0, 'f', 1)
+                              .arg(-LonWestOfColumnCentre(pixel.x()), 0, 'f', 1);
+    QTRY_VERIFY2(Form1->statusLine->text().startsWith(named),
+                 qPrintable(Form1->statusLine->text() + " / " + named));
+
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+    for (const auto& [w, place] : places) QCOMPARE(w->geometry(), place);
+    QVERIFY(Form1->Image1->ShowsOwnPixels());
+    QTest::mouseMove(Form1, margin);
+    QTRY_VERIFY(Form1->statusLine->text().isEmpty());
+    QVERIFY(SamePixels(Form1->grab().toImage(), before));
   }
 
   void startsOnTodayWithFocusOnCalculate() {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "map_geometry.h"
 #include "projection.h"
@@ -162,6 +166,98 @@ TEST(TraceAltitudeCircle, CircleStepsAreShortOrWrapAroundTheMap) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Records the smooth curve handed to the canvas and where, among the exact
+// operations, it begins and ends.
+class FineRecordingCanvas : public RecordingCanvas {
+ public:
+  void BeginFineCurve(const std::vector<FinePoint>& points) override {
+    fine = points;
+    beganAt = Lines().size();
+  }
+  void EndFineCurve() override { endedAt = Lines().size(); }
+  std::vector<FinePoint> fine;
+  std::size_t beganAt = 99;
+  std::size_t endedAt = 0;
+};
+
+double DistanceToSegment(double px, double py, const FinePoint& a, const FinePoint& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((px - a.x) * dx + (py - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
+// The exact curve's pixels lie on the smooth curve handed to the canvas
+// before them (within a pixel and a half of their centres), and the smooth
+// curve is the whole circle: it keeps within the map, closes, and is cut
+// only where it meets the map's left or right edge.
+TEST(FineAltitudeCircle, FollowsTheExactCurveAndIsCutOnlyAtTheMapsEdges) {
+  const struct {
+    float decDeg;
+    float hourAngleRad;
+    float altitudeDeg;
+  } cases[] = {
+      {57.0f, -1.84f, 30.0f}, {57.0f, 2.0f, 0.0f},     {-39.3f, 1.0f, 30.0f}, {-39.3f, -2.5f, 0.0f},
+      {23.4f, 0.5f, -12.0f},  {-23.4f, -3.0f, -12.0f}, {0.0f, 1.0f, 0.0f},    {80.0f, 0.2f, 30.0f},
+      {-80.0f, 0.2f, 0.0f},   {12.5f, 3.1f, -18.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "dec " << c.decDeg << " H " << c.hourAngleRad << " alt " << c.altitudeDeg);
+    FineRecordingCanvas canvas;
+    TraceAltitudeCircle(canvas, c.decDeg, c.hourAngleRad, c.altitudeDeg, BreakRule::kMoreThan200);
+    EXPECT_EQ(canvas.beganAt, 0u);
+    EXPECT_EQ(canvas.endedAt, 36u);
+    const std::vector<FinePoint>& fine = canvas.fine;
+    ASSERT_GE(fine.size(), static_cast<std::size_t>(kFineCirclePoints));
+    EXPECT_TRUE(fine.front().move);
+    for (std::size_t i = 0; i < fine.size(); ++i) {
+      EXPECT_GE(fine[i].x, -1e-9);
+      EXPECT_LE(fine[i].x, 528.0 + 1e-9);
+      EXPECT_GE(fine[i].y, 88.0 - 1e-9);
+      EXPECT_LE(fine[i].y, 424.0 + 1e-9);
+      if (i > 0 && fine[i].move) {
+        // A cut: from one edge to the other at the same row.
+        EXPECT_NEAR(std::abs(fine[i].x - fine[i - 1].x), 528.0, 1e-6);
+        EXPECT_NEAR(fine[i].y, fine[i - 1].y, 1e-9);
+      } else if (i > 0) {
+        // Never across the map without a cut (near a pole the longitude
+        // may turn fast, so steps across half the map are allowed).
+        EXPECT_LT(std::abs(fine[i].x - fine[i - 1].x), 264.0);
+        EXPECT_LT(std::abs(fine[i].y - fine[i - 1].y), 3.0);
+      }
+    }
+    for (const PenPoint& point : CurvePoints(canvas.Lines(), 0)) {
+      double nearest = 1e9;
+      for (std::size_t i = 1; i < fine.size(); ++i) {
+        if (fine[i].move) continue;
+        nearest = std::min(nearest,
+                           DistanceToSegment(point.x + 0.5, point.y + 0.5, fine[i - 1], fine[i]));
+      }
+      EXPECT_LT(nearest, 1.5) << "pixel " << point.x << " " << point.y;
+    }
+  }
+}
+
+// The smooth curve leaves the floating-point flags as it found them: the
+// exact curve's faults are reported where they were before, and no new one
+// is raised by the smooth curve's own arithmetic (a pole's zenith point).
+TEST(FineAltitudeCircle, LeavesTheFloatingPointFlagsAsTheyWere) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  static_cast<void>(FineAltitudeCircle(90.0, 0.0, 0.0, 64));
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+  std::feraiseexcept(FE_DIVBYZERO);
+  static_cast<void>(FineAltitudeCircle(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 64));
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_DIVBYZERO);
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -490,3 +490,88 @@ TEST(MapCommandOverlays, ARadiantWithoutARateIsReportedAndNothingWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// --size and --scale: the map drawn anew at the size, the first program's
+// picture at 550 x 500.
+TEST(MapCommandSize, DrawsTheMapAnewAtTheSizeAndKeepsTheFirstPictureAt550x500) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QImage exact = Drawn({{"57", "3", "22.5", "2002-08-12"}});
+  const auto written = [&](const QStringList& size, const char* name) {
+    const Outcome run = RunSkyvane(kPerseids + size + QStringList{"--out", name}, dir.path());
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(run.err, "") << name;
+    QImage image;
+    EXPECT_TRUE(image.load(dir.filePath(name))) << name;
+    return image.convertToFormat(QImage::Format_RGB888);
+  };
+  EXPECT_EQ(written({"--size", "550x500"}, "same.png"), exact);
+  EXPECT_EQ(written({"--scale", "1"}, "one.bmp"), exact);
+
+  const QImage large = written({"--size", "1100x1000"}, "large.png");
+  ASSERT_EQ(large.size(), QSize(1100, 1000));
+  EXPECT_EQ(written({"--scale", "2"}, "scale.png"), large);
+  EXPECT_EQ(written({"--size", QString::fromUtf8("1100\u00D71000")}, "cross.png"), large);
+  // Not the picture enlarged: a third of its pixels at least differ from it.
+  const QImage enlarged = exact.scaled(1100, 1000);
+  int differing = 0;
+  int red = 0;
+  for (int y = 0; y < 1000; ++y) {
+    for (int x = 0; x < 1100; ++x) {
+      const QColor pixel = large.pixelColor(x, y);
+      if (pixel != enlarged.pixelColor(x, y)) ++differing;
+      if (pixel == QColor(0xFF, 0, 0)) ++red;
+    }
+  }
+  EXPECT_GT(differing, 1100 * 1000 / 100);
+  // The radiant's line (3 pixels wide on the picture) about 6 wide and as
+  // long, twice: about four times its red pixels on the picture.
+  int exactRed = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 550; ++x) exactRed += exact.pixelColor(x, y) == QColor(0xFF, 0, 0);
+  }
+  EXPECT_GT(red, 3 * exactRed);
+  EXPECT_LT(red, 6 * exactRed);
+  // Another aspect: the map scaled to fit the narrower side, the rest white.
+  const QImage wide = written({"--size", "2200x1000"}, "wide.png");
+  ASSERT_EQ(wide.size(), QSize(2200, 1000));
+  EXPECT_EQ(wide.copy(0, 0, 1100, 1000), large);
+  EXPECT_EQ(wide.pixelColor(2000, 500), QColor(Qt::white));
+}
+
+TEST(MapCommandSize, BadSizesAreReportedWithStatus2) {
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {{"--size", "99x500"},
+       "skyvane map: invalid value for --size: '99x500' (WxH with each side 100 to 8000 pixels, "
+       "such as 1100x1000)\n"},
+      {{"--size", "1100"},
+       "skyvane map: invalid value for --size: '1100' (WxH with each side 100 to 8000 pixels, "
+       "such as 1100x1000)\n"},
+      {{"--size", "1100x-5"},
+       "skyvane map: invalid value for --size: '1100x-5' (WxH with each side 100 to 8000 pixels, "
+       "such as 1100x1000)\n"},
+      {{"--size", "8001x500"},
+       "skyvane map: invalid value for --size: '8001x500' (WxH with each side 100 to 8000 pixels, "
+       "such as 1100x1000)\n"},
+      {{"--scale", "15"},
+       "skyvane map: invalid value for --scale: '15' (it must lie within 0.2 to 14.5)\n"},
+      {{"--size", "1100x1000", "--scale", "2"}, "skyvane map: give --size or --scale once\n"},
+      {{"--scale", "2", "--out", "m.svg"},
+       "skyvane map: --size and --scale apply to one .png or .bmp picture\n"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Outcome run = RunSkyvane(kPerseids + c.arguments, dir.path());
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.message;
+  }
+}
+
+}  // namespace
