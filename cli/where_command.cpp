@@ -25,7 +25,7 @@ std::string WhereUsage() {
       "                     (--place NAME | --lat DEGREES --lon DEGREES)\n"
       "                     [--radius KM] [--zone HOURS | --tz NAME]\n"
       "                     [--lm MAG | --sqm MAG | --bortle N] [--step MINUTES]\n"
-      "                     [--json]\n"
+      "                     [--clouds FILE] [--json]\n"
       "Where to go for the night that begins on the date: every site within the\n"
       "radius of home, on a grid 2 km apart, ranked by the meteors expected over the\n"
       "night (the radiant, twilight, the Moon and the sky's brightness at the site),\n"
@@ -34,7 +34,8 @@ std::string WhereUsage() {
       "A site's total is what skyvane night gives there with the same inputs.\n\n"
       "Options: those of skyvane night (see skyvane night --help) but --out and\n"
       "--table, and\n"
-      "  --radius KM      how far from home to look (1 to 500; 150)\n"
+      "  --radius KM      how far from home to look (1 to 500; 150)\n" +
+      std::string(kCloudsOptionHelp) +
       "  --json           print home and the sites as JSON\n"
       "  --help           show this help\n\n"
       "The sky at each site: --lm, --sqm or --bortle where given (the same at every\n"
@@ -53,15 +54,17 @@ int RunWhereCommand(int argc, char** argv) {
   }
   WhereRequest request;
   bool json = false;
-  std::optional<std::string> showersFile;
+  std::optional<std::string> showersFile, cloudsFile;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
     specs.push_back({"--radius", true});
+    specs.push_back({"--clouds", true});
     specs.push_back({"--json", false});
     specs.push_back({"--help", false});
     const std::vector<options::Option> given = options::Parse("where", specs, argc, argv);
     request.home = NightRequestFromOptions(given);
     showersFile = ShowersFileOption(given);
+    cloudsFile = CloudsFileOption(given);
     for (const options::Option& o : given) {
       if (o.name == "--radius") request.radiusKm = limits::Value(o, limits::kWhereRadiusKm);
       if (o.name == "--json") json = true;
@@ -76,9 +79,13 @@ int RunWhereCommand(int argc, char** argv) {
 
   ShowerCatalogue catalogue;
   if (!LoadCatalogue("where", showersFile, &catalogue)) return 1;
+  if (!LoadClouds("where", cloudsFile, &request.home)) return 1;
   std::string text;
   try {
     const WhereResult result = FindWhereToGo(request, catalogue, ProgramGazetteer());
+    if (!result.homeNight.cloudNote.empty()) {
+      std::fprintf(stderr, "skyvane where: %s\n", result.homeNight.cloudNote.c_str());
+    }
     text = json ? WhereJson(result, request.radiusKm) : WhereTable(result, request.radiusKm);
   } catch (const NightInputError& e) {
     std::fprintf(stderr, "skyvane where: %s\n", OneLineMessage(e.what()).c_str());

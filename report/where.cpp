@@ -99,6 +99,9 @@ WhereSite SiteNight(const WhereRequest& request, const ShowerCatalogue& catalogu
   site.expectedTotal = night.chart.plan.expectedTotal;
   site.bestHourJdUt = night.chart.plan.bestHourJdUt;
   site.bestHourRate = night.chart.plan.bestHourlyRate;
+  if (!night.cloudCover.empty() && site.bestHourJdUt) {
+    site.cloudCover = q.clouds->CoverAt(latDeg, lonEastDeg, *site.bestHourJdUt).value_or(0.0);
+  }
   if (setup != nullptr) *setup = std::move(night);
   return site;
 }
@@ -219,6 +222,22 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
     const double t = x - n;
     k.rank = a > 0.0 && b > 0.0 ? std::exp((1.0 - t) * std::log(a) + t * std::log(b))
                                 : (1.0 - t) * a + t * b;
+  }
+  if (home.clouds && result.homeNight.cloudNote.empty()) {
+    // The clear fraction over home's night, hour by hour, at each site.
+    const NightEvents& e = result.homeNight.chart.plan.events;
+    const double begin = e.sunset.value_or(e.window.startJdUt);
+    const double end = e.sunrise.value_or(e.window.endJdUt);
+    const int hours = std::max(1, static_cast<int>(std::ceil((end - begin) * 24.0)));
+    for (Candidate& k : candidates) {
+      const double lat = axes.latDeg[k.cell / cols], lon = axes.lonEastDeg[k.cell % cols];
+      double clear = 0.0;
+      for (int h = 0; h < hours; ++h) {
+        const double jd = begin + (h + 0.5) * (end - begin) / hours;
+        clear += 1.0 - home.clouds->CoverAt(lat, lon, jd).value_or(0.0);
+      }
+      k.rank *= clear / hours;
+    }
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct WhereSite {
   double expectedTotal = 0.0;    // as ComputeNight gives it there
   std::optional<double> bestHourJdUt;
   double bestHourRate = 0.0;
+  // The forecast's cloud cover (0..1) at the best hour; NaN without a
+  // forecast used there or without a best hour.
+  double cloudCover = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct WhereResult {
@@ -55,10 +59,11 @@ struct WhereResult {
 // to each place), by the expected total of the night. The grid is first
 // ranked on the night-total layer (rate_layer.h) at a few dark-sky limits,
 // each site's total interpolated in log between the two limits around its
-// own; a shortlist of three times `count` sites is then computed one by one
-// with ComputeNight, which gives each listed site's total, best hour and
-// rate: exactly what "skyvane night" gives there with the same inputs. The
-// estimated sky is rounded to 0.01 mag/arcsec^2, so that "skyvane night
+// own (with a cloud forecast, times the mean clear fraction over home's
+// night, sunset to sunrise, hour by hour); a shortlist of three times `count` sites is then
+// computed one by one with ComputeNight, which gives each listed site's total, best hour and rate:
+// exactly what "skyvane night" gives there with the same inputs. The estimated sky is rounded to
+// 0.01 mag/arcsec^2, so that "skyvane night
 // --sqm" with the listed value gives the listed total.
 // Throws NightInputError as ComputeNight does (the shower, out of season),
 // std::invalid_argument for a radius, spacing or count out of range, and

@@ -34,7 +34,8 @@ std::string SiteJson(const WhereSite& site, bool withDistance) {
   s += ", \"skyBrightness\": " + Fixed(site.sky.zenithMagArcsec2, 2) +
        ", \"skySource\": " + text::JsonString(std::string(SkySourceName(site.sky.source))) +
        ", \"expectedTotal\": " + Fixed(site.expectedTotal, 2) +
-       ", \"bestHour\": " + BestHourJson(site) + ", \"cloudCover\": null}";
+       ", \"bestHour\": " + BestHourJson(site) + ", \"cloudCover\": " +
+       (std::isfinite(site.cloudCover) ? Fixed(site.cloudCover, 3) : std::string("null")) + "}";
   return s;
 }
 
@@ -102,6 +103,7 @@ std::string WhereTable(const WhereResult& result, double radiusKm) {
                               "Sky: estimate from the population of the places around "
                               "(Walker 1977).");
   }
+  if (!result.homeNight.cloudCover.empty()) s += std::string(" ") + clouds::kCloudAttribution + ".";
   s += "\n\n";
   //: The columns' heads of the sites' table: "#", the nearest place, the
   //: distance from home in km, the direction from home, the sky's brightness
@@ -124,8 +126,13 @@ std::string WhereTable(const WhereResult& result, double radiusKm) {
     std::snprintf(total, sizeof total, "%.0f", site.expectedTotal);
     s += Padded(number, 3) + " " + Padded(site.name, 36) + " " + Padded(km, 5) + " " +
          Padded(Translated("Places", compass.c_str()).toStdString() + bearing, 10) + " " +
-         Padded(SkyText(site), 16) + " " + Padded(total, 6) + " " + BestHourText(result, site) +
-         "\n";
+         Padded(SkyText(site), 16) + " " + Padded(total, 6) + " " + BestHourText(result, site);
+    if (std::isfinite(site.cloudCover)) {
+      char cover[32];
+      std::snprintf(cover, sizeof cover, "  %3.0f %%", 100.0 * site.cloudCover);
+      s += Translated("WhereCommand", "%1 clouds").arg(QString::fromLatin1(cover)).toStdString();
+    }
+    s += "\n";
   }
   if (result.sites.empty()) {
     s += TranslatedUtf8("WhereCommand", "no site within the radius") + "\n";
@@ -148,6 +155,9 @@ std::string WhereJson(const WhereResult& result, double radiusKm) {
   }
   s += result.sites.empty() ? "],\n" : "\n  ],\n";
   s += "  \"sources\": {\"places\": " + text::JsonString(kPlacesAttribution) +
-       ", \"skyEstimate\": " + text::JsonString(kEstimateSource) + "}\n}\n";
+       ", \"skyEstimate\": " + text::JsonString(kEstimateSource) + ", \"clouds\": " +
+       (result.homeNight.cloudCover.empty() ? std::string("null")
+                                            : text::JsonString(clouds::kCloudAttribution)) +
+       "}\n}\n";
   return s;
 }
