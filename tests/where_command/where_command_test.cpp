@@ -11,6 +11,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "grib_writer.h"
 
 namespace {
 struct Result {
@@ -213,5 +217,108 @@ TEST(WhereCommand, BadInputIsOneLineAndTheRightStatus) {
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("skyvane where: "))) << run.err.toStdString();
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+  }
+}
+
+namespace {
+// A forecast of the Perseids' night over Berlin (00 UT of 12 August, steps
+// 0 to 48 hours every 6): overcast east of 13 degrees east, clear west of it.
+std::string EastOvercastFile(const QTemporaryDir& dir) {
+  TestCloudGrid grid;
+  grid.northDeg = 56.0;
+  grid.westDeg = 8.0;
+  grid.stepDeg = 0.25;
+  grid.ni = 61;  // to 23 E
+  grid.nj = 41;  // to 46 N
+  std::vector<TestCloudStep> steps;
+  for (long h = 0; h <= 48; h += 6) {
+    TestCloudStep s;
+    s.stepHours = h;
+    s.percent = [](double, double lon) { return lon > 13.0 ? 100.0 : 0.0; };
+    steps.push_back(s);
+  }
+  const std::string path = dir.path().toStdString() + "/east-overcast.grib2";
+  return WriteBytes(path, CloudGribBytes(grid, steps)) ? path : std::string();
+}
+}  // namespace
+
+// Overcast east of 13 degrees east: no listed site lies east of it (the
+// bilinear cover is 0 only west of 12.75), each listed one has a clear best
+// hour, and its total is still night's there with the same forecast.
+TEST(WhereCommand, CloudsEastOfThirteenKeepEverySiteWest) {
+  const QTemporaryDir dir;
+  const std::string file = EastOvercastFile(dir);
+  ASSERT_FALSE(file.empty());
+  const QStringList clouds = {QStringLiteral("--clouds"), QString::fromStdString(file)};
+  const Result run = Skyvane(kBerlinPerseids + clouds + QStringList{QStringLiteral("--json")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QJsonObject doc = JsonOf(run);
+  EXPECT_TRUE(doc.value(QStringLiteral("sources"))
+                  .toObject()
+                  .value(QStringLiteral("clouds"))
+                  .toString()
+                  .contains(QStringLiteral("ECMWF")));
+  const QJsonArray sites = doc.value(QStringLiteral("sites")).toArray();
+  ASSERT_EQ(sites.size(), 10);
+  for (const QJsonValue& value : sites) {
+    const QJsonObject site = value.toObject();
+    SCOPED_TRACE(site.value(QStringLiteral("name")).toString().toStdString());
+    EXPECT_LT(site.value(QStringLiteral("longitude")).toDouble(), 13.0);
+    EXPECT_EQ(site.value(QStringLiteral("cloudCover")).toDouble(-1.0), 0.0);
+    const QJsonObject night = NightAt(
+        site, QStringList{QStringLiteral("--sqm"),
+                          QString::number(site.value(QStringLiteral("skyBrightness")).toDouble(),
+                                          'f', 2)} +
+                  clouds);
+    EXPECT_EQ(night.value(QStringLiteral("expectedTotal")).toDouble(),
+              site.value(QStringLiteral("expectedTotal")).toDouble());
+  }
+  // Under the overcast the night counts nothing; in the clear it is the
+  // night without clouds.
+  const QJsonObject east{{QStringLiteral("latitude"), 52.4}, {QStringLiteral("longitude"), 14.5}};
+  const QJsonObject west{{QStringLiteral("latitude"), 52.4}, {QStringLiteral("longitude"), 11.0}};
+  const QStringList sky = {QStringLiteral("--sqm"), QStringLiteral("21.0")};
+  EXPECT_EQ(NightAt(east, sky + clouds).value(QStringLiteral("expectedTotal")).toDouble(-1.0), 0.0);
+  const double clear = NightAt(west, sky).value(QStringLiteral("expectedTotal")).toDouble();
+  EXPECT_GT(clear, 50.0);
+  EXPECT_EQ(NightAt(west, sky + clouds).value(QStringLiteral("expectedTotal")).toDouble(), clear);
+}
+
+// A forecast that does not reach the place, or a file that is not one: the
+// former is noted and the night counted without clouds, the latter refused
+// in one line with exit status 1.
+TEST(WhereCommand, ForecastNotCoveringIsNotedAndBadFileRefused) {
+  const QTemporaryDir dir;
+  const std::string file = EastOvercastFile(dir);
+  ASSERT_FALSE(file.empty());
+  QStringList paris = kBerlinPerseids;
+  paris[paris.indexOf(QStringLiteral("Berlin"))] = QStringLiteral("Paris,FR");
+  const Result far =
+      Skyvane(paris + QStringList{QStringLiteral("--clouds"), QString::fromStdString(file),
+                                  QStringLiteral("--json")});
+  EXPECT_EQ(far.status, 0) << far.err.toStdString();
+  EXPECT_TRUE(far.err.contains(QStringLiteral("does not reach the place")))
+      << far.err.toStdString();
+  EXPECT_TRUE(JsonOf(far)
+                  .value(QStringLiteral("sources"))
+                  .toObject()
+                  .value(QStringLiteral("clouds"))
+                  .isNull());
+
+  const std::string truncated = dir.path().toStdString() + "/truncated.grib2";
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_TRUE(WriteBytes(truncated, bytes.substr(0, bytes.size() - 100)));
+  for (const std::string& bad : {truncated, dir.path().toStdString(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(bad);
+    const Result run = Skyvane(
+        kBerlinPerseids + QStringList{QStringLiteral("--clouds"), QString::fromStdString(bad)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("skyvane where: "))) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
   }
 }
