@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "julian_day.h"
 
@@ -29,9 +30,6 @@ struct HandleCloser {
   void operator()(codes_handle* h) const { codes_handle_delete(h); }
 };
 using Handle = std::unique_ptr<codes_handle, HandleCloser>;
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
 
 long LongKey(codes_handle* h, const char* key, const std::string& where) {
   long value = 0;
@@ -103,22 +101,35 @@ CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
   const std::string file = "the cloud forecast " + name;
   if (bytes.empty()) throw CloudError(file + " is empty");
   if (bytes.size() > kMaxCloudFileBytes) throw CloudError(file + " is larger than 512 MB");
-  // ecCodes reads messages from a stream; the bytes are read as one.
-  std::vector<unsigned char> copy(bytes.begin(), bytes.end());
-  std::unique_ptr<FILE, FileCloser> stream(fmemopen(copy.data(), copy.size(), "rb"));
-  if (!stream) throw CloudError("cannot read " + file);
   CloudForecast forecast;
   uint64_t allValues = 0;
+  // The messages are found here, each by its "GRIB" start, edition and
+  // length (Section 0: octet 8 the edition, octets 9-16 the length, big
+  // endian), so that ecCodes is handed only whole messages within the bytes
+  // (its stream reader would allocate whatever length a damaged header
+  // declares).
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  size_t at = 0;
   for (int number = 1;; ++number) {
-    int error = 0;
-    Handle h(codes_handle_new_from_file(nullptr, stream.get(), PRODUCT_GRIB, &error));
+    const size_t start = text.find("GRIB", at);
     const std::string where = file + ", message " + std::to_string(number) + ", ";
-    if (!h) {
-      if (error == 0 && number > 1) break;  // the end of the file
-      if (error == 0) throw CloudError(file + " holds no GRIB message");
-      throw CloudError(where + "cannot be read (" + codes_get_error_message(error) +
-                       "): a truncated or damaged file");
+    if (start == std::string_view::npos) {
+      if (number == 1) throw CloudError(file + " holds no GRIB message");
+      break;  // what follows the last message is no message
     }
+    if (text.size() - start < 16) throw CloudError(where + "is truncated");
+    if (bytes[start + 7] != 2) throw CloudError(where + "is not GRIB edition 2");
+    uint64_t length = 0;
+    for (size_t k = 8; k < 16; ++k) length = length << 8 | bytes[start + k];
+    if (length < 16 + 4 || length > text.size() - start) {
+      throw CloudError(where + "is truncated (its length runs past the file's end)");
+    }
+    if (text.substr(start + length - 4, 4) != "7777") {
+      throw CloudError(where + "is damaged (no end marker 7777 where its length ends)");
+    }
+    at = start + length;
+    Handle h(codes_handle_new_from_message_copy(nullptr, bytes.data() + start, length));
+    if (!h) throw CloudError(where + "cannot be read: a damaged message");
     if (LongKey(h.get(), "editionNumber", where) != 2) {
       throw CloudError(where + "is not GRIB edition 2");
     }
