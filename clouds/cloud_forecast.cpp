@@ -50,19 +50,34 @@ std::string StringKey(codes_handle* h, const char* key) {
   return std::string(text);
 }
 
-// The valid instant of a message (its validityDate and validityTime).
+// The valid instant of a message: its reference time (dataDate, dataTime)
+// plus forecastTime in its unit (minutes, hours or days), for a product at
+// a point in time (templates 0 and 1). Worked out here from the plain keys:
+// ecCodes' own validityDate loops for a long time on some damaged steps.
 double ValidJdUt(codes_handle* h, const std::string& where) {
-  const long date = LongKey(h, "validityDate", where);
-  const long time = LongKey(h, "validityTime", where);
+  const long product = LongKey(h, "productDefinitionTemplateNumber", where);
+  if (product != 0 && product != 1) {
+    throw CloudError(where + "is not a forecast at a point in time (template " +
+                     std::to_string(product) + ")");
+  }
+  const long date = LongKey(h, "dataDate", where);
+  const long time = LongKey(h, "dataTime", where);
   const long year = date / 10000, month = date / 100 % 100, day = date % 100;
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || time < 0 ||
       time > 2359 || time % 100 > 59) {
     throw CloudError(where + "has no valid date and time");
   }
+  const long unit = LongKey(h, "indicatorOfUnitOfTimeRange", where);
+  const long step = LongKey(h, "forecastTime", where);
+  const double minutesPerUnit = unit == 0 ? 1.0 : unit == 1 ? 60.0 : unit == 2 ? 1440.0 : 0.0;
+  if (minutesPerUnit == 0.0) throw CloudError(where + "has a step in a unit not read here");
+  if (step < 0 || static_cast<double>(step) * minutesPerUnit > 1440.0 * 366.0) {
+    throw CloudError(where + "has a step beyond a year");
+  }
   double jd = 0.0;
   JulianDay(static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day),
             static_cast<int32_t>(time / 100), static_cast<int32_t>(time % 100), &jd);
-  return jd;
+  return jd + static_cast<double>(step) * minutesPerUnit / 1440.0;
 }
 }  // namespace
 
