@@ -1875,5 +1875,9 @@ CC BY 4.0.
         <source>no site within the radius</source>
         <translation>v okruhu žádné místo</translation>
     </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 oblačnost</translation>
+    </message>
 </context>
 </TS>

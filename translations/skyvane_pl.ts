@@ -1875,5 +1875,9 @@ CC BY 4.0.
         <source>no site within the radius</source>
         <translation>brak miejsc w promieniu</translation>
     </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 chmur</translation>
+    </message>
 </context>
 </TS>
