@@ -50,6 +50,10 @@ std::string StringKey(codes_handle* h, const char* key) {
   return std::string(text);
 }
 
+// ecCodes writes what it finds wrong in a damaged message to stderr; the
+// reader says it in one line of its own instead.
+void QuietLogging(const codes_context* /*context*/, int /*level*/, const char* /*message*/) {}
+
 // The valid instant of a message: its reference time (dataDate, dataTime)
 // plus forecastTime in its unit (minutes, hours or days), for a product at
 // a point in time (templates 0 and 1). Worked out here from the plain keys:
@@ -116,6 +120,11 @@ CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
   const std::string file = "the cloud forecast " + name;
   if (bytes.empty()) throw CloudError(file + " is empty");
   if (bytes.size() > kMaxCloudFileBytes) throw CloudError(file + " is larger than 512 MB");
+  static const bool quiet = [] {
+    codes_context_set_logging_proc(codes_context_get_default(), QuietLogging);
+    return true;
+  }();
+  (void)quiet;
   CloudForecast forecast;
   uint64_t allValues = 0;
   // The messages are found here, each by its "GRIB" start, edition and
