@@ -46,6 +46,9 @@ inline constexpr Range kBortleClass{"Bortle class", 1.0, 9.0, false, "1 to 9, a 
 inline constexpr Range kZoneHours{"time zone offset", -14.0, 14.0, false, "-14 to 14"};
 // Minutes between the rows of a night.
 inline constexpr Range kStepMinutes{"step", 1.0, 60.0, false, "1 to 60"};
+// Kilometres from home within which "where" looks for sites: 500 km is a
+// night's drive there and back; the sites' grid then holds about 200 000.
+inline constexpr Range kWhereRadiusKm{"radius", 1.0, 500.0, false, "1 to 500"};
 // ZHR of a typed radiant, meteors per hour (the 1966 Leonid storm reached
 // about 150 000).
 inline constexpr Range kZhr{"ZHR", 0.0, 1e6, false, "0 to 1000000"};

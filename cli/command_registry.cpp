@@ -18,6 +18,7 @@
 #include "showers_command.h"
 #include "sky_command.h"
 #include "skyvane_version.h"
+#include "where_command.h"
 
 namespace {
 
@@ -69,6 +70,11 @@ const CommandEntry kCommands[] = {
          "the observation log: import and export IMO VMDB CSV files, the ZHR and the population "
          "index r of the observations"),
      static_cast<Run>(RunLogCommand)},
+    {"where",
+     QT_TRANSLATE_NOOP("CommandRegistry",
+                       "where to go for a shower's night: the sites within a radius of home "
+                       "ranked by the meteors expected, each named by its nearest place"),
+     static_cast<Run>(RunWhereCommand)},
 };
 
 // Text wrapped at 78 columns, each line after the first indented by indent.

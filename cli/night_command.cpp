@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,7 @@ std::string NightUsage() {
       "                     (--lat DEGREES --lon DEGREES | --place NAME)\n"
       "                     [--zone HOURS | --tz NAME]\n"
       "                     [--lm MAG | --sqm MAG | --bortle N] [--step MINUTES]\n"
-      "                     [--out FILE] [--table | --json]\n"
+      "                     [--clouds FILE] [--out FILE] [--table | --json]\n"
       "The night that begins on the date at one place, from local noon to the next:\n"
       "sunset and sunrise, the twilights, moonrise and moonset, the radiant's transit,\n"
       "and step by step the radiant's altitude and azimuth, the Sun's and the Moon's\n"
@@ -62,7 +63,8 @@ std::string NightUsage() {
       "                   middle of its readings. Without any of the three, the sky at\n"
       "                   the place from an imported atlas (skyvane sky import), else 6.5\n"
       "  --step MINUTES   minutes between rows (1 to 60; 10)\n"
-      "  --showers FILE   a shower file that replaces or extends the built-in catalogue\n"
+      "  --showers FILE   a shower file that replaces or extends the built-in catalogue\n" +
+      std::string(kCloudsOptionHelp) +
       "  --out FILE       write the chart: .png, .svg or .pdf by extension\n"
       "  --table          print one row per step (the default without --out or --json)\n"
       "  --json           print the events, best hour, total and steps as JSON, times\n"
@@ -115,19 +117,27 @@ std::string JsonText(const NightSetup& night, const NightRequest& request) {
   s += "  \"skyBrightness\": " + Fixed(night.sky.zenithMagArcsec2, 2) + ",\n";
   s += "  \"skySource\": " + text::JsonString(std::string(SkySourceName(night.sky.source))) + ",\n";
   s += "  \"nearestPlace\": " + NearestPlaceJson(request.latDeg, request.lonEastDeg) + ",\n";
+  if (request.clouds) {
+    s += "  \"clouds\": " +
+         text::JsonString(night.cloudCover.empty() ? night.cloudNote : clouds::kCloudAttribution) +
+         ",\n";
+  }
   s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";
   s += "  \"steps\": [";
   for (size_t i = 0; i < plan.steps.size(); ++i) {
     const NightStep& t = plan.steps[i];
     s += i == 0 ? "\n" : ",\n";
-    s += "    {\"ut\": " + Json(IsoUtc(t.jdUt)) + ", \"local\": " + Json(IsoLocal(night.chart, t.jdUt)) +
+    s += "    {\"ut\": " + Json(IsoUtc(t.jdUt)) +
+         ", \"local\": " + Json(IsoLocal(night.chart, t.jdUt)) +
          ", \"radiantAltitudeDeg\": " + Fixed(t.radiantAltitudeDeg, 3) +
          ", \"radiantAzimuthDeg\": " + Fixed(t.radiantAzimuthDeg, 3) +
          ", \"sunAltitudeDeg\": " + Fixed(t.sunAltitudeDeg, 3) +
          ", \"moonAltitudeDeg\": " + Fixed(t.moonAltitudeDeg, 3) +
          ", \"moonIlluminatedFraction\": " + Fixed(t.moonIlluminatedFraction, 4) +
          ", \"limitingMagnitude\": " + Fixed(t.limitingMagnitude, 2) +
-         ", \"hourlyRate\": " + Fixed(t.hourlyRate, 3) + "}";
+         ", \"hourlyRate\": " + Fixed(t.hourlyRate, 3);
+    if (!night.cloudCover.empty()) s += ", \"cloudCover\": " + Fixed(night.cloudCover[i], 3);
+    s += "}";
   }
   s += "\n  ]\n}\n";
   return s;
@@ -274,6 +284,34 @@ std::optional<std::string> ShowersFileOption(const std::vector<options::Option>&
   return std::nullopt;
 }
 
+std::optional<std::string> CloudsFileOption(const std::vector<options::Option>& given) {
+  for (const options::Option& o : given) {
+    if (o.name == "--clouds") {
+      if (o.value.empty()) throw UsageError{"invalid value for --clouds: the file name is empty"};
+      return o.value;
+    }
+  }
+  return std::nullopt;
+}
+
+bool LoadClouds(const char* command, const std::optional<std::string>& file,
+                NightRequest* request) {
+  if (!file) return true;
+  try {
+    request->clouds =
+        std::make_shared<const clouds::CloudForecast>(clouds::CloudForecast::Read(*file));
+  } catch (const clouds::CloudError& e) {
+    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
+    return false;
+  }
+  return true;
+}
+
+const char kCloudsOptionHelp[] =
+    "  --clouds FILE    a GRIB2 forecast of total cloud cover (ECMWF open data tcc,\n"
+    "                   DWD ICON CLCT): the rates count only the clear part of the\n"
+    "                   sky, rate x (1 - cover); not used, with a note, where it\n"
+    "                   does not cover the night\n";
 
 // Reads the catalogue for a command; false (with the message written) when a
 // named --showers file cannot be used.
@@ -322,10 +360,11 @@ int RunNightCommand(int argc, char** argv) {
   }
   NightRequest request;
   NightOutputs outputs;
-  std::optional<std::string> showersFile;
+  std::optional<std::string> showersFile, cloudsFile;
   try {
     std::vector<options::OptionSpec> specs = kNightOptionSpecs;
     specs.push_back({"--out", true});
+    specs.push_back({"--clouds", true});
     specs.push_back({"--table", false});
     specs.push_back({"--json", false});
     specs.push_back({"--help", false});
@@ -333,6 +372,7 @@ int RunNightCommand(int argc, char** argv) {
     request = NightRequestFromOptions(given);
     TakeAtlasSky("night", &request);
     showersFile = ShowersFileOption(given);
+    cloudsFile = CloudsFileOption(given);
     for (const options::Option& o : given) {
       if (o.name == "--out") {
         const std::string extension = Extension(o.value);
@@ -358,9 +398,12 @@ int RunNightCommand(int argc, char** argv) {
   const OffscreenApplication application;
   ShowerCatalogue catalogue;
   if (!LoadCatalogue("night", showersFile, &catalogue)) return 1;
+  if (!LoadClouds("night", cloudsFile, &request)) return 1;
   int status = 0;
   const std::optional<NightSetup> night = Night("night", request, catalogue, &status);
   if (!night) return status;
+  if (!night->cloudNote.empty())
+    std::fprintf(stderr, "skyvane night: %s\n", night->cloudNote.c_str());
   if (outputs.out) {
     const QString error = SaveNightChart(QString::fromStdString(*outputs.out), night->chart);
     if (!error.isEmpty()) {

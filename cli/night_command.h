@@ -44,3 +44,14 @@ std::string Extension(const std::string& path);
 // The file named by --showers among the parsed options, if any. Throws
 // options::UsageError for an empty name.
 std::optional<std::string> ShowersFileOption(const std::vector<options::Option>& given);
+
+// The file named by --clouds among the parsed options, if any. Throws
+// options::UsageError for an empty name.
+std::optional<std::string> CloudsFileOption(const std::vector<options::Option>& given);
+
+// Reads the cloud forecast of --clouds into the request; false (with the
+// message written to stderr as "skyvane COMMAND: ...") when it cannot be read.
+bool LoadClouds(const char* command, const std::optional<std::string>& file, NightRequest* request);
+
+// The --clouds line of a command's --help.
+extern const char kCloudsOptionHelp[];

@@ -35,6 +35,34 @@ QString Degrees(double value, char positive, char negative) {
       .arg(std::fabs(value), 0, 'f', 2)
       .arg(QLatin1Char(value < 0.0 ? negative : positive));
 }
+// The forecast's cover at the place and instant; 0 outside its steps (the
+// night's rows run from the grid instant before sunset, which the forecast
+// need not reach; the total's pieces lie within sunset to sunrise, which it
+// spans).
+double ClearCover(const clouds::CloudForecast& forecast, const NightRequest& q, double jdUt) {
+  return forecast.CoverAt(q.latDeg, q.lonEastDeg, jdUt).value_or(0.0);
+}
+
+// The request's forecast when it covers the night at the place (the grid
+// reaches it, the steps span sunset to sunrise, or the window's ends where
+// the Sun does not set or rise); else nullptr and *note says why.
+const clouds::CloudForecast* CloudsOfNight(const NightRequest& q, const NightEvents& events,
+                                           std::string* note) {
+  if (!q.clouds) return nullptr;
+  if (!q.clouds->CoversPlace(q.latDeg, q.lonEastDeg)) {
+    *note = "the cloud forecast does not reach the place; the night is counted without clouds";
+    return nullptr;
+  }
+  const double begin = events.sunset.value_or(events.window.startJdUt);
+  const double end = events.sunrise.value_or(events.window.endJdUt);
+  if (q.clouds->FirstJdUt() > begin || q.clouds->LastJdUt() < end) {
+    *note = "the cloud forecast (" + IsoUtc(q.clouds->FirstJdUt()).toStdString() + " to " +
+            IsoUtc(q.clouds->LastJdUt()).toStdString() +
+            ") does not span the night; the night is counted without clouds";
+    return nullptr;
+  }
+  return q.clouds.get();
+}
 }  // namespace
 
 QString ShownLabel(const QString& label) {
@@ -167,9 +195,18 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
     const NightEvents events =
         ComputeNightEvents(window, q.latDeg, q.lonEastDeg, mid.raHours, mid.decDeg);
     const double gridOffsetMinutes = chart.utcOffsetSecondsAt(window.startJdUt) / 60.0;
+    const clouds::CloudForecast* forecast = CloudsOfNight(q, events, &out.cloudNote);
     chart.plan = PlanNight(events, q.stepMinutes, gridOffsetMinutes, [&](double jd) {
-      return NightStepAt(evaluator.At(jd), q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
+      NightStep step =
+          NightStepAt(evaluator.At(jd), q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
+      if (forecast != nullptr) step.hourlyRate *= 1.0 - ClearCover(*forecast, q, jd);
+      return step;
     });
+    if (forecast != nullptr) {
+      for (const NightStep& step : chart.plan.steps) {
+        out.cloudCover.push_back(ClearCover(*forecast, q, step.jdUt));
+      }
+    }
   } catch (const std::invalid_argument& e) {
     throw NightInputError(NightInputError::Kind::kFailure, e.what());
   }

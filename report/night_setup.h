@@ -6,12 +6,14 @@
 
 #include <QString>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
+#include "cloud_forecast.h"
 #include "night_chart.h"
 #include "observed_period.h"
 #include "options.h"
@@ -33,6 +35,10 @@ struct NightRequest {
   // the brightness that darkSkyLm stands for).
   SkySource skySource = SkySource::kDefault;
   double skyZenithMagArcsec2 = std::numeric_limits<double>::quiet_NaN();
+  // A cloud forecast (--clouds): the rows and the total count only the clear
+  // part of the sky, rate x (1 - cover); not used where it does not cover
+  // the night (NightSetup::cloudNote says so).
+  std::shared_ptr<const clouds::CloudForecast> clouds;
 };
 
 // A request that cannot be computed: the message says which input and why;
@@ -63,6 +69,12 @@ struct NightSetup {
   // The observer's stored periods of this night (night_observations.h); none
   // unless attached.
   std::vector<ObservedPeriodRow> observedPeriods;
+  // The forecast's cloud cover (0..1) at each row's instant, when a forecast
+  // was given and covers the night; else empty.
+  std::vector<double> cloudCover;
+  // Why a given forecast was not used (it does not reach the place or does
+  // not span the night, sunset to sunrise), in English; empty when it was.
+  std::string cloudNote;
 };
 
 // Computes the night that begins on the request's civil date on its clock:

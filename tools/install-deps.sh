@@ -19,7 +19,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream flatpak-builder help2man librsvg2-bin dpkg-dev file
   libsqlite3-dev sqlite3 nlohmann-json3-dev locales
-  libtiff-dev libgeotiff-dev
+  libtiff-dev libgeotiff-dev libeccodes-dev libeccodes-tools
   iso-codes hyperfine
 )
 

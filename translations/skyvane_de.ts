@@ -111,6 +111,10 @@ CC BY 4.0.
 CC BY 4.0.
 </translation>
     </message>
+    <message>
+        <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
+        <translation>wohin in der Nacht eines Stroms: die Orte im Umkreis von zu Hause nach den erwarteten Meteoren geordnet, jeder nach dem nächsten Ort benannt</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -1825,6 +1829,86 @@ CC BY 4.0.
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>WhereCommand</name>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>aus GH</translation>
+    </message>
+    <message>
+        <source>Where to go: %1, night of %2, within %3 km of home</source>
+        <translation>Wohin: %1, Nacht vom %2, bis %3 km von zu Hause</translation>
+    </message>
+    <message>
+        <source>Home: %1 (%2); sky %3; expected total %4, best hour %5</source>
+        <translation>Zu Hause: %1 (%2); Himmel %3; erwartet insgesamt %4, beste Stunde %5</translation>
+    </message>
+    <message>
+        <source>Times: %1; %2 sites ranked, the best site nearest each place</source>
+        <translation>Zeiten: %1; %2 Orte bewertet, der beste Ort je nächstgelegenem Ort</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Orte: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Sky: estimate from the population of the places around (Walker 1977).</source>
+        <translation>Himmel: Schätzung aus der Bevölkerung der Orte ringsum (Walker 1977).</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The columns&apos; heads of the sites&apos; table: &quot;#&quot;, the nearest place, the distance from home in km, the direction from home, the sky&apos;s brightness in mag/arcsec² and its source, the expected meteors, the best hour.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>nearest place</source>
+        <translation>nächster Ort</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>sky</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>beste Stunde</translation>
+    </message>
+    <message>
+        <source>no site within the radius</source>
+        <translation>kein Ort im Umkreis</translation>
+    </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 Wolken</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,10 @@ CC BY 4.0.
 CC BY 4.0.
 </translation>
     </message>
+    <message>
+        <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
+        <translation>adónde ir en la noche de una lluvia: los sitios en un radio desde casa ordenados por los meteoros esperados, cada uno con el nombre del lugar más cercano</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -1825,6 +1829,86 @@ CC BY 4.0.
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>WhereCommand</name>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>medidor</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>de mag. lím.</translation>
+    </message>
+    <message>
+        <source>Where to go: %1, night of %2, within %3 km of home</source>
+        <translation>Adónde ir: %1, noche del %2, a menos de %3 km de casa</translation>
+    </message>
+    <message>
+        <source>Home: %1 (%2); sky %3; expected total %4, best hour %5</source>
+        <translation>Casa: %1 (%2); cielo %3; total esperado %4, mejor hora %5</translation>
+    </message>
+    <message>
+        <source>Times: %1; %2 sites ranked, the best site nearest each place</source>
+        <translation>Horas: %1; %2 sitios evaluados, el mejor sitio por lugar más cercano</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lugares: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Sky: estimate from the population of the places around (Walker 1977).</source>
+        <translation>Cielo: estimación a partir de la población de los lugares cercanos (Walker 1977).</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The columns&apos; heads of the sites&apos; table: &quot;#&quot;, the nearest place, the distance from home in km, the direction from home, the sky&apos;s brightness in mag/arcsec² and its source, the expected meteors, the best hour.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>nearest place</source>
+        <translation>lugar más cercano</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>sky</source>
+        <translation>cielo</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>mejor hora</translation>
+    </message>
+    <message>
+        <source>no site within the radius</source>
+        <translation>ningún sitio en el radio</translation>
+    </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 nubes</translation>
     </message>
 </context>
 </TS>

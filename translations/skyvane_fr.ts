@@ -111,6 +111,10 @@ CC BY 4.0.
 CC BY 4.0.
 </translation>
     </message>
+    <message>
+        <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
+        <translation>où aller pour la nuit d&apos;un essaim : les sites dans un rayon autour de chez soi classés par les météores attendus, chacun nommé d&apos;après le lieu le plus proche</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -1825,6 +1829,86 @@ CC BY 4.0.
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>WhereCommand</name>
+    <message>
+        <source>estimate</source>
+        <translation>estimation</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>mesure</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>de la mag. lim.</translation>
+    </message>
+    <message>
+        <source>Where to go: %1, night of %2, within %3 km of home</source>
+        <translation>Où aller : %1, nuit du %2, à moins de %3 km de chez soi</translation>
+    </message>
+    <message>
+        <source>Home: %1 (%2); sky %3; expected total %4, best hour %5</source>
+        <translation>Chez soi : %1 (%2) ; ciel %3 ; total attendu %4, meilleure heure %5</translation>
+    </message>
+    <message>
+        <source>Times: %1; %2 sites ranked, the best site nearest each place</source>
+        <translation>Heures : %1 ; %2 sites classés, le meilleur site par lieu le plus proche</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lieux : GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Sky: estimate from the population of the places around (Walker 1977).</source>
+        <translation>Ciel : estimation d&apos;après la population des lieux alentour (Walker 1977).</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The columns&apos; heads of the sites&apos; table: &quot;#&quot;, the nearest place, the distance from home in km, the direction from home, the sky&apos;s brightness in mag/arcsec² and its source, the expected meteors, the best hour.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>nearest place</source>
+        <translation>lieu le plus proche</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>sky</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>meilleure heure</translation>
+    </message>
+    <message>
+        <source>no site within the radius</source>
+        <translation>aucun site dans le rayon</translation>
+    </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 nuages</translation>
     </message>
 </context>
 </TS>

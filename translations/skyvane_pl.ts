@@ -111,6 +111,10 @@ CC BY 4.0.
 CC BY 4.0.
 </translation>
     </message>
+    <message>
+        <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
+        <translation>dokąd pojechać na noc roju: miejsca w promieniu od domu uszeregowane według oczekiwanych meteorów, każde nazwane od najbliższej miejscowości</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -1825,6 +1829,86 @@ CC BY 4.0.
     <message>
         <source>Pause</source>
         <translation>Pauza</translation>
+    </message>
+</context>
+<context>
+    <name>WhereCommand</name>
+    <message>
+        <source>estimate</source>
+        <translation>szacunek</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>miernik</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>z mg</translation>
+    </message>
+    <message>
+        <source>Where to go: %1, night of %2, within %3 km of home</source>
+        <translation>Dokąd: %1, noc %2, do %3 km od domu</translation>
+    </message>
+    <message>
+        <source>Home: %1 (%2); sky %3; expected total %4, best hour %5</source>
+        <translation>Dom: %1 (%2); niebo %3; oczekiwana suma %4, najlepsza godzina %5</translation>
+    </message>
+    <message>
+        <source>Times: %1; %2 sites ranked, the best site nearest each place</source>
+        <translation>Czas: %1; %2 miejsc ocenionych, najlepsze miejsce przy każdej miejscowości</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Miejscowości: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>Sky: estimate from the population of the places around (Walker 1977).</source>
+        <translation>Niebo: szacunek z liczby ludności okolicznych miejscowości (Walker 1977).</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The columns&apos; heads of the sites&apos; table: &quot;#&quot;, the nearest place, the distance from home in km, the direction from home, the sky&apos;s brightness in mag/arcsec² and its source, the expected meteors, the best hour.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>nearest place</source>
+        <translation>najbliższa miejscowość</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>kierunek</translation>
+    </message>
+    <message>
+        <source>sky</source>
+        <translation>niebo</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>suma</translation>
+    </message>
+    <message>
+        <source>best hour</source>
+        <translation>najlepsza godzina</translation>
+    </message>
+    <message>
+        <source>no site within the radius</source>
+        <translation>brak miejsc w promieniu</translation>
+    </message>
+    <message>
+        <source>%1 clouds</source>
+        <translation>%1 chmur</translation>
     </message>
 </context>
 </TS>

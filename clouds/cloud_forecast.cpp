@@ -1,0 +1,289 @@
+// Reading total cloud cover from GRIB2 with ecCodes, and interpolating it.
+#include "cloud_forecast.h"
+
+#include <eccodes.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "julian_day.h"
+
+namespace clouds {
+namespace {
+// The most grid points a message may hold (DWD's global ICON on its 0.125
+// degree grid has 4.15 million) and the most values of all steps together
+// (256 MB of floats): a small message of constant packing may declare any
+// grid, and what it declares is allocated.
+constexpr uint64_t kMaxPoints = 8'000'000;
+constexpr uint64_t kMaxAllValues = 64'000'000;
+
+struct HandleCloser {
+  void operator()(codes_handle* h) const { codes_handle_delete(h); }
+};
+using Handle = std::unique_ptr<codes_handle, HandleCloser>;
+
+long LongKey(codes_handle* h, const char* key, const std::string& where) {
+  long value = 0;
+  if (codes_get_long(h, key, &value) != 0) throw CloudError(where + "has no " + key);
+  return value;
+}
+double DoubleKey(codes_handle* h, const char* key, const std::string& where) {
+  double value = 0.0;
+  if (codes_get_double(h, key, &value) != 0 || !std::isfinite(value)) {
+    throw CloudError(where + "has no valid " + key);
+  }
+  return value;
+}
+std::string StringKey(codes_handle* h, const char* key) {
+  char text[128] = {};
+  size_t length = sizeof text;
+  if (codes_get_string(h, key, text, &length) != 0) return {};
+  return std::string(text);
+}
+
+// ecCodes writes what it finds wrong in a damaged message to stderr; the
+// reader says it in one line of its own instead.
+void QuietLogging(const codes_context* /*context*/, int /*level*/, const char* /*message*/) {}
+
+// The valid instant of a message: its reference time (dataDate, dataTime)
+// plus forecastTime in its unit (minutes, hours or days), for a product at
+// a point in time (templates 0 and 1). Worked out here from the plain keys:
+// ecCodes' own validityDate loops for a long time on some damaged steps.
+double ValidJdUt(codes_handle* h, const std::string& where) {
+  const long product = LongKey(h, "productDefinitionTemplateNumber", where);
+  if (product != 0 && product != 1) {
+    throw CloudError(where + "is not a forecast at a point in time (template " +
+                     std::to_string(product) + ")");
+  }
+  const long date = LongKey(h, "dataDate", where);
+  const long time = LongKey(h, "dataTime", where);
+  const long year = date / 10000, month = date / 100 % 100, day = date % 100;
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || time < 0 ||
+      time > 2359 || time % 100 > 59) {
+    throw CloudError(where + "has no valid date and time");
+  }
+  const long unit = LongKey(h, "indicatorOfUnitOfTimeRange", where);
+  const long step = LongKey(h, "forecastTime", where);
+  const double minutesPerUnit = unit == 0 ? 1.0 : unit == 1 ? 60.0 : unit == 2 ? 1440.0 : 0.0;
+  if (minutesPerUnit == 0.0) throw CloudError(where + "has a step in a unit not read here");
+  if (step < 0 || static_cast<double>(step) * minutesPerUnit > 1440.0 * 366.0) {
+    throw CloudError(where + "has a step beyond a year");
+  }
+  double jd = 0.0;
+  JulianDay(static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day),
+            static_cast<int32_t>(time / 100), static_cast<int32_t>(time % 100), &jd);
+  return jd + static_cast<double>(step) * minutesPerUnit / 1440.0;
+}
+}  // namespace
+
+CloudForecast CloudForecast::Read(const std::string& path) {
+  // O_NONBLOCK: a FIFO opens without waiting for a writer, and is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw CloudError("cannot open the cloud forecast " + path + ": " + std::strerror(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw CloudError("the cloud forecast " + path + " is not a regular file");
+  }
+  if (static_cast<uint64_t>(info.st_size) > kMaxCloudFileBytes) {
+    ::close(fd);
+    throw CloudError("the cloud forecast " + path + " is larger than 512 MB");
+  }
+  std::vector<unsigned char> bytes(static_cast<size_t>(info.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      throw CloudError("cannot read the cloud forecast " + path);
+    }
+    done += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  return FromBytes(bytes, path);
+}
+
+CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
+                                       const std::string& name) {
+  const std::string file = "the cloud forecast " + name;
+  if (bytes.empty()) throw CloudError(file + " is empty");
+  if (bytes.size() > kMaxCloudFileBytes) throw CloudError(file + " is larger than 512 MB");
+  static const bool quiet = [] {
+    codes_context_set_logging_proc(codes_context_get_default(), QuietLogging);
+    return true;
+  }();
+  (void)quiet;
+  CloudForecast forecast;
+  uint64_t allValues = 0;
+  // The messages are found here, each by its "GRIB" start, edition and
+  // length (Section 0: octet 8 the edition, octets 9-16 the length, big
+  // endian), so that ecCodes is handed only whole messages within the bytes
+  // (its stream reader would allocate whatever length a damaged header
+  // declares).
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  size_t at = 0;
+  for (int number = 1;; ++number) {
+    const size_t start = text.find("GRIB", at);
+    const std::string where = file + ", message " + std::to_string(number) + ", ";
+    if (start == std::string_view::npos) {
+      if (number == 1) throw CloudError(file + " holds no GRIB message");
+      break;  // what follows the last message is no message
+    }
+    if (text.size() - start < 16) throw CloudError(where + "is truncated");
+    if (bytes[start + 7] != 2) throw CloudError(where + "is not GRIB edition 2");
+    uint64_t length = 0;
+    for (size_t k = 8; k < 16; ++k) length = length << 8 | bytes[start + k];
+    if (length < 16 + 4 || length > text.size() - start) {
+      throw CloudError(where + "is truncated (its length runs past the file's end)");
+    }
+    if (text.substr(start + length - 4, 4) != "7777") {
+      throw CloudError(where + "is damaged (no end marker 7777 where its length ends)");
+    }
+    at = start + length;
+    Handle h(codes_handle_new_from_message_copy(nullptr, bytes.data() + start, length));
+    if (!h) throw CloudError(where + "cannot be read: a damaged message");
+    if (LongKey(h.get(), "editionNumber", where) != 2) {
+      throw CloudError(where + "is not GRIB edition 2");
+    }
+    if (LongKey(h.get(), "discipline", where) != 0 ||
+        LongKey(h.get(), "parameterCategory", where) != 6 ||
+        LongKey(h.get(), "parameterNumber", where) != 1) {
+      throw CloudError(where + "holds " + StringKey(h.get(), "shortName") +
+                       ", not total cloud cover (tcc, CLCT)");
+    }
+    if (StringKey(h.get(), "gridType") != "regular_ll") {
+      throw CloudError(where + "is on a " + StringKey(h.get(), "gridType") +
+                       " grid, not a regular latitude-longitude one");
+    }
+    if (LongKey(h.get(), "iScansNegatively", where) != 0 ||
+        LongKey(h.get(), "jPointsAreConsecutive", where) != 0) {
+      throw CloudError(where + "scans its grid in an order not read here");
+    }
+    const long ni = LongKey(h.get(), "Ni", where), nj = LongKey(h.get(), "Nj", where);
+    if (ni < 2 || nj < 2 || static_cast<uint64_t>(ni) * static_cast<uint64_t>(nj) > kMaxPoints) {
+      throw CloudError(where + "has a grid of " + std::to_string(ni) + " x " + std::to_string(nj) +
+                       " points (2 x 2 to 8 million)");
+    }
+    const double lat0 = DoubleKey(h.get(), "latitudeOfFirstGridPointInDegrees", where);
+    const double lon0 = DoubleKey(h.get(), "longitudeOfFirstGridPointInDegrees", where);
+    const double dLon = DoubleKey(h.get(), "iDirectionIncrementInDegrees", where);
+    const double dLat = DoubleKey(h.get(), "jDirectionIncrementInDegrees", where);
+    const bool northward = LongKey(h.get(), "jScansPositively", where) != 0;
+    if (!(dLon > 0.0 && dLon <= 10.0 && dLat > 0.0 && dLat <= 10.0) || std::fabs(lat0) > 90.0 ||
+        std::fabs(lon0) > 360.0) {
+      throw CloudError(where + "has a grid outside the Earth");
+    }
+    const double north = northward ? lat0 + dLat * static_cast<double>(nj - 1) : lat0;
+    if (north > 90.0 + 1e-6 || north - dLat * static_cast<double>(nj - 1) < -90.0 - 1e-6) {
+      throw CloudError(where + "has a grid outside the Earth");
+    }
+    if (forecast.steps_.empty()) {
+      forecast.ni_ = static_cast<uint32_t>(ni);
+      forecast.nj_ = static_cast<uint32_t>(nj);
+      forecast.north_ = north;
+      forecast.west_ = lon0;
+      forecast.dLat_ = dLat;
+      forecast.dLon_ = dLon;
+      forecast.global_ = std::fabs(dLon * static_cast<double>(ni) - 360.0) < 1e-6;
+    } else if (forecast.ni_ != static_cast<uint32_t>(ni) ||
+               forecast.nj_ != static_cast<uint32_t>(nj) ||
+               std::fabs(forecast.north_ - north) > 1e-9 ||
+               std::fabs(forecast.west_ - lon0) > 1e-9 || std::fabs(forecast.dLat_ - dLat) > 1e-9 ||
+               std::fabs(forecast.dLon_ - dLon) > 1e-9) {
+      throw CloudError(where + "is on another grid than the first message");
+    }
+    allValues += static_cast<uint64_t>(ni) * static_cast<uint64_t>(nj);
+    if (allValues > kMaxAllValues) throw CloudError(file + " holds more values than are read here");
+    size_t count = 0;
+    if (codes_get_size(h.get(), "values", &count) != 0 ||
+        count != static_cast<size_t>(ni) * static_cast<size_t>(nj)) {
+      throw CloudError(where + "does not hold one value per grid point");
+    }
+    std::vector<double> values(count);
+    if (codes_get_double_array(h.get(), "values", values.data(), &count) != 0) {
+      throw CloudError(where + "has values that cannot be decoded");
+    }
+    const bool bitmap = LongKey(h.get(), "bitmapPresent", where) != 0;
+    const double missing = bitmap ? DoubleKey(h.get(), "missingValue", where) : 0.0;
+    Step step{ValidJdUt(h.get(), where), std::vector<float>(count)};
+    for (size_t j = 0; j < static_cast<size_t>(nj); ++j) {
+      // Row 0 of the step is the northernmost.
+      const size_t source = northward ? static_cast<size_t>(nj) - 1 - j : j;
+      for (size_t i = 0; i < static_cast<size_t>(ni); ++i) {
+        const double v = values[source * static_cast<size_t>(ni) + i];
+        step.cover[j * static_cast<size_t>(ni) + i] =
+            (bitmap && v == missing) || !std::isfinite(v)
+                ? std::numeric_limits<float>::quiet_NaN()
+                : static_cast<float>(std::clamp(v, 0.0, 100.0) / 100.0);
+      }
+    }
+    for (const Step& s : forecast.steps_) {
+      if (s.jdUt == step.jdUt) throw CloudError(where + "repeats an earlier message's instant");
+    }
+    forecast.steps_.push_back(std::move(step));
+  }
+  std::sort(forecast.steps_.begin(), forecast.steps_.end(),
+            [](const Step& a, const Step& b) { return a.jdUt < b.jdUt; });
+  return forecast;
+}
+
+bool CloudForecast::Cell(double latDeg, double lonEastDeg, double* row, double* col) const {
+  if (!std::isfinite(latDeg) || !std::isfinite(lonEastDeg)) return false;
+  *row = (north_ - latDeg) / dLat_;
+  double lon = std::fmod(lonEastDeg - west_, 360.0);
+  if (lon < 0.0) lon += 360.0;
+  *col = lon / dLon_;
+  const double lastRow = static_cast<double>(nj_ - 1);
+  const double lastCol = global_ ? static_cast<double>(ni_) : static_cast<double>(ni_ - 1);
+  return *row >= 0.0 && *row <= lastRow && *col >= 0.0 && *col <= lastCol;
+}
+
+bool CloudForecast::CoversPlace(double latDeg, double lonEastDeg) const {
+  double row = 0.0, col = 0.0;
+  return Cell(latDeg, lonEastDeg, &row, &col);
+}
+
+std::optional<double> CloudForecast::CoverOfStep(const Step& step, double row, double col) const {
+  const auto r0 = static_cast<uint32_t>(std::min(std::floor(row), static_cast<double>(nj_ - 1)));
+  const auto c0 = static_cast<uint32_t>(std::floor(col));
+  const uint32_t r1 = std::min(r0 + 1, nj_ - 1);
+  const uint32_t c1 = global_ ? (c0 + 1) % ni_ : std::min(c0 + 1, ni_ - 1);
+  const uint32_t c0w = c0 % ni_;
+  const double fr = row - r0, fc = col - c0;
+  const auto at = [&](uint32_t r, uint32_t c) {
+    return static_cast<double>(step.cover[static_cast<size_t>(r) * ni_ + c]);
+  };
+  const double v = (1 - fr) * ((1 - fc) * at(r0, c0w) + fc * at(r0, c1)) +
+                   fr * ((1 - fc) * at(r1, c0w) + fc * at(r1, c1));
+  if (!std::isfinite(v)) return std::nullopt;
+  return std::clamp(v, 0.0, 1.0);
+}
+
+std::optional<double> CloudForecast::CoverAt(double latDeg, double lonEastDeg, double jdUt) const {
+  double row = 0.0, col = 0.0;
+  if (!Cell(latDeg, lonEastDeg, &row, &col)) return std::nullopt;
+  if (!(jdUt >= FirstJdUt() && jdUt <= LastJdUt())) return std::nullopt;
+  size_t k = 0;
+  while (k + 1 < steps_.size() && steps_[k + 1].jdUt < jdUt) ++k;
+  const Step& a = steps_[k];
+  if (k + 1 >= steps_.size() || jdUt == a.jdUt) return CoverOfStep(a, row, col);
+  const Step& b = steps_[k + 1];
+  const std::optional<double> va = CoverOfStep(a, row, col), vb = CoverOfStep(b, row, col);
+  if (!va || !vb) return std::nullopt;
+  const double t = (jdUt - a.jdUt) / (b.jdUt - a.jdUt);
+  return (1 - t) * *va + t * *vb;
+}
+
+}  // namespace clouds
