@@ -21,8 +21,8 @@
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_source.h"
+#include "sky_atlas_file.h"
 #include "sky_brightness.h"
-#include "sky_command.h"
 #include "time_zone.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "input_limits.h"
 #include "language.h"
-#include "night_command.h"
+#include "night_options.h"
 #include "number_text.h"
 #include "offscreen.h"
 #include "options.h"
@@ -17,7 +17,7 @@
 #include "place_option.h"
 #include "season.h"
 #include "shower_source.h"
-#include "sky_command.h"
+#include "sky_atlas_file.h"
 #include "time_zone.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "number_text.h"
 #include "parallel_work.h"
 #include "place_option.h"
-#include "sky_command.h"
+#include "sky_atlas_file.h"
 
 namespace {
 using text::Fixed;

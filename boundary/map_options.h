@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "animation_options.h"
 #include "calculate.h"
 #include "map_inputs.h"
-
-#include "animation_options.h"
 
 enum class OutputKind { kPng, kBmp, kSvg, kWebp };
 
@@ -29,8 +28,8 @@ struct MapRequest {
   MapOverlayOptions overlays;              // for every press
   std::optional<std::string> showersFile;  // --showers FILE
   std::string out = "skyvane-map.png";
-  OutputKind kind = OutputKind::kPng;      // by the extension of out
-  std::optional<MapAnimation> animation;   // --from, --to and --every
+  OutputKind kind = OutputKind::kPng;     // by the extension of out
+  std::optional<MapAnimation> animation;  // --from, --to and --every
 };
 
 // Reads the arguments that follow "map" (see skyvane map --help): --date,
