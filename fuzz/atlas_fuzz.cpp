@@ -1,6 +1,6 @@
 // libFuzzer target: the light-pollution atlas reader (a GeoTIFF through
-// libtiff and libgeotiff, reduced to the local grid) and the grid's reader on
-// arbitrary bytes. Whatever the GeoTIFF reader accepts gives a grid that the
+// libFuzzer target: the light-pollution atlas reader (a GeoTIFF through
+// libtiff with the GeoTIFF tags, reduced to the local grid) and the grid's reader on
 // grid reader reads; nothing else may escape but AtlasError.
 #include <sys/mman.h>
 #include <unistd.h>

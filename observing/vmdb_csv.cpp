@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <unordered_map>
 
+#include "large_buffer.h"
 #include "ut_time.h"
 
 namespace {
@@ -25,15 +27,20 @@ constexpr const char* kMagnitudeColumns[] = {
 // The columns every export has; "Lm" (the last of the list) is optional.
 constexpr std::size_t kMagnitudeColumnsWithoutLm = 20;
 
-// One record of the file: its fields and the line it starts on.
+// One record of the file: its fields and the line it starts on. A field is
+// a view into the file's text, or, for a quoted field that holds a doubled
+// quote, into the record's own copy of it without the doubling (quoted);
+// the views live until the next record is read.
 struct Record {
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
+  std::deque<std::string> quoted;  // a deque: its strings never move as it grows
   int64_t line = 0;
   bool unterminatedQuote = false;
 };
 
 // Splits text into records. Quoted fields may hold ';', '"' (doubled) and
-// line breaks. Blank lines give records with one empty field.
+// line breaks. Blank lines give records with one empty field. A field without
+// quotes, nearly every one, is found with memchr-like scans and never copied.
 class RecordReader {
  public:
   explicit RecordReader(std::string_view text) : text_(text) {
@@ -43,58 +50,77 @@ class RecordReader {
   bool Next(Record* record) {
     if (pos_ >= text_.size()) return false;
     record->fields.clear();
+    record->quoted.clear();
     record->line = line_;
     record->unterminatedQuote = false;
-    std::string field;
-    bool quoted = false;
-    bool wasQuoted = false;
-    while (pos_ < text_.size()) {
+    for (;;) {
+      std::string_view field;
+      if (pos_ < text_.size() && text_[pos_] == '"') {
+        field = QuotedField(record);
+      } else {
+        const std::size_t stop = FieldEnd(pos_);
+        field = text_.substr(pos_, stop - pos_);
+        pos_ = stop;
+      }
+      // After a quoted field, anything up to the separator belongs to it
+      // (as written: 'a"b' stays 'a"b', '"a"b' reads as 'ab').
+      if (pos_ < text_.size() && text_[pos_] != ';' && text_[pos_] != '\r' && text_[pos_] != '\n') {
+        const std::size_t stop = FieldEnd(pos_);
+        record->quoted.emplace_back(field).append(text_.substr(pos_, stop - pos_));
+        field = record->quoted.back();
+        pos_ = stop;
+      }
+      record->fields.push_back(field);
+      if (pos_ >= text_.size()) return true;
       const char c = text_[pos_];
-      if (quoted) {
-        if (c == '"') {
-          if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
-            field.push_back('"');
-            pos_ += 2;
-            continue;
-          }
-          quoted = false;
-          ++pos_;
-          continue;
-        }
-        if (c == '\n') ++line_;
-        field.push_back(c);
-        ++pos_;
-        continue;
-      }
-      if (c == '"' && field.empty() && !wasQuoted) {
-        quoted = true;
-        wasQuoted = true;
-        ++pos_;
-        continue;
-      }
-      if (c == ';') {
-        record->fields.push_back(std::move(field));
-        field.clear();
-        wasQuoted = false;
-        ++pos_;
-        continue;
-      }
-      if (c == '\n' || c == '\r') {
-        if (c == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-        ++pos_;
-        ++line_;
-        record->fields.push_back(std::move(field));
-        return true;
-      }
-      field.push_back(c);
       ++pos_;
+      if (c == ';') continue;
+      if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      ++line_;
+      return true;
     }
-    if (quoted) record->unterminatedQuote = true;
-    record->fields.push_back(std::move(field));
-    return true;
   }
 
  private:
+  // The first ';', CR or LF at or after from, or the text's end. (A loop of
+  // our own: string_view::find_first_of looks each character up in the set
+  // with a call of its own.)
+  std::size_t FieldEnd(std::size_t from) const {
+    const char* p = text_.data() + from;
+    const char* const end = text_.data() + text_.size();
+    while (p != end && *p != ';' && *p != '\n' && *p != '\r') ++p;
+    return static_cast<std::size_t>(p - text_.data());
+  }
+
+  // The quoted field starting at pos_: its text without the quotes, the
+  // doubled quotes made single; pos_ is left after the closing quote.
+  std::string_view QuotedField(Record* record) {
+    ++pos_;
+    const std::size_t begin = pos_;
+    std::string* copy = nullptr;
+    for (;;) {
+      const std::size_t quote = text_.find('"', pos_);
+      const std::size_t stop = quote == std::string_view::npos ? text_.size() : quote;
+      line_ += std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                          text_.begin() + static_cast<std::ptrdiff_t>(stop), '\n');
+      if (copy != nullptr) copy->append(text_.substr(pos_, stop - pos_));
+      if (quote == std::string_view::npos) {
+        pos_ = text_.size();
+        record->unterminatedQuote = true;
+        return copy != nullptr ? std::string_view(*copy) : text_.substr(begin);
+      }
+      if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
+        if (copy == nullptr)
+          copy = &record->quoted.emplace_back(text_.substr(begin, quote - begin));
+        copy->push_back('"');
+        pos_ = quote + 2;
+        continue;
+      }
+      pos_ = quote + 1;
+      return copy != nullptr ? std::string_view(*copy) : text_.substr(begin, quote - begin);
+    }
+  }
+
   std::string_view text_;
   std::size_t pos_ = 0;
   int64_t line_ = 1;
@@ -174,8 +200,7 @@ class Row {
 
   std::string_view Text(std::size_t column) const {
     const int32_t at = columns_.at[column];
-    return at < 0 ? std::string_view()
-                  : std::string_view(record_.fields[static_cast<std::size_t>(at)]);
+    return at < 0 ? std::string_view() : record_.fields[static_cast<std::size_t>(at)];
   }
 
   int64_t Id(std::size_t column) const {
@@ -231,12 +256,29 @@ void CheckPeriod(int64_t start, int64_t end) {
   }
 }
 
-std::string CheckShower(std::string_view code, const ShowerCodeLookup& lookup) {
-  if (Trim(code).empty()) throw RowFault{"Shower is empty"};
-  std::optional<std::string> canonical = CanonicalShowerCode(code, lookup);
-  if (!canonical) throw RowFault{"unknown shower code " + Shown(Trim(code))};
-  return std::move(*canonical);
-}
+// The shower codes of a file as the catalogue writes them. A file names a
+// few dozen codes in its thousands of rows, so each code as written is
+// looked up once.
+class ShowerCodes {
+ public:
+  explicit ShowerCodes(const ShowerCodeLookup& lookup) : lookup_(lookup) {}
+
+  std::string Canonical(std::string_view code) {
+    if (Trim(code).empty()) throw RowFault{"Shower is empty"};
+    for (const auto& [written, canonical] : known_) {
+      if (written == code) return canonical;
+    }
+    std::optional<std::string> canonical = CanonicalShowerCode(code, lookup_);
+    if (!canonical) throw RowFault{"unknown shower code " + Shown(Trim(code))};
+    if (known_.size() < kRemembered) known_.emplace_back(std::string(code), *canonical);
+    return std::move(*canonical);
+  }
+
+ private:
+  static constexpr std::size_t kRemembered = 64;
+  const ShowerCodeLookup& lookup_;
+  std::vector<std::pair<std::string, std::string>> known_;  // as written -> canonical
+};
 
 template <std::size_t N>
 Columns MapColumns(const Record& header, const char* const (&names)[N],
@@ -264,12 +306,38 @@ Columns MapColumns(const Record& header, const char* const (&names)[N],
   return columns;
 }
 
+// The IDs a file has given so far, with the line of each. Files list their
+// IDs in rising order, so an ID above every earlier one is new and goes to
+// the end of a sorted list; only an ID out of order is looked up (a binary
+// search, and a hash of the IDs out of order), which keeps a year's file of
+// 100 000 rows free of a hash node a row.
+class SeenIds {
+ public:
+  explicit SeenIds(std::size_t expected) { rising_.reserve(expected); }
+
+  // The line that gave id before, or 0 (and id is remembered at line).
+  int64_t FirstLine(int64_t id, int64_t line) {
+    if (rising_.empty() || id > rising_.back().first) {
+      rising_.emplace_back(id, line);
+      return 0;
+    }
+    const auto it =
+        std::lower_bound(rising_.begin(), rising_.end(), std::make_pair(id, int64_t{0}));
+    if (it != rising_.end() && it->first == id) return it->second;
+    const auto [other, added] = outOfOrder_.emplace(id, line);
+    return added ? 0 : other->second;
+  }
+
+ private:
+  std::vector<std::pair<int64_t, int64_t>> rising_;  // (ID, line), IDs rising
+  std::unordered_map<int64_t, int64_t> outOfOrder_;  // ID -> line
+};
+
 template <typename Item>
-void CheckUnique(std::unordered_map<int64_t, int64_t>& seen, const Item& item, const char* what) {
-  const auto [it, added] = seen.emplace(item.id, item.line);
-  if (!added) {
+void CheckUnique(SeenIds& seen, const Item& item, const char* what) {
+  if (const int64_t first = seen.FirstLine(item.id, item.line); first != 0) {
     throw RowFault{std::string(what) + " " + std::to_string(item.id) + " was given on line " +
-                   std::to_string(it->second)};
+                   std::to_string(first)};
   }
 }
 
@@ -307,7 +375,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
 
   VmdbFile file;
   bool hasRate = false, hasMagnitude = false, hasSession = false;
-  for (const std::string& f : header.fields) {
+  for (const std::string_view f : header.fields) {
     const std::string name = Lower(Trim(f));
     hasRate = hasRate || name == "rate id";
     hasMagnitude = hasMagnitude || name == "magnitude id";
@@ -342,8 +410,10 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
   if (file.kind == VmdbKind::kSession) file.sessions.reserve(lines);
   if (file.kind == VmdbKind::kRate) file.rates.reserve(lines);
   if (file.kind == VmdbKind::kMagnitude) file.magnitudes.reserve(lines);
-  std::unordered_map<int64_t, int64_t> seen;
-  seen.reserve(lines);
+  AdviseHugePages(file.rates.data(), file.rates.capacity() * sizeof(VmdbRate));
+  AdviseHugePages(file.magnitudes.data(), file.magnitudes.capacity() * sizeof(VmdbMagnitude));
+  SeenIds seen(lines);
+  ShowerCodes showerCodes(lookup);
   Record record;
   while (reader.Next(&record)) {
     if (record.fields.size() == 1 && record.fields[0].empty() && !record.unterminatedQuote)
@@ -389,7 +459,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
         r.f = row.Number(8, 1.0, kMaxObstructionFactor, "a correction factor F of at least 1");
         r.lm = row.Number(9, kMinLimitingMagnitude, kMaxLimitingMagnitude,
                           "a limiting magnitude from 0 to 8");
-        r.shower = CheckShower(row.Text(10), lookup);
+        r.shower = showerCodes.Canonical(row.Text(10));
         r.method = row.Text(11);
         const std::optional<int64_t> n = ParseInteger(row.Text(12));
         if (!n || *n < 0 || static_cast<double>(*n) > kMaxCount) {
@@ -410,7 +480,7 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
         m.id = row.Id(0);
         m.userId = row.Text(1);
         m.sessionId = row.Id(2);
-        m.shower = CheckShower(row.Text(3), lookup);
+        m.shower = showerCodes.Canonical(row.Text(3));
         m.startUt = row.Time(4);
         m.endUt = row.Time(5);
         int64_t total = 0;

@@ -1,10 +1,7 @@
 #include "atlas_geotiff.h"
 
-#include <geotiff.h>
-#include <geovalues.h>
 #include <sys/stat.h>
 #include <tiffio.h>
-#include <xtiffio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -37,11 +35,71 @@ void KeepError(const char* module, const char* format, va_list args) {
 void IgnoreWarning(const char*, const char*, va_list) {}
 
 struct TiffCloser {
-  void operator()(TIFF* t) const { XTIFFClose(t); }
+  void operator()(TIFF* t) const { TIFFClose(t); }
 };
-struct GtifCloser {
-  void operator()(GTIF* g) const { GTIFFree(g); }
-};
+
+// The GeoTIFF tags (GeoTIFF Format Specification 1.0, Ritter & Ruth 1995:
+// tags 33550, 33922 and 34735-34737), made known to
+// libtiff as libgeotiff's own tag extender does: counts and values as the
+// file gives them (a 16-bit count, then the values). Reading them here
+// instead of through libgeotiff keeps libgeotiff and PROJ, with their
+// dozens of libraries, out of every start of the program.
+constexpr ttag_t kModelPixelScaleTag = 33550;
+constexpr ttag_t kModelTiepointTag = 33922;
+constexpr ttag_t kGeoKeyDirectoryTag = 34735;
+constexpr ttag_t kGeoDoubleParamsTag = 34736;
+constexpr ttag_t kGeoAsciiParamsTag = 34737;
+// GeoKeys and their codes (the same specification: GTModelTypeGeoKey and
+// GTRasterTypeGeoKey).
+constexpr uint16_t kGTModelTypeGeoKey = 1024;
+constexpr uint16_t kGTRasterTypeGeoKey = 1025;
+constexpr uint16_t kModelTypeGeographic = 2;
+constexpr uint16_t kRasterPixelIsArea = 1;
+constexpr uint16_t kRasterPixelIsPoint = 2;
+
+TIFFExtendProc parentExtender = nullptr;
+
+char kModelPixelScaleName[] = "ModelPixelScaleTag";
+char kModelTiepointName[] = "ModelTiepointTag";
+char kGeoKeyDirectoryName[] = "GeoKeyDirectoryTag";
+char kGeoDoubleParamsName[] = "GeoDoubleParamsTag";
+char kGeoAsciiParamsName[] = "GeoASCIIParamsTag";
+
+void AddGeoTiffTags(TIFF* tif) {
+  static const TIFFFieldInfo kFields[] = {
+      {kModelPixelScaleTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_DOUBLE, FIELD_CUSTOM, 1, 1,
+       kModelPixelScaleName},
+      {kModelTiepointTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_DOUBLE, FIELD_CUSTOM, 1, 1,
+       kModelTiepointName},
+      {kGeoKeyDirectoryTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_SHORT, FIELD_CUSTOM, 1, 1,
+       kGeoKeyDirectoryName},
+      {kGeoDoubleParamsTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_DOUBLE, FIELD_CUSTOM, 1, 1,
+       kGeoDoubleParamsName},
+      {kGeoAsciiParamsTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII, FIELD_CUSTOM, 1, 0,
+       kGeoAsciiParamsName},
+  };
+  TIFFMergeFieldInfo(tif, kFields, sizeof kFields / sizeof kFields[0]);
+  if (parentExtender != nullptr) parentExtender(tif);
+}
+
+TIFF* OpenGeoTiff(const std::string& path) {
+  static std::once_flag registered;
+  std::call_once(registered, [] { parentExtender = TIFFSetTagExtender(AddGeoTiffTags); });
+  return TIFFOpen(path.c_str(), "r");
+}
+
+// A GeoKey's short value from the key directory (a header of four shorts,
+// then four shorts a key: ID, where the value is, count, value), when the
+// key is there and held in the directory itself.
+std::optional<uint16_t> ShortGeoKey(const uint16_t* directory, uint16_t count, uint16_t key) {
+  if (directory == nullptr || count < 4) return std::nullopt;
+  const std::size_t keys = std::min<std::size_t>(directory[3], (count - 4u) / 4u);
+  for (std::size_t i = 0; i < keys; ++i) {
+    const uint16_t* entry = directory + 4 + 4 * i;
+    if (entry[0] == key && entry[1] == 0 && entry[2] == 1) return entry[3];
+  }
+  return std::nullopt;
+}
 
 std::string Why() { return tiffError.empty() ? std::string() : " (" + tiffError + ")"; }
 
@@ -153,7 +211,7 @@ std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
   tiffError.clear();
   TIFFSetErrorHandler(KeepError);
   TIFFSetWarningHandler(IgnoreWarning);
-  std::unique_ptr<TIFF, TiffCloser> tif(XTIFFOpen(path.c_str(), "r"));
+  std::unique_ptr<TIFF, TiffCloser> tif(OpenGeoTiff(path));
   if (!tif) {
     throw AtlasError(path + (look.tiff ? " is truncated or damaged" : " is not a TIFF file") +
                      Why());
@@ -187,27 +245,25 @@ std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
   }
 
   // The georeference: a tie point and a pixel scale, in degrees.
-  std::unique_ptr<GTIF, GtifCloser> gtif(GTIFNew(tif.get()));
   uint16_t count = 0;
   double* scale = nullptr;
   double* tie = nullptr;
   uint16_t tieCount = 0;
-  const bool hasScale =
-      TIFFGetField(tif.get(), TIFFTAG_GEOPIXELSCALE, &count, &scale) && count >= 2;
-  const bool hasTie =
-      TIFFGetField(tif.get(), TIFFTAG_GEOTIEPOINTS, &tieCount, &tie) && tieCount >= 6;
-  if (!gtif || !hasScale || !hasTie) {
+  const bool hasScale = TIFFGetField(tif.get(), kModelPixelScaleTag, &count, &scale) && count >= 2;
+  const bool hasTie = TIFFGetField(tif.get(), kModelTiepointTag, &tieCount, &tie) && tieCount >= 6;
+  if (!hasScale || !hasTie || scale == nullptr || tie == nullptr) {
     throw AtlasError(path + " has no georeference (no GeoTIFF tie point and pixel scale)");
   }
-  unsigned short modelType = 0;
-  if (GTIFKeyGet(gtif.get(), GTModelTypeGeoKey, &modelType, 0, 1) != 1 ||
-      modelType != ModelTypeGeographic) {
+  uint16_t keyCount = 0;
+  uint16_t* keys = nullptr;
+  if (!TIFFGetField(tif.get(), kGeoKeyDirectoryTag, &keyCount, &keys)) keyCount = 0;
+  if (ShortGeoKey(keys, keyCount, kGTModelTypeGeoKey) != kModelTypeGeographic) {
     throw AtlasError(path +
                      " is not in degrees of longitude and latitude (its georeference is "
                      "projected or unstated)");
   }
-  unsigned short rasterType = RasterPixelIsArea;
-  GTIFKeyGet(gtif.get(), GTRasterTypeGeoKey, &rasterType, 0, 1);
+  const uint16_t rasterType =
+      ShortGeoKey(keys, keyCount, kGTRasterTypeGeoKey).value_or(kRasterPixelIsArea);
   const double sx = scale[0], sy = scale[1];
   if (!(std::isfinite(sx) && std::isfinite(sy) && sx > 0.0 && sy > 0.0 && sx <= 10.0 &&
         sy <= 10.0)) {
@@ -215,7 +271,7 @@ std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
   }
   double west = tie[3] - tie[0] * sx;
   double north = tie[4] + tie[1] * sy;
-  if (rasterType == RasterPixelIsPoint) {
+  if (rasterType == kRasterPixelIsPoint) {
     west -= 0.5 * sx;
     north += 0.5 * sy;
   }

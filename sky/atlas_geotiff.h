@@ -1,7 +1,7 @@
 #pragma once
-// Reads a light-pollution atlas from a GeoTIFF (libtiff and libgeotiff) and
-// reduces it, row by row, to the local grid of light_atlas.h: never more than
-// one band of rows in memory.
+// Reads a light-pollution atlas from a GeoTIFF (libtiff, with the GeoTIFF
+// tags made known to it) and reduces it, row by row, to the local grid of
+// light_atlas.h: never more than one band of rows in memory.
 
 #include <string>
 

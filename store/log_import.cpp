@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <new>
 
-bool ReadLogFile(const std::string& path, std::string* text, std::string* reason) {
+#include "large_buffer.h"
+
+bool ReadLogFile(const std::string& path, LogFileText* text, std::string* reason) {
+  text->bytes_.reset();
+  text->size_ = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
@@ -39,42 +43,54 @@ bool ReadLogFile(const std::string& path, std::string* text, std::string* reason
     return false;
   }
   const std::string tooLarge = "is larger than " + std::to_string(kMaxLogFileBytes >> 20) + " MB";
+  constexpr auto kLimit = static_cast<std::size_t>(kMaxLogFileBytes);
   if (status.st_size > kMaxLogFileBytes) {
     *reason = tooLarge;
     return false;
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  try {
-    text->clear();
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
-    // Room for the whole file and the last (empty) read: no reallocation.
-    text->reserve(static_cast<std::size_t>(status.st_size) + kChunk + 1);
-    for (;;) {
-      const std::size_t used = text->size();
-      if (used > static_cast<std::size_t>(kMaxLogFileBytes)) {
-        *reason = tooLarge;
-        text->clear();
-        return false;
-      }
-      text->resize(used + kChunk);
-      const ssize_t got = ::read(fd, text->data() + used, kChunk);
-      if (got < 0) {
-        const int error = errno;
-        text->resize(used);
-        if (error == EINTR) continue;
-        *reason = std::strerror(error);
-        text->clear();
-        return false;
-      }
-      text->resize(used + static_cast<std::size_t>(got));
-      if (got == 0) break;
-    }
-  } catch (const std::bad_alloc&) {
+  // Room for the whole file and one byte more, so that a file that grew
+  // since fstat is seen as such and read on (into a larger buffer).
+  std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
+  std::unique_ptr<char[]> bytes(new (std::nothrow) char[capacity]);
+  if (!bytes) {
     *reason = "cannot be read: not enough memory";
-    text->clear();
     return false;
   }
+  AdviseHugePages(bytes.get(), capacity);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == capacity) {
+      if (used > kLimit) {
+        *reason = tooLarge;
+        return false;
+      }
+      const std::size_t larger = std::min(capacity * 2, kLimit + 1);
+      std::unique_ptr<char[]> grown(new (std::nothrow) char[larger]);
+      if (!grown) {
+        *reason = "cannot be read: not enough memory";
+        return false;
+      }
+      std::memcpy(grown.get(), bytes.get(), used);
+      bytes = std::move(grown);
+      capacity = larger;
+    }
+    const ssize_t got = ::read(fd, bytes.get() + used, capacity - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      *reason = std::strerror(errno);
+      return false;
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  if (used > kLimit) {
+    *reason = tooLarge;
+    return false;
+  }
+  text->bytes_ = std::move(bytes);
+  text->size_ = used;
   return true;
 }
 
@@ -93,13 +109,14 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
   };
   std::vector<Parsed> parsed;
   for (const std::string& path : paths) {
-    std::string text, reason;
+    LogFileText text;
+    std::string reason;
     if (!ReadLogFile(path, &text, &reason)) {
       result.refused.push_back(LogImportNote{path, 0, reason});
       continue;
     }
     try {
-      parsed.push_back(Parsed{path, ReadVmdbCsv(text, lookup)});
+      parsed.push_back(Parsed{path, ReadVmdbCsv(text.View(), lookup)});
     } catch (const VmdbFileError& e) {
       result.refused.push_back(LogImportNote{path, e.line(), e.what()});
     }

@@ -5,8 +5,11 @@
 // by the VMDB reader, then stored by kind (sessions before the rates and
 // magnitudes that refer to them), each file in one transaction. No Qt.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,12 +21,24 @@
 // file of every shower.
 inline constexpr int64_t kMaxLogFileBytes = int64_t{1} << 30;
 
+// A file's bytes as read, in a buffer that is never filled with zeros first
+// (a year's Rate file is 8 MB: the zeros would cost as much as the read).
+class LogFileText {
+ public:
+  std::string_view View() const { return {bytes_.get(), size_}; }
+
+ private:
+  friend bool ReadLogFile(const std::string& path, LogFileText* text, std::string* reason);
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+};
+
 // Reads the whole file at path into *text. Opens without blocking (a FIFO
 // without a writer never holds the caller) and reads nothing but a regular
 // file, at most kMaxLogFileBytes (a growing file is stopped there too).
 // False with *reason ("is a folder", "is not a regular file ...", "is larger
 // than 1024 MB", "does not exist", the system's reason).
-bool ReadLogFile(const std::string& path, std::string* text, std::string* reason);
+bool ReadLogFile(const std::string& path, LogFileText* text, std::string* reason);
 
 // One line of an import's report: a file, the line in it (0: the whole
 // file) and what happened.

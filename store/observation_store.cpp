@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -75,6 +76,15 @@ CREATE TABLE distributions(
   lm REAL);                         -- as the file gave it; NULL: from the periods
 CREATE INDEX distributions_by_shower ON distributions(shower);
 )sql"},
+    // One index serves what the two served: the counts of a shower (its first
+    // column) and a period's count of a shower at import; building one index
+    // after a bulk import instead of two saves a sort of every count.
+    {2, "one index of the counts by shower and period",
+     R"sql(
+DROP INDEX counts_by_shower;
+DROP INDEX counts_by_period;
+CREATE INDEX counts_by_shower_period ON counts(shower, period_id);
+)sql"},
 };
 
 // A file of at least this many rows is imported in bulk (indexes built after).
@@ -104,7 +114,13 @@ class Statement {
     Check(sqlite3_bind_double(stmt_, i, v));
     return *this;
   }
+  // A named text outlives the step that reads it (the callers bind a row's
+  // fields just before stepping): bound without a copy. A temporary is copied.
   Statement& Bind(int i, const std::string& v) {
+    Check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC));
+    return *this;
+  }
+  Statement& Bind(int i, std::string&& v) {
     Check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
     return *this;
   }
@@ -360,7 +376,7 @@ ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(p
         throw StoreError("the database " + path +
                          " holds no observations (import observations first)");
       }
-      if (SchemaVersion() < kObservationSchemaVersion) {
+      if (SchemaVersion() < kObservationOldestReadableVersion) {
         throw StoreError("the database " + path +
                          " has an older schema; open it once to write (import) "
                          "so that it is upgraded");
@@ -372,9 +388,12 @@ ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(p
       if (exists) Exec("PRAGMA journal_mode = WAL");
       fresh_ = !exists;
       Exec("PRAGMA foreign_keys = ON");
-      // 64 MiB of page cache: a year of the IMO's database (about 15 MB
-      // stored) goes in without spilling pages to the WAL before its commit.
-      Exec("PRAGMA cache_size = -65536");
+      // 64 MiB of page cache for a database in WAL mode: a year of the IMO's
+      // database (about 15 MB stored) goes in without spilling pages to the
+      // WAL before its commit. A new database keeps SQLite's 2 MB: its
+      // rollback journal holds nothing to copy, so a spilled page is written
+      // once, where it belongs, and the cache's memory is used again.
+      if (exists) Exec("PRAGMA cache_size = -65536");
       Migrate();
     }
   } catch (...) {
@@ -436,14 +455,21 @@ ImportCounts ObservationStore::Import(const VmdbFile& file, std::vector<VmdbRefu
                                       std::vector<VmdbRefusal>* warnings,
                                       const std::function<void(int64_t)>& afterRow) {
   ImportCounts counts;
+  // ImportRows refuses a row whose session is not stored and adds each
+  // period before its counts, so the references hold by construction; SQLite
+  // checking each of them again costs a lookup a row. (The switch takes
+  // effect outside a transaction only.)
+  Exec("PRAGMA foreign_keys = OFF");
   Exec("BEGIN IMMEDIATE");
   try {
     ImportRows(file, refused, warnings, &counts, afterRow);
     Exec("COMMIT");
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     throw;
   }
+  Exec("PRAGMA foreign_keys = ON");
   return counts;
 }
 
@@ -578,8 +604,9 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
     struct Period {
       int64_t id = 0;
       bool stored = false;  // held before this file: its counts are asked of the database
-      std::vector<std::pair<std::string, std::pair<int64_t, int64_t>>>
-          counts;  // shower -> Rate ID, N
+      // shower -> Rate ID, N; the codes are views of the file's rows, which
+      // outlive this loop
+      std::vector<std::pair<std::string_view, std::pair<int64_t, int64_t>>> counts;
     };
     std::map<Key, Period> periods;
     // What the database holds already, read once instead of row by row: the
@@ -610,13 +637,14 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
       }
     }
     // A bulk file (a year of the IMO's database) into sessions that hold no
-    // periods yet: the counts' indexes are built once after the rows instead
+    // periods yet: the counts' index is built once after the rows instead
     // of row by row (about a third of the import's time). Inside the
     // transaction: a rollback brings them back as they were.
     const bool bulk =
         file.rates.size() >= kBulkRows &&
         std::none_of(periods.begin(), periods.end(), [](const auto& p) { return p.second.stored; });
-    if (bulk) Exec("DROP INDEX counts_by_shower; DROP INDEX counts_by_period;");
+    if (bulk) Exec("DROP INDEX counts_by_shower_period;");
+    auto last = periods.end();
     for (const VmdbRate& r : file.rates) {
       if (refuseSession(r.line, r.sessionId)) {
         done();
@@ -648,7 +676,9 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
         continue;
       }
       const Key key{r.sessionId, r.startUt, r.endUt, r.teffHours, r.f, r.lm, r.raDeg, r.decDeg};
-      auto it = periods.find(key);
+      // A period's rows follow each other in a file (a count a shower), so
+      // the previous row's period is tried before the map.
+      auto it = last != periods.end() && last->first == key ? last : periods.find(key);
       if (it == periods.end()) {
         addPeriod.Reset();
         addPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
@@ -656,7 +686,9 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
         addPeriod.Step();
         ++counts.periods;
         it = periods.emplace(key, Period{sqlite3_last_insert_rowid(db_), false, {}}).first;
+        it->second.counts.reserve(4);  // a count or a few a period: one allocation
       }
+      last = it;
       // The same period counted for the same shower under another Rate ID
       // (the same watch submitted twice) would be counted twice.
       Period& period = it->second;
@@ -697,9 +729,7 @@ void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>
       done();
     }
     if (bulk) {
-      Exec(
-          "CREATE INDEX counts_by_shower ON counts(shower); CREATE INDEX counts_by_period ON "
-          "counts(period_id);");
+      Exec("CREATE INDEX counts_by_shower_period ON counts(shower, period_id);");
     }
   } else {
     STORE_STATEMENT(add,

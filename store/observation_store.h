@@ -29,7 +29,11 @@
 struct sqlite3;
 
 // The schema version this program writes.
-inline constexpr int64_t kObservationSchemaVersion = 1;
+inline constexpr int64_t kObservationSchemaVersion = 2;
+// The oldest version this program reads without upgrading it first: version
+// 2 changed only an index, which no query names, so a read-only archive of
+// version 1 is read as it is.
+inline constexpr int64_t kObservationOldestReadableVersion = 1;
 // How long a statement waits for another connection's lock, milliseconds.
 inline constexpr int32_t kObservationBusyTimeoutMs = 5000;
 

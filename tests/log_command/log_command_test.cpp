@@ -346,7 +346,7 @@ TEST(LogCommand, BadDatabasesGetAMessageAndAreLeftAsTheyWere) {
     const char* message;
   } kCases[] = {
       {"not a database", "text", "is not an SQLite database"},
-      {"newer schema", "newer", "has schema version 9, newer than this program's 1"},
+      {"newer schema", "newer", "has schema version 9, newer than this program's 2"},
       {"another program's database", "foreign", "SQLite database of another program"},
       {"damaged", "damaged", "is damaged"},
       {"locked by another connection", "locked", "is locked by another program"},
@@ -397,6 +397,38 @@ TEST(LogCommand, BadDatabasesGetAMessageAndAreLeftAsTheyWere) {
                 QStringLiteral("36"));
     }
   }
+}
+
+// A database written by the first schema (two indexes of the counts) is
+// read as it is, without a write, and the next import brings it to the
+// current schema with the same counts.
+TEST(LogCommand, FirstSchemaIsReadAsItIsAndUpgradedByAnImport) {
+  QTemporaryDir dir;
+  const QString db = dir.filePath(QStringLiteral("v1.sqlite"));
+  const QStringList files = MakeSample(dir.path());
+  ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[0], files[1]}).status,
+            0);
+  Sql(db, QStringLiteral("DROP INDEX counts_by_shower_period; "
+                         "CREATE INDEX counts_by_shower ON counts(shower); "
+                         "CREATE INDEX counts_by_period ON counts(period_id); "
+                         "DELETE FROM schema_migrations WHERE version > 1;"));
+  const QByteArray before = Bytes(db);
+  const QStringList zhrArgs = {
+      QStringLiteral("zhr"),      QStringLiteral("--db"), db,
+      QStringLiteral("--shower"), QStringLiteral("PER"),  QStringLiteral("--periods"),
+      QStringLiteral("--json")};
+  const Result zhr = Log(zhrArgs);
+  EXPECT_EQ(zhr.status, 0) << zhr.err.toStdString();
+  EXPECT_TRUE(zhr.out.contains(QStringLiteral("\"zhr\""))) << zhr.out.toStdString();
+  EXPECT_TRUE(Bytes(db) == before);
+
+  ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[2]}).status, 0);
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT MAX(version) FROM schema_migrations")),
+            QStringLiteral("2"));
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT GROUP_CONCAT(name) FROM sqlite_master WHERE type = "
+                                   "'index' AND tbl_name = 'counts'")),
+            QStringLiteral("counts_by_shower_period"));
+  EXPECT_EQ(Log(zhrArgs).out, zhr.out);
 }
 
 // An import killed in the middle of a big file leaves a database that
