@@ -1,10 +1,11 @@
 #include "options.h"
 
-#include "output.h"
-
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
+
+#include "output.h"
 
 namespace options {
 namespace {
@@ -151,6 +152,12 @@ IsoDate DateValue(const Option& option) {
                      " (not a calendar date written YYYY-MM-DD, years 0001 to 9999)"};
   }
   return *date;
+}
+
+std::string IsoDateText(const IsoDate& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 int32_t YearValue(const Option& option) {

@@ -87,6 +87,10 @@ std::optional<IsoDate> ParseIsoDate(std::string_view text);
 // The value of `option` as a date. Throws UsageError naming the option.
 IsoDate DateValue(const Option& option);
 
+// The one way a date is written: YYYY-MM-DD (the year with at least four
+// digits).
+std::string IsoDateText(const IsoDate& date);
+
 // The value of `option` as a year of maxima: exactly four digits, 0001 to
 // 9999 (the years a date takes). Throws UsageError naming the option.
 int32_t YearValue(const Option& option);

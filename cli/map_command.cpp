@@ -1,49 +1,23 @@
 #include "map_command.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QRectF>
-#include <QSize>
-#include <QString>
-#include <QStringList>
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "calculate.h"
-#include "calculate_inputs.h"
 #include "exceptions.h"
-#include "julian_day.h"
-#include "layered_picture.h"
-#include "layered_press.h"
 #include "map_animation.h"
+#include "map_file.h"
 #include "map_options.h"
-#include "map_shower.h"
-#include "number_text.h"
 #include "offscreen.h"
 #include "options.h"
 #include "output.h"
 #include "overlay_options.h"
-#include "picture.h"
 #include "shower_choice.h"
-#include "shower_model.h"
 #include "shower_source.h"
-#include "sky_atlas_path.h"
-#include "svg_canvas.h"
-#include "svg_map_layers.h"
+#include "sky_atlas_file.h"
 
 namespace {
-using text::Fixed;
-
-constexpr int kPngQuality = 80;
-
 constexpr std::string_view kMapUsage =
     "Usage: skyvane map --date YYYY-MM-DD --hour H --ra HOURS --dec DEGREES\n"
     "                   [--then [--date ...] [--hour ...] [--ra ...] [--dec ...]]...\n"
@@ -116,158 +90,7 @@ constexpr std::string_view kMapUsage =
 
 using options::UsageError;
 
-// The presses with their radiant and the shower for the shadings settled.
-struct ResolvedPress {
-  CalculateTexts texts;
-  std::optional<MapShower> mapShower;
-};
-
-struct ResolvedRequest {
-  std::vector<ResolvedPress> presses;
-  MapOverlayOptions overlays;
-  std::shared_ptr<const std::vector<float>> atlasCandelas;
-  std::string out;
-  OutputKind kind = OutputKind::kPng;
-  std::optional<PictureSize> size;
-};
-
-
-// Settles each press's radiant: a shower in effect gives the right ascension
-// and declination that the press does not type, for the press's date and hour,
-// and, when it gives both, its ZHR and r to the shadings. Throws UsageError for
-// an unknown code (naming the nearest) or an hour that does not read. The
-// catalogue is `given`, else the program's, read when a press needs it.
-ResolvedRequest Resolve(const MapRequest& request, const ShowerCatalogue* given = nullptr) {
-  ResolvedRequest resolved;
-  resolved.overlays = request.overlays;
-  resolved.atlasCandelas = request.atlasCandelas;
-  resolved.out = request.out;
-  resolved.kind = request.kind;
-  resolved.size = request.size;
-  std::optional<ShowerCatalogue> loaded;
-  const ShowerCatalogue* catalogue = given;
-  for (const MapPressArguments& press : request.presses) {
-    ResolvedPress out{press.texts, std::nullopt};
-    if (press.shower) {
-      if (catalogue == nullptr) {
-        std::string message;
-        loaded = ProgramShowerCatalogue(request.showersFile, &message);
-        if (!message.empty()) std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(message).c_str());
-        catalogue = &*loaded;
-      }
-      const Shower* shower = &ChosenShower(*catalogue, *press.shower);
-      HourMinute time{};
-      try {
-        time = HourAndMinute(press.texts.hours, '.');
-      } catch (const Exception&) {
-        throw UsageError{"--hour " + options::Quoted(press.texts.hours) +
-                         " is not a number (needed for --shower)"};
-      }
-      const DateFields date = ScanDateText(press.texts.date);
-      double jd = 0.0;
-      JulianDay(date.year, date.month, date.day, time.hour, time.minute, &jd);
-      RequireActive(*shower, jd, press.texts.date);
-      const RadiantPlace radiant = RadiantAt(*shower, jd);
-      if (!press.raGiven) out.texts.rightAscension = Fixed(radiant.raHours, 4);
-      if (!press.decGiven) out.texts.declination = Fixed(radiant.decDeg, 3);
-      if (!press.raGiven && !press.decGiven) out.mapShower = MapShowerAt(*shower, jd);
-    }
-    resolved.presses.push_back(std::move(out));
-  }
-  return resolved;
-}
-
-// Writes bytes to path (see ReplaceFile). Throws Exception with the system's
-// reason.
-void WriteFile(const std::string& path, const QByteArray& bytes) {
-  const std::string error =
-      ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!error.empty()) throw Exception("cannot write " + options::Quoted(path) + ": " + error);
-}
-
-
-
-// Runs every press; returns the report of the last press that computed the
-// night total, if any.
-std::optional<PressReport> RunPresses(const ResolvedRequest& request, MapLayers& layers) {
-  std::optional<PressReport> night;
-  for (std::size_t i = 0; i < request.presses.size(); ++i) {
-    try {
-      PressReport report = Calculate(layers, request.presses[i].texts, '.', request.overlays,
-                                     request.presses[i].mapShower, request.atlasCandelas);
-      if (report.nightTotal) night = std::move(report);
-    } catch (const Exception& e) {
-      if (request.presses.size() == 1) throw;
-      throw Exception("press " + std::to_string(i + 1) + ": " + e.Message());
-    }
-  }
-  return night;
-}
-
-// The best places of the night, one a line: latitude and longitude (east
-// positive) in degrees, the expected count, the best hour in local mean
-// solar time.
-std::string BestPlacesText(const PressReport& report) {
-  std::string text =
-      "Best places (lat deg, lon deg east, meteors in the night, best hour local mean "
-      "solar time):\n";
-  for (const BestPlace& place : report.bestPlaces) {
-    const double hour = static_cast<double>(place.bestHourLocal);
-    int minutes = 0;
-    if (hour >= 0.0 && hour < 24.0) minutes = static_cast<int>(hour * 60.0);
-    char line[96];
-    std::snprintf(line, sizeof line, "%7.2f %8.2f %8.1f  %02d:%02d\n", place.latDeg, place.lonEastDeg,
-                  static_cast<double>(place.expectedTotal), minutes / 60, minutes % 60);
-    text += line;
-  }
-  return text;
-}
-
-// The layers at size: the first program's picture at 550 x 500, else drawn
-// anew, 550 x 500 scaled uniformly to fit and anchored at the top left.
-QImage ScaledPicture(const LayeredPicture& layers, PictureSize size) {
-  if (size.width == 550 && size.height == 500) return layers.Composed();
-  const double scale = std::min(size.width / 550.0, size.height / 500.0);
-  return layers
-      .RenderView(QRectF(0.0, 0.0, size.width / scale, size.height / scale),
-                  QSize(size.width, size.height), 1.0)
-      .convertToFormat(QImage::Format_RGB888);
-}
-
-std::optional<PressReport> DrawAndWrite(const ResolvedRequest& request) {
-  if (request.kind == OutputKind::kSvg) {
-    SvgMapLayers layers;
-    std::optional<PressReport> night = RunPresses(request, layers);
-    const std::string document = layers.Document();
-    WriteFile(request.out, QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-    return night;
-  }
-  LayeredPicture layers(CleanMapPicture());
-  std::optional<PressReport> night = RunPresses(request, layers);
-  const QImage picture = request.size ? ScaledPicture(layers, *request.size) : layers.Composed();
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // PNG at zlib level 1 (quality 80): as small as the default level for
-    // this picture, and faster to write.
-    const int quality = request.kind == OutputKind::kPng ? kPngQuality : -1;
-    if (!picture.save(&buffer, request.kind == OutputKind::kPng ? "PNG" : "BMP", quality)) {
-      throw Exception("cannot encode the map as " +
-                      std::string(request.kind == OutputKind::kPng ? "PNG" : "BMP"));
-    }
-  }
-  WriteFile(request.out, bytes);
-  return night;
-}
-
 }  // namespace
-
-QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue) {
-  LayeredPicture layers(CleanMapPicture());
-  RunPresses(Resolve(request, &catalogue), layers);
-  return layers.Composed();
-}
 
 int RunMapCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
@@ -281,7 +104,7 @@ int RunMapCommand(int argc, char** argv) {
     }
     return 0;
   }
-  ResolvedRequest request;
+  ResolvedMapRequest request;
   MapRequest parsed;
   try {
     parsed = ParseMapArguments(argc, argv);
@@ -294,7 +117,7 @@ int RunMapCommand(int argc, char** argv) {
         std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.Message()).c_str());
       }
     }
-    if (!parsed.animation) request = Resolve(parsed);
+    if (!parsed.animation) request = ResolveMapRequest(parsed);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
@@ -312,7 +135,7 @@ int RunMapCommand(int argc, char** argv) {
   if (parsed.animation) return RunMapAnimation(parsed);
   std::optional<PressReport> night;
   try {
-    night = DrawAndWrite(request);
+    night = WriteMapFile(request);
   } catch (const Exception& e) {
     std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.Message()).c_str());
     return 1;

@@ -8,14 +8,3 @@
 // 1 when a press or the writing fails (its message on stderr; no file is
 // written).
 int RunMapCommand(int argc, char** argv);
-
-#include <QImage>
-
-#include "catalogue.h"
-#include "map_options.h"
-
-// The composed picture of the request's presses (world, shading of the last
-// press, every press's lines), as its .png file holds it; a press's --shower
-// is read from catalogue. Throws options::UsageError (an unknown code, an
-// hour that does not read) or Exception (a press failed).
-QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue);

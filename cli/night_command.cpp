@@ -5,25 +5,22 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "input_limits.h"
 #include "language.h"
+#include "night_options.h"
 #include "night_report.h"
+#include "night_text.h"
 #include "number_text.h"
 #include "offscreen.h"
 #include "output.h"
 #include "place_option.h"
 #include "shower_source.h"
-#include "sky_command.h"
+#include "sky_atlas_file.h"
 
 namespace {
-using text::Fixed;
-
-// A QString as a JSON string.
-std::string Json(const QString& value) { return text::JsonString(value.toStdString()); }
 using options::UsageError;
 
 std::string NightUsage() {
@@ -85,273 +82,7 @@ struct NightOutputs {
   bool json = false;
 };
 
-std::string JsonTime(const std::optional<double>& jd) {
-  return jd ? Json(IsoUtc(*jd)) : std::string("null");
-}
-
-std::string JsonText(const NightSetup& night, const NightRequest& request) {
-  const NightPlan& plan = night.chart.plan;
-  const NightEvents& e = plan.events;
-  std::string s = "{\n";
-  const std::pair<const char*, std::optional<double>> events[] = {
-      {"sunset", e.sunset},
-      {"sunrise", e.sunrise},
-      {"civilDusk", e.civilDusk},
-      {"civilDawn", e.civilDawn},
-      {"nauticalDusk", e.nauticalDusk},
-      {"nauticalDawn", e.nauticalDawn},
-      {"astronomicalDusk", e.astronomicalDusk},
-      {"astronomicalDawn", e.astronomicalDawn},
-      {"moonrise", e.moonrise},
-      {"moonset", e.moonset},
-      {"radiantTransit", e.radiantTransit},
-      {"bestHour", plan.bestHourJdUt},
-  };
-  for (const auto& [name, jd] : events) {
-    s += std::string("  \"") + name + "\": " + JsonTime(jd) + ",\n";
-  }
-  s += "  \"expectedTotal\": " + Fixed(plan.expectedTotal, 2) + ",\n";
-  s += "  \"bestHourRate\": " + Fixed(plan.bestHourlyRate, 3) + ",\n";
-  s += "  \"shower\": " + Json(night.showerLabel) + ",\n";
-  s += "  \"timeZone\": " + Json(night.zoneLabel) + ",\n";
-  s += "  \"skyBrightness\": " + Fixed(night.sky.zenithMagArcsec2, 2) + ",\n";
-  s += "  \"skySource\": " + text::JsonString(std::string(SkySourceName(night.sky.source))) + ",\n";
-  s += "  \"nearestPlace\": " + NearestPlaceJson(request.latDeg, request.lonEastDeg) + ",\n";
-  if (request.clouds) {
-    s += "  \"clouds\": " +
-         text::JsonString(night.cloudCover.empty() ? night.cloudNote : clouds::kCloudAttribution) +
-         ",\n";
-  }
-  s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";
-  s += "  \"steps\": [";
-  for (size_t i = 0; i < plan.steps.size(); ++i) {
-    const NightStep& t = plan.steps[i];
-    s += i == 0 ? "\n" : ",\n";
-    s += "    {\"ut\": " + Json(IsoUtc(t.jdUt)) +
-         ", \"local\": " + Json(IsoLocal(night.chart, t.jdUt)) +
-         ", \"radiantAltitudeDeg\": " + Fixed(t.radiantAltitudeDeg, 3) +
-         ", \"radiantAzimuthDeg\": " + Fixed(t.radiantAzimuthDeg, 3) +
-         ", \"sunAltitudeDeg\": " + Fixed(t.sunAltitudeDeg, 3) +
-         ", \"moonAltitudeDeg\": " + Fixed(t.moonAltitudeDeg, 3) +
-         ", \"moonIlluminatedFraction\": " + Fixed(t.moonIlluminatedFraction, 4) +
-         ", \"limitingMagnitude\": " + Fixed(t.limitingMagnitude, 2) +
-         ", \"hourlyRate\": " + Fixed(t.hourlyRate, 3);
-    if (!night.cloudCover.empty()) s += ", \"cloudCover\": " + Fixed(night.cloudCover[i], 3);
-    s += "}";
-  }
-  s += "\n  ]\n}\n";
-  return s;
-}
-
-std::string Clock(const NightSetup& night, const std::optional<double>& jd) {
-  if (!jd) return "--:--";
-  return (LocalClockText(night.chart, *jd) + QStringLiteral(" (") +
-          LocalClockText(NightChartInput{}, *jd) + QStringLiteral(" UT)"))
-      .toStdString();
-}
-
-std::string TableText(const NightSetup& night, const NightRequest& request) {
-  const NightPlan& plan = night.chart.plan;
-  const NightEvents& e = plan.events;
-  std::string s;
-  s += night.chart.title.toStdString() + "\n";
-  if (const std::optional<std::string> near = NearestPlaceLine(request.latDeg, request.lonEastDeg))
-    s += *near + "\n";
-  s += night.chart.subtitle.toStdString() + "\n\n";
-  const auto line = [&](const std::string& a, const std::optional<double>& ja, const std::string& b,
-                        const std::optional<double>& jb) {
-    s += LeftAligned(a, 18) + " " + LeftAligned(Clock(night, ja), 17) + " " + LeftAligned(b, 18) + " " +
-         Clock(night, jb) + "\n";
-  };
-  line(TranslatedUtf8("NightCommand", "sunset"), e.sunset, TranslatedUtf8("NightCommand", "sunrise"), e.sunrise);
-  line(TranslatedUtf8("NightCommand", "civil dusk"), e.civilDusk, TranslatedUtf8("NightCommand", "civil dawn"),
-       e.civilDawn);
-  line(TranslatedUtf8("NightCommand", "nautical dusk"), e.nauticalDusk,
-       TranslatedUtf8("NightCommand", "nautical dawn"), e.nauticalDawn);
-  line(TranslatedUtf8("NightCommand", "astronomical dusk"), e.astronomicalDusk,
-       TranslatedUtf8("NightCommand", "astronomical dawn"), e.astronomicalDawn);
-  line(TranslatedUtf8("NightCommand", "moonrise"), e.moonrise, TranslatedUtf8("NightCommand", "moonset"), e.moonset);
-  line(TranslatedUtf8("NightCommand", "radiant transit"), e.radiantTransit,
-       TranslatedUtf8("NightCommand", "best hour"), plan.bestHourJdUt);
-  s += "\n";
-  //: The columns' heads: each ends where its column of numbers ends.
-  s += TranslatedUtf8("NightCommand", "local  UT     rad alt  rad az  Sun alt  Moon alt   lit    lm    rate") + "\n";
-  for (const NightStep& t : plan.steps) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s  %s  %7.1f  %6.1f  %7.1f  %8.1f  %4.2f  %4.2f  %6.1f\n",
-                  LocalClockText(night.chart, t.jdUt).toStdString().c_str(),
-                  LocalClockText(NightChartInput{}, t.jdUt).toStdString().c_str(),
-                  t.radiantAltitudeDeg, t.radiantAzimuthDeg, t.sunAltitudeDeg, t.moonAltitudeDeg,
-                  t.moonIlluminatedFraction, t.limitingMagnitude, t.hourlyRate);
-    s += buf;
-  }
-  char total[40];
-  std::snprintf(total, sizeof total, "%.0f", plan.expectedTotal);
-  const QString text = night.percentOfZhr
-                           ? Translated("NightCommand", "expected total: %1 (rates in % of ZHR, summed over hours)")
-                           : Translated("NightCommand", "expected total: %1 meteors");
-  s += "\n" + text.arg(QString::fromLatin1(total)).toStdString() + "\n";
-  return s;
-}
-
 }  // namespace
-
-const std::vector<options::OptionSpec> kNightOptionSpecs = {
-    {"--shower", true},  {"--ra", true},   {"--dec", true},    {"--date", true}, {"--lat", true},
-    {"--lon", true},     {"--zone", true}, {"--tz", true},     {"--lm", true},   {"--step", true},
-    {"--showers", true}, {"--sqm", true},  {"--bortle", true}, {"--place", true}};
-
-NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) {
-  NightRequest q;
-  std::optional<double> ra, dec, lat, lon;
-  bool dateGiven = false, zoneGiven = false;
-  std::optional<options::Option> lm, sqm, bortle;
-  for (const options::Option& o : given) {
-    if (o.name == "--shower") {
-      if (o.value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
-      q.showerCode = o.value;
-    } else if (o.name == "--ra") {
-      ra = limits::Value(o, limits::kRaHours);
-    } else if (o.name == "--dec") {
-      dec = limits::Value(o, limits::kDecDeg);
-    } else if (o.name == "--date") {
-      q.date = options::DateValue(o);
-      limits::RequireNightDate(o, q.date);
-      dateGiven = true;
-    } else if (o.name == "--lat") {
-      lat = limits::Value(o, limits::kLatitude);
-    } else if (o.name == "--lon") {
-      lon = limits::FoldLongitude(limits::Value(o, limits::kLongitude));
-    } else if (o.name == "--zone" || o.name == "--tz") {
-      if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
-      zoneGiven = true;
-      q.clock = o.name == "--zone" ? ZoneHoursValue(o) : TimeZoneValue(o);
-    } else if (o.name == "--lm") {
-      lm = o;
-    } else if (o.name == "--sqm") {
-      sqm = o;
-    } else if (o.name == "--bortle") {
-      bortle = o;
-    } else if (o.name == "--step") {
-      q.stepMinutes = limits::Value(o, limits::kStepMinutes);
-    }
-  }
-  if (q.showerCode && (ra || dec)) {
-    throw UsageError{"give either --shower or --ra and --dec, not both"};
-  }
-  if (!q.showerCode) {
-    if (!ra && !dec) throw UsageError{"the option --shower (or --ra and --dec) is missing"};
-    if (!ra) throw UsageError{"the option --ra is missing"};
-    if (!dec) throw UsageError{"the option --dec is missing"};
-    q.raHours = *ra;
-    q.decDeg = *dec;
-  }
-  if (!dateGiven) throw UsageError{"the option --date is missing"};
-  if (const std::optional<PlaceSite> site = PlaceOption(given)) {
-    lat = site->latDeg;
-    lon = site->lonEastDeg;
-    if (!zoneGiven) q.clock = PlaceClock(*site);
-  }
-  if (!lat) throw UsageError{"the option --lat is missing"};
-  if (!lon) throw UsageError{"the option --lon is missing"};
-  q.latDeg = *lat;
-  q.lonEastDeg = *lon;
-  if (const std::optional<DarkSky> sky = limits::DarkSkyOptions(lm, sqm, bortle)) {
-    q.darkSkyLm = sky->limitingMagnitude;
-    q.skySource = sky->source;
-    q.skyZenithMagArcsec2 = sky->zenithMagArcsec2;
-  }
-  return q;
-}
-
-void TakeAtlasSky(const char* command, NightRequest* request) {
-  if (request->skySource != SkySource::kDefault) return;
-  if (const std::optional<DarkSky> sky =
-          AtlasDarkSkyAt(command, request->latDeg, request->lonEastDeg)) {
-    request->darkSkyLm = sky->limitingMagnitude;
-    request->skySource = sky->source;
-    request->skyZenithMagArcsec2 = sky->zenithMagArcsec2;
-  }
-}
-
-std::optional<std::string> ShowersFileOption(const std::vector<options::Option>& given) {
-  for (const options::Option& o : given) {
-    if (o.name == "--showers") {
-      if (o.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
-      return o.value;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> CloudsFileOption(const std::vector<options::Option>& given) {
-  for (const options::Option& o : given) {
-    if (o.name == "--clouds") {
-      if (o.value.empty()) throw UsageError{"invalid value for --clouds: the file name is empty"};
-      return o.value;
-    }
-  }
-  return std::nullopt;
-}
-
-bool LoadClouds(const char* command, const std::optional<std::string>& file,
-                NightRequest* request) {
-  if (!file) return true;
-  try {
-    request->clouds =
-        std::make_shared<const clouds::CloudForecast>(clouds::CloudForecast::Read(*file));
-  } catch (const clouds::CloudError& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
-    return false;
-  }
-  return true;
-}
-
-const char kCloudsOptionHelp[] =
-    "  --clouds FILE    a GRIB2 forecast of total cloud cover (ECMWF open data tcc,\n"
-    "                   DWD ICON CLCT): the rates count only the clear part of the\n"
-    "                   sky, rate x (1 - cover); not used, with a note, where it\n"
-    "                   does not cover the night\n";
-
-// Reads the catalogue for a command; false (with the message written) when a
-// named --showers file cannot be used.
-bool LoadCatalogue(const char* command, const std::optional<std::string>& file,
-                   ShowerCatalogue* catalogue) {
-  std::string message;
-  try {
-    *catalogue = ProgramShowerCatalogue(file, &message);
-  } catch (const ShowerCatalogueError& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
-    return false;
-  }
-  if (!message.empty()) std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(message).c_str());
-  return true;
-}
-
-// The night, or the exit status of its failure (its message written).
-std::optional<NightSetup> Night(const char* command, const NightRequest& request,
-                                const ShowerCatalogue& catalogue, int* status) {
-  try {
-    return ComputeNight(request, catalogue);
-  } catch (const NightInputError& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
-    *status = e.kind() == NightInputError::Kind::kUsage ? 2 : 1;
-    return std::nullopt;
-  }
-}
-
-// The extension of a file name, lower case, "" without one.
-std::string Extension(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return extension;
-}
-
 
 int RunNightCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
@@ -362,7 +93,7 @@ int RunNightCommand(int argc, char** argv) {
   NightOutputs outputs;
   std::optional<std::string> showersFile, cloudsFile;
   try {
-    std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    std::vector<options::OptionSpec> specs = kNightOptions;
     specs.push_back({"--out", true});
     specs.push_back({"--clouds", true});
     specs.push_back({"--table", false});
@@ -411,8 +142,8 @@ int RunNightCommand(int argc, char** argv) {
       return 1;
     }
   }
-  const std::string text = outputs.json    ? JsonText(*night, request)
-                           : outputs.table ? TableText(*night, request)
+  const std::string text = outputs.json    ? NightJson(*night, request)
+                           : outputs.table ? NightTable(*night, request)
                                            : std::string();
   if (const std::string error = WriteAndFlush(stdout, text); !error.empty()) {
     std::fprintf(stderr, "skyvane night: cannot write to standard output: %s\n", error.c_str());

@@ -18,11 +18,12 @@
 #include "options.h"
 #include "output.h"
 #include "place_option.h"
+#include "rates_text.h"
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_source.h"
+#include "sky_atlas_file.h"
 #include "sky_brightness.h"
-#include "sky_command.h"
 #include "time_zone.h"
 
 namespace {
@@ -208,8 +209,8 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
   const options::ClockTime t = q.time.value_or(options::ClockTime{0, 0});
   double jd = 0.0;
   JulianDay(q.date->year, q.date->month, q.date->day, t.hour, t.minute, &jd);
-  std::string when = std::to_string(q.date->year) + "-" + TwoDigits(q.date->month) + "-" +
-                     TwoDigits(q.date->day) + " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
+  std::string when =
+      options::IsoDateText(*q.date) + " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
   if (q.clock && q.clock->kind == ClockKind::kFixed && q.clock->name.empty()) {
     jd -= q.clock->hours / 24.0;
     when += " (UT" + std::string(q.clock->hours < 0.0 ? "" : "+") + Significant(q.clock->hours, 6) + ")";
@@ -268,46 +269,8 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
     return 1;
   }
 
-  if (q.json) {
-    out = "{\n  \"jd\": " + Significant(jd, 17) +
-          ",\n  \"radiantAltitudeDeg\": " + Significant(c.radiantAltitudeDeg, 10) +
-          ",\n  \"sunAltitudeDeg\": " + Significant(c.sunAltitudeDeg, 10) +
-          ",\n  \"moonAltitudeDeg\": " + Significant(c.moonAltitudeDeg, 10) +
-          ",\n  \"moonIlluminatedFraction\": " + Significant(c.moonIlluminatedFraction, 10) +
-          ",\n  \"limitingMagnitude\": " + Significant(c.limitingMagnitude, 10) +
-          ",\n  \"zhr\": " + Significant(c.zhr, 10) + ",\n  \"r\": " + Significant(c.r, 10) +
-          ",\n  \"hourlyRate\": " + Significant(c.hourlyRate, 10) +
-          ",\n  \"lowRadiant\": " + (c.lowRadiant ? "true" : "false") +
-          ",\n  \"skyBrightness\": " + Fixed(q.sky.zenithMagArcsec2, 2) + ",\n  \"skySource\": \"" +
-          std::string(SkySourceName(q.sky.source)) + "\"" +
-          ",\n  \"nearestPlace\": " + NearestPlaceJson(q.latDeg, q.lonEastDeg) + "\n}\n";
-    return 0;
-  }
-  out = when + "  JD " + Fixed(jd, 6) + "  " + TranslatedUtf8("RatesCommand", "latitude") + " " +
-        Fixed(q.latDeg, 4) + "\u00B0  " + TranslatedUtf8("RatesCommand", "longitude") + " " +
-        Fixed(q.lonEastDeg, 4) + "\u00B0 " + TranslatedUtf8("RatesCommand", "(east positive)") + "\n";
-  if (const std::optional<std::string> near = NearestPlaceLine(q.latDeg, q.lonEastDeg))
-    out += *near + "\n";
-  out +=
-      TranslatedUtf8("RatesCommand", "Shower:") + " " + showerName + "  ZHR " + Significant(c.zhr, 6) + "  r " + Fixed(c.r, 2) + "\n\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Radiant altitude"), 21) + Fixed(c.radiantAltitudeDeg, 2) + "\u00B0" +
-         (c.lowRadiant ? "  " + TranslatedUtf8("RatesCommand", "(under 20°: the rate is unreliable)") : "") + "\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Sun altitude"), 21) +
-         Fixed(c.sunAltitudeDeg, 2) + "\u00B0" +
-         (c.sunAltitudeDeg > kTwilightEndSunAltitudeDeg
-              ? "  " + TranslatedUtf8("RatesCommand", "(twilight brightens the sky)")
-              : "") +
-         "\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Dark sky"), 21) +
-         Fixed(q.sky.zenithMagArcsec2, 2) + " " +
-         TranslatedUtf8("RatesCommand", "mag/arcsec² at the zenith") + " (" +
-         std::string(SkySourceName(q.sky.source)) + ")\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Moon altitude"), 21) + Fixed(c.moonAltitudeDeg, 2) + "\u00B0  " +
-         Fixed(100.0 * c.moonIlluminatedFraction, 1) + " " + TranslatedUtf8("RatesCommand", "% illuminated") +
-         (c.moonUp ? "" : "  " + TranslatedUtf8("RatesCommand", "(down)")) + "\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Limiting magnitude"), 21) + Fixed(c.limitingMagnitude, 2) + "\n";
-  out += LeftAligned(TranslatedUtf8("RatesCommand", "Hourly rate"), 21) + Fixed(c.hourlyRate, 1) +
-         (percentOfZhr ? " " + TranslatedUtf8("RatesCommand", "% of ZHR") : "") + "\n";
+  const RatesAtInstant result{when, jd, q.latDeg, q.lonEastDeg, showerName, percentOfZhr, q.sky, c};
+  out = q.json ? RatesJson(result) : RatesTable(result);
   return 0;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "night_command.h"
 #include "night_observations.h"
+#include "night_options.h"
 #include "night_report.h"
 #include "observation_database.h"
 #include "offscreen.h"
@@ -63,7 +63,7 @@ int RunReportCommand(int argc, char** argv) {
   std::optional<std::string> showersFile;
   std::optional<std::string> database;
   try {
-    std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    std::vector<options::OptionSpec> specs = kNightOptions;
     for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
     for (const options::OptionSpec& extra :
          {options::OptionSpec{"--rates", false},

@@ -12,6 +12,7 @@
 #include "light_atlas.h"
 #include "options.h"
 #include "output.h"
+#include "sky_atlas_file.h"
 
 namespace {
 using options::UsageError;
@@ -39,17 +40,6 @@ constexpr std::string_view kUsage =
     "2 bad usage.\n";
 
 }  // namespace
-
-std::optional<DarkSky> AtlasDarkSkyAt(const char* command, double latDeg, double lonEastDeg) {
-  try {
-    const std::optional<AtlasSky> sky = AtlasSkyAt(SkyAtlasPath(), latDeg, lonEastDeg);
-    if (!sky || !sky->covered) return std::nullopt;
-    return DarkSkyFromZenith(sky->zenithMagArcsec2, SkySource::kAtlas);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "skyvane %s: %s\n", command, OneLineMessage(e.what()).c_str());
-    return std::nullopt;
-  }
-}
 
 int RunSkyCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {

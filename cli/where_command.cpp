@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "input_limits.h"
-#include "night_command.h"
+#include "night_options.h"
 #include "output.h"
 #include "place_option.h"
-#include "sky_command.h"
+#include "sky_atlas_file.h"
 #include "where.h"
 #include "where_output.h"
 
@@ -56,7 +56,7 @@ int RunWhereCommand(int argc, char** argv) {
   bool json = false;
   std::optional<std::string> showersFile, cloudsFile;
   try {
-    std::vector<options::OptionSpec> specs = kNightOptionSpecs;
+    std::vector<options::OptionSpec> specs = kNightOptions;
     specs.push_back({"--radius", true});
     specs.push_back({"--clouds", true});
     specs.push_back({"--json", false});

@@ -53,7 +53,7 @@
 #include "shower_model.h"
 #include "shower_picker.h"
 #include "shower_source.h"
-#include "sky_atlas_path.h"
+#include "sky_atlas_file.h"
 #include "str_to_float.h"
 #include "time_slider.h"
 

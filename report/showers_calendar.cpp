@@ -15,7 +15,7 @@
 #include "number_text.h"
 #include "parallel_work.h"
 #include "place_option.h"
-#include "sky_command.h"
+#include "sky_atlas_file.h"
 
 namespace {
 using text::Fixed;
@@ -43,12 +43,6 @@ int RemindValue(const std::string& name, const std::string& text) {
 
 // A total as people read it: whole meteors from 10 on, tenths below.
 std::string TotalText(double total) { return total >= 9.95 ? Fixed(total, 0) : Fixed(total, 1); }
-
-std::string DateText(const options::IsoDate& d) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buffer;
-}
 
 // deg to the nearest 1e-9 degree (0.1 mm on the ground): a longitude folded
 // from past 180 (-346.6 + 360) written as the 13.4 it stands for, not as
@@ -125,7 +119,7 @@ NightOutcome NightEvent(const Shower& shower, const options::IsoDate& date,
     request.skySource = place.sky->source;
     request.skyZenithMagArcsec2 = place.sky->zenithMagArcsec2;
   }
-  const std::string dateText = DateText(date);
+  const std::string dateText = options::IsoDateText(date);
   NightSetup night;
   try {
     night = ComputeNight(request, catalogue);

@@ -47,7 +47,8 @@ MapPressArguments Complete(const Press& press, const MapPressArguments* previous
   };
   MapPressArguments arguments;
   CalculateTexts& texts = arguments.texts;
-  if (!shower || press.dec) texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
+  if (!shower || press.dec)
+    texts.declination = take(press.dec, "--dec", &CalculateTexts::declination);
   if (!shower || press.ra) {
     texts.rightAscension = take(press.ra, "--ra", &CalculateTexts::rightAscension);
   }
@@ -171,7 +172,8 @@ MapRequest ParseMapArguments(int argc, char** argv) {
       continue;
     }
     if (name == "--showers") {
-      if (option.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
+      if (option.value.empty())
+        throw UsageError{"invalid value for --showers: the file name is empty"};
       request.showersFile = option.value;
       continue;
     }
@@ -219,8 +221,9 @@ MapRequest ParseMapArguments(int argc, char** argv) {
     throw UsageError{"--out " + options::Quoted(request.out) + " must end in .png, .bmp or .svg" +
                      (request.animation ? " (or .webp)" : "")};
   }
-  if (request.animation && (request.kind == OutputKind::kSvg ||
-                            (request.kind == OutputKind::kBmp && !request.animation->numberedFrames))) {
+  if (request.animation &&
+      (request.kind == OutputKind::kSvg ||
+       (request.kind == OutputKind::kBmp && !request.animation->numberedFrames))) {
     throw UsageError{"--out " + options::Quoted(request.out) +
                      ": an animation is one .webp or .png file, or numbered .png or .bmp frames"};
   }

@@ -13,7 +13,7 @@
 
 #include "animation_writer.h"
 #include "exceptions.h"
-#include "map_command.h"
+#include "map_file.h"
 #include "output.h"
 #include "parallel_work.h"
 #include "shower_source.h"

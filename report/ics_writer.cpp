@@ -1,9 +1,10 @@
 #include "ics_writer.h"
-#include "time_scales.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+
+#include "time_scales.h"
 
 namespace {
 

@@ -1,0 +1,272 @@
+// The rows of "skyvane showers" and their table, JSON and iCalendar text.
+#include "showers_text.h"
+
+#include <cmath>
+
+#include "ics_writer.h"
+#include "language.h"
+#include "number_text.h"
+#include "options.h"
+#include "shower_choice.h"
+#include "shower_model.h"
+#include "time_scales.h"
+
+namespace showers_text {
+namespace {
+using text::Fixed;
+using text::JsonString;
+using text::Shortest;
+
+constexpr double kJdUnixEpoch = time_scales::kUnixEpochJd;
+
+std::string Signed(double value, int decimals) {
+  const std::string s = Fixed(value, decimals);
+  return s.front() == '-' ? s : "+" + s;
+}
+// Right ascension as hours and whole minutes, 3h14m.
+std::string HoursMinutes(double raHours) {
+  int64_t minutes = std::llround(raHours * 60.0) % (24 * 60);
+  return Pad(minutes / 60, 1) + "h" + Pad(minutes % 60, 2) + "m";
+}
+std::string Width(std::string s, size_t width, bool right) {
+  size_t shown = 0;
+  for (unsigned char c : s) shown += ((c & 0xC0) != 0x80) ? 1 : 0;
+  if (shown < width) {
+    if (right) {
+      s.insert(0, width - shown, ' ');
+    } else {
+      s.append(width - shown, ' ');
+    }
+  }
+  return s;
+}
+
+std::string MonthDayText(const MonthDay& d) { return Pad(d.month, 2) + "-" + Pad(d.day, 2); }
+// Years that a date of the output may have.
+bool ShownYear(int64_t year) { return year >= 1 && year <= 9999; }
+// The period's dates about a reference instant: for a period across the new
+// year, the one that holds the reference's date or starts after it.
+void PeriodDates(const Shower& s, double reference, std::string* start, std::string* end) {
+  const Utc u = ToUtc(reference);
+  const int32_t year = int{u.date.year()};
+  const int32_t key = static_cast<int32_t>(unsigned{u.date.month()}) * 100 +
+                      static_cast<int32_t>(unsigned{u.date.day()});
+  int32_t startYear = year;
+  int32_t endYear = year;
+  const int32_t startKey = s.start.month * 100 + s.start.day;
+  const int32_t endKey = s.end.month * 100 + s.end.day;
+  if (startKey > endKey) {
+    if (key >= startKey) {
+      endYear = year + 1;
+    } else {
+      startYear = year - 1;
+    }
+  }
+  *start = ShownYear(startYear) ? Pad(startYear, 4) + "-" + MonthDayText(s.start) : "";
+  *end = ShownYear(endYear) ? Pad(endYear, 4) + "-" + MonthDayText(s.end) : "";
+}
+std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
+  if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
+  return s.zhrMax ? TranslatedUtf8("ShowersCommand", "unknown")
+                  : TranslatedUtf8("ShowersCommand", "var");
+}
+}  // namespace
+
+Utc ToUtc(double jd) {
+  const auto seconds = std::chrono::seconds{std::llround((jd - kJdUnixEpoch) * 86400.0)};
+  const std::chrono::sys_seconds instant{seconds};
+  const auto day = std::chrono::floor<std::chrono::days>(instant);
+  return Utc{std::chrono::year_month_day{day},
+             std::chrono::hh_mm_ss<std::chrono::seconds>{instant - day}};
+}
+std::string Pad(int64_t value, int width) {
+  std::string s = std::to_string(value < 0 ? -value : value);
+  if (s.size() < static_cast<size_t>(width))
+    s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+  return (value < 0 ? "-" : "") + s;
+}
+std::string IsoDate(const std::chrono::year_month_day& d) {
+  return Pad(int{d.year()}, 4) + "-" + Pad(unsigned{d.month()}, 2) + "-" +
+         Pad(unsigned{d.day()}, 2);
+}
+// ISO 8601 in UTC: 2026-08-13T02:00:00Z.
+std::string IsoInstant(double jd) {
+  const Utc u = ToUtc(jd);
+  return IsoDate(u.date) + "T" + Pad(u.time.hours().count(), 2) + ":" +
+         Pad(u.time.minutes().count(), 2) + ":" + Pad(u.time.seconds().count(), 2) + "Z";
+}
+Row MakeRow(const Shower& s, double jd, std::optional<int32_t> year) {
+  Row row{&s, std::nullopt, DaysFromMaximum(s, jd), RadiantAt(s, jd), ZhrAt(s, jd),
+          "", "",           IsActive(s, jd)};
+  if (year) {
+    row.maximum = MaximumInYear(s, *year);
+  } else if (row.daysFromMaximum) {
+    row.maximum = jd - *row.daysFromMaximum;
+  }
+  if (row.maximum && !ShownYear(int{ToUtc(*row.maximum).date.year()})) row.maximum.reset();
+  PeriodDates(s, row.maximum.value_or(jd), &row.start, &row.end);
+  return row;
+}
+std::string Json(const std::string& instant, double jd, double lambda,
+                 const std::vector<Row>& rows) {
+  const auto optional = [](const std::optional<double>& v, int decimals) {
+    return v ? Fixed(*v, decimals) : std::string("null");
+  };
+  std::string out = "{\n  \"instant\": " + JsonString(instant) + ",\n  \"jd\": " + Fixed(jd, 6) +
+                    ",\n  \"solarLongitudeDeg\": " + Fixed(lambda, 4) + ",\n  \"showers\": [";
+  bool first = true;
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "    {\"code\": " + JsonString(s.code);
+    out += ", \"iauNumber\": " + (s.iauNumber ? std::to_string(*s.iauNumber) : std::string("null"));
+    out += ", \"name\": " + JsonString(s.name);
+    out += std::string(", \"active\": ") + (row.active ? "true" : "false");
+    out += ", \"start\": " + (row.start.empty() ? std::string("null") : JsonString(row.start));
+    out += ", \"end\": " + (row.end.empty() ? std::string("null") : JsonString(row.end));
+    out += ", \"maximum\": " +
+           (row.maximum ? JsonString(IsoInstant(*row.maximum)) : std::string("null"));
+    out += ", \"daysFromMaximum\": " + optional(row.daysFromMaximum, 3);
+    out += ", \"raHours\": " + (row.active ? Fixed(row.radiant.raHours, 4) : "null");
+    out += ", \"decDeg\": " + (row.active ? Fixed(row.radiant.decDeg, 3) : "null");
+    out += ", \"zhr\": " + (row.active ? optional(row.zhr, 1) : "null");
+    out += ", \"zhrMax\": " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("null"));
+    out += ", \"vInfKmS\": " + Shortest(s.vInfKmS);
+    out += ", \"r\": " + Shortest(s.r) + "}";
+  }
+  out += "\n  ]\n}\n";
+  return out;
+}
+std::string Table(const std::string& heading, const std::vector<Row>& rows) {
+  std::string out = heading + "\n\n";
+  out += Width(TranslatedUtf8("ShowersCommand", "Code"), 6, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Name"), 28, false) +
+         Width(TranslatedUtf8("ShowersCommand", "From max"), 9, true) +
+         Width(TranslatedUtf8("ShowersCommand", "RA"), 8, true) +
+         Width(TranslatedUtf8("ShowersCommand", "Dec"), 7, true) +
+         Width(TranslatedUtf8("ShowersCommand", "ZHR now"), 9, true) +
+         Width(TranslatedUtf8("ShowersCommand", "ZHR max"), 8, true) + Width("V km/s", 7, true) +
+         Width("r", 5, true) + "\n";
+  bool unknown = false;
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    unknown = unknown || (row.active && !row.zhr && s.zhrMax);
+    std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
+    line += Width(row.daysFromMaximum ? Signed(*row.daysFromMaximum, 1) + " d" : "-", 9, true);
+    if (row.active) {
+      line += Width(HoursMinutes(row.radiant.raHours), 8, true);
+      line += Width(Signed(row.radiant.decDeg, 0) + "\u00B0", 7, true);
+      line += Width(ZhrText(row.zhr, s), 9, true);
+    } else {
+      line += Width("-", 8, true) + Width("-", 7, true) + Width("-", 9, true);
+    }
+    line +=
+        Width(s.zhrMax ? Shortest(*s.zhrMax) : TranslatedUtf8("ShowersCommand", "var"), 8, true);
+    line += Width(Shortest(s.vInfKmS), 7, true);
+    line += Width(Fixed(s.r, 1), 5, true);
+    out += line + "\n";
+  }
+  if (rows.empty()) out += TranslatedUtf8("ShowersCommand", "(none)") + "\n";
+  for (const Row& row : rows) {
+    if (!row.active) {
+      out += "\n" +
+             Translated("ShowersCommand",
+                        "%1 is not active then (period %2): it has no radiant or ZHR.")
+                 .arg(QString::fromStdString(row.shower->code),
+                      QString::fromStdString(PeriodText(*row.shower)))
+                 .toStdString() +
+             "\n";
+    }
+  }
+  if (unknown) {
+    out +=
+        "\n" +
+        TranslatedUtf8("ShowersCommand",
+                       "ZHR now \"unknown\": no activity profile (B) is known for that shower.") +
+        "\n";
+  }
+  return out;
+}
+std::string AllTable(int32_t year, const std::vector<Row>& rows) {
+  std::string out = Translated("ShowersCommand", "Showers of the catalogue, maxima in %1 (UT)")
+                        .arg(year)
+                        .toStdString() +
+                    "\n\n";
+  out += Width(TranslatedUtf8("ShowersCommand", "Code"), 6, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Name"), 28, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Period"), 16, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Maximum (UT)"), 18, false) +
+         Width(TranslatedUtf8("ShowersCommand", "Sol.long."), 9, true) +
+         Width(TranslatedUtf8("ShowersCommand", "ZHR max"), 9, true) + "\n";
+  for (const Row& row : rows) {
+    const Shower& s = *row.shower;
+    std::string line = Width(s.code, 6, false) + Width(s.name, 28, false);
+    line += Width(MonthDayText(s.start) + " " + TranslatedUtf8("ShowersCommand", "to") + " " +
+                      MonthDayText(s.end),
+                  16, false);
+    std::string maximum = "-";
+    if (row.maximum) {
+      const Utc u = ToUtc(*row.maximum);
+      maximum = IsoDate(u.date) + " " + Pad(u.time.hours().count(), 2) + ":" +
+                Pad(u.time.minutes().count(), 2);
+    }
+    line += Width(maximum, 18, false);
+    line += Width(s.maxSolarLongitudeDeg ? Fixed(*s.maxSolarLongitudeDeg, 2) : "-", 9, true);
+    line +=
+        Width(s.zhrMax ? Shortest(*s.zhrMax) : TranslatedUtf8("ShowersCommand", "var"), 9, true);
+    out += line + "\n";
+  }
+  return out;
+}
+// The calendar: one event at each shower's maximum in the year, and with
+// --nights one event per night of its activity at the place.
+std::string Ics(int32_t year, double now, const std::vector<Row>& rows,
+                const ShowerCatalogue& catalogue, const CalendarOptions& calendarOptions,
+                std::string& err) {
+  IcsCalendar calendar{"-//Skyvane//Meteor shower maxima//EN",
+                       "Meteor shower maxima " + std::to_string(year),
+                       now,
+                       {}};
+  std::string sources;
+  for (const std::string& s : catalogue.Sources()) sources += (sources.empty() ? "" : "; ") + s;
+  std::vector<std::string> messages;
+  for (const Row& row : rows) {
+    if (!row.maximum) continue;
+    const Shower& s = *row.shower;
+    const RadiantPlace radiant = RadiantAt(s, *row.maximum);
+    IcsEvent event;
+    event.uid = s.code + "-" + std::to_string(year) + "-maximum@skyvane";
+    event.startJdUt = *row.maximum;
+    event.durationMinutes = 60;
+    event.summary = s.name + " maximum";
+    event.description = s.name + " (" + s.code + ") maximum at solar longitude " +
+                        Fixed(*s.maxSolarLongitudeDeg, 2) + " deg (J2000). ZHR " +
+                        (s.zhrMax ? Shortest(*s.zhrMax) : std::string("variable")) +
+                        ", radiant RA " + HoursMinutes(radiant.raHours) + " Dec " +
+                        Signed(radiant.decDeg, 0) + " deg, V " + Shortest(s.vInfKmS) + " km/s, r " +
+                        Fixed(s.r, 1) + ". Active " + row.start + " to " + row.end +
+                        ". Source: " + sources;
+    event.category = "Meteor shower";
+    if (calendarOptions.remindMinutes) {
+      event.alarm = IcsAlarm{
+          *calendarOptions.remindMinutes,
+          s.name + " maximum in " + std::to_string(*calendarOptions.remindMinutes) + " minutes"};
+    }
+    calendar.events.push_back(std::move(event));
+    if (calendarOptions.nights) {
+      const auto first = options::ParseIsoDate(row.start);
+      const auto last = options::ParseIsoDate(row.end);
+      if (first && last) {
+        for (IcsEvent& night :
+             ShowerNightEvents(s, *first, *last, *calendarOptions.nights,
+                               calendarOptions.remindMinutes, catalogue, &messages)) {
+          calendar.events.push_back(std::move(night));
+        }
+      }
+    }
+  }
+  for (const std::string& m : messages) err += "skyvane showers: " + m + " (left out)\n";
+  return WriteIcs(calendar);
+}
+}  // namespace showers_text
