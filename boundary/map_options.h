@@ -40,8 +40,8 @@ struct MapRequest {
   MapOverlayOptions overlays;              // for every press
   std::optional<std::string> showersFile;  // --showers FILE
   std::string out = "skyvane-map.png";
-  OutputKind kind = OutputKind::kPng;      // by the extension of out
-  std::optional<MapAnimation> animation;   // --from, --to and --every
+  OutputKind kind = OutputKind::kPng;     // by the extension of out
+  std::optional<MapAnimation> animation;  // --from, --to and --every
   // With --sky-brightness: the imported atlas over the map (MapAtlasCandelas),
   // read once by the command for every press and frame; none without one.
   std::shared_ptr<const std::vector<float>> atlasCandelas;

@@ -11,8 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 
 #include "large_buffer.h"
+#include "parallel_work.h"
 
 bool ReadLogFile(const std::string& path, LogFileText* text, std::string* reason) {
   text->bytes_.reset();
@@ -99,6 +101,11 @@ std::string LogImportLine(const LogImportNote& note) {
          note.text;
 }
 
+namespace {
+// Files read at once: the three files of a VMDB year on the cores there are.
+constexpr int32_t kReadingWorkers = 3;
+}  // namespace
+
 LogImportResult ImportLogFiles(const std::string& databasePath,
                                const std::vector<std::string>& paths,
                                const ShowerCodeLookup& lookup) {
@@ -107,19 +114,33 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
     std::string path;
     VmdbFile file;
   };
-  std::vector<Parsed> parsed;
-  for (const std::string& path : paths) {
+  // The files are read and checked side by side, one a core (a year's Rate
+  // file takes most of the time, its Session and Magnitude files go beside
+  // it), and stored one after the other below; what each gives is kept in
+  // the order of paths, so the report does not depend on the cores.
+  struct Outcome {
+    std::optional<Parsed> parsed;
+    std::optional<LogImportNote> refused;
+  };
+  std::vector<Outcome> outcomes(paths.size());
+  parallel::ForEachInTurn(kReadingWorkers, paths.size(), [&](std::size_t i) {
+    const std::string& path = paths[i];
     LogFileText text;
     std::string reason;
     if (!ReadLogFile(path, &text, &reason)) {
-      result.refused.push_back(LogImportNote{path, 0, reason});
-      continue;
+      outcomes[i].refused = LogImportNote{path, 0, reason};
+      return;
     }
     try {
-      parsed.push_back(Parsed{path, ReadVmdbCsv(text.View(), lookup)});
+      outcomes[i].parsed = Parsed{path, ReadVmdbCsv(text.View(), lookup)};
     } catch (const VmdbFileError& e) {
-      result.refused.push_back(LogImportNote{path, e.line(), e.what()});
+      outcomes[i].refused = LogImportNote{path, e.line(), e.what()};
     }
+  });
+  std::vector<Parsed> parsed;
+  for (Outcome& o : outcomes) {
+    if (o.refused) result.refused.push_back(std::move(*o.refused));
+    if (o.parsed) parsed.push_back(std::move(*o.parsed));
   }
   std::stable_sort(parsed.begin(), parsed.end(), [](const Parsed& a, const Parsed& b) {
     return static_cast<int>(a.file.kind) < static_cast<int>(b.file.kind);

@@ -58,7 +58,8 @@ struct LogImportResult {
 
 // Reads every file of paths and stores what may be stored in the database
 // at databasePath (created when missing, its folder too). Rows are checked
-// by the VMDB reader's rules with shower codes from lookup. When the
+// by the VMDB reader's rules with shower codes from lookup, which is called
+// from several threads at once (the files are read side by side). When the
 // database cannot be opened or written, storeFault holds why (the files
 // stored before it stay, nothing of the file being stored is kept) and the
 // files' own faults are reported all the same.
