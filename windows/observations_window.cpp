@@ -563,6 +563,8 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
             Translated("ObservationsWindow", "obstruction: 0 % to below 100 %"));
   } else {
     out.f = ReadNumber(obstruction);
+    // A bare 0 can only mean nothing obstructed (0 %): no factor is below 1.
+    if (out.f && *out.f == 0.0) out.f = 1.0;
     if (!out.f || !ValidObstructionFactor(*out.f)) {
       out.f.reset();
       fault(ObservationsWindow::kObstructionColumn,

@@ -150,8 +150,9 @@ class ObservationsWindowTest : public QObject {
     QTest::mouseClick(window.AddPeriodButton, Qt::LeftButton);
     QCOMPARE(table->rowCount(), 2);
     const QStringList rows[] = {
+        // An obstruction of 0 is 0 %: F 1.
         {QStringLiteral("2026-08-12 22:00"), QStringLiteral("2026-08-12 23:00"),
-         QStringLiteral("1.0"), QString(), QStringLiteral("6.2"), QStringLiteral("21"),
+         QStringLiteral("1.0"), QStringLiteral("0"), QStringLiteral("6.2"), QStringLiteral("21"),
          QStringLiteral("7")},
         {QStringLiteral("23:00"), QStringLiteral("00:30"), QStringLiteral("1,4"),
          QStringLiteral("10 %"), QStringLiteral("6.4"), QStringLiteral("45"), QStringLiteral("9")},
