@@ -38,7 +38,7 @@ struct TiffCloser {
   void operator()(TIFF* t) const { TIFFClose(t); }
 };
 
-// The GeoTIFF tags (GeoTIFF Format Specification 1.0, Ritter & Ruth 1995:
+// The GeoTIFF tags (GeoTIFF Format 1.0, Ritter & Ruth 1995:
 // tags 33550, 33922 and 34735-34737), made known to
 // libtiff as libgeotiff's own tag extender does: counts and values as the
 // file gives them (a 16-bit count, then the values). Reading them here
@@ -49,7 +49,7 @@ constexpr ttag_t kModelTiepointTag = 33922;
 constexpr ttag_t kGeoKeyDirectoryTag = 34735;
 constexpr ttag_t kGeoDoubleParamsTag = 34736;
 constexpr ttag_t kGeoAsciiParamsTag = 34737;
-// GeoKeys and their codes (the same specification: GTModelTypeGeoKey and
+// GeoKeys and their codes (the same document: GTModelTypeGeoKey and
 // GTRasterTypeGeoKey).
 constexpr uint16_t kGTModelTypeGeoKey = 1024;
 constexpr uint16_t kGTRasterTypeGeoKey = 1025;
