@@ -13,7 +13,7 @@
 #include "ephemeris_command.h"
 #include "fuzz_support.h"
 #include "map_options.h"
-#include "night_command.h"
+#include "night_options.h"
 #include "options.h"
 #include "rates_command.h"
 #include "showers_command.h"
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     default:
       try {
         const NightRequest request =
-            NightRequestFromOptions(options::Parse("night", kNightOptionSpecs, argc, argv.data()));
+            NightRequestFromOptions(options::Parse("night", kNightOptions, argc, argv.data()));
         if (!(request.lonEastDeg >= -180.0 && request.lonEastDeg < 180.0)) std::abort();
       } catch (const options::UsageError& e) {
         CheckUsageError(e.message);
