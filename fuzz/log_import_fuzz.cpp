@@ -1,8 +1,10 @@
 // libFuzzer target: the import flow of the observation log (log_import.h)
-// on arbitrary bytes, split at the first NUL byte into a Session file and a
-// Rate or Magnitude file, stored into a new database: nothing throws but
-// StoreError, and importing the same files again adds nothing (ids already
-// stored, duplicates skipped), and every stored text is UTF-8.
+// on arbitrary bytes, split at the first two NUL bytes into a Session file,
+// a Rate or Magnitude file and a third file (a sky-quality meter's data file
+// when it begins with '#', attached to the sessions of its site and night),
+// stored into a new database: nothing throws but StoreError, and importing
+// the same files again adds nothing (ids and readings already stored,
+// duplicates skipped), and every stored text is UTF-8.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -39,19 +41,27 @@ void Write(const std::string& path, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = text.find('\0');
+  const std::string_view rest =
+      cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+  const std::size_t cut2 = rest.find('\0');
   const std::string dir = Scratch();
-  const std::string first = dir + "/a.csv", second = dir + "/b.csv", db = dir + "/o.sqlite";
+  const std::string first = dir + "/a.csv", second = dir + "/b.csv", third = dir + "/c.dat",
+                    db = dir + "/o.sqlite";
   Write(first, text.substr(0, cut));
-  Write(second, cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+  Write(second, rest.substr(0, cut2));
+  Write(third, cut2 == std::string_view::npos ? std::string_view() : rest.substr(cut2 + 1));
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db + suffix);
   const ShowerCodeLookup lookup = [](std::string_view code) {
     return code == "PER" || code == "per" ? std::string_view("PER") : std::string_view();
   };
   try {
-    ImportLogFiles(db, {first, second}, lookup);
-    const LogImportResult again = ImportLogFiles(db, {first, second}, lookup);
+    ImportLogFiles(db, {first, second, third}, lookup);
+    const LogImportResult again = ImportLogFiles(db, {first, second, third}, lookup);
     const ImportCounts& c = again.counts;
-    if (c.sessions != 0 || c.periods != 0 || c.rates != 0 || c.distributions != 0) std::abort();
+    if (c.sessions != 0 || c.periods != 0 || c.rates != 0 || c.distributions != 0 ||
+        c.skyReadings != 0) {
+      std::abort();
+    }
   } catch (const StoreError&) {
     return 0;
   }

@@ -148,6 +148,7 @@ SqmDataFile ReadSqmDataFile(std::string_view text) {
       Fail(lineNumber, "the reading " + Shown(fields[5]) + " is not a number above 0 and up to 30");
     }
     reading.magArcsec2 = *msas;
+    reading.line = static_cast<int64_t>(lineNumber);
     if (file.readings.size() >= kMaxSqmReadings) {
       Fail(lineNumber, "the file holds more than " + std::to_string(kMaxSqmReadings) + " readings");
     }

@@ -29,6 +29,7 @@ struct SqmReading {
   int64_t utSeconds = 0;      // UT, seconds since 1970 (ut_time.h), the second's fraction dropped
   double temperatureC = 0.0;  // the meter's temperature, Celsius
   double magArcsec2 = 0.0;    // MSAS, above 0 and at most kMaxSqmReading
+  int64_t line = 0;           // the file's line, from 1
 };
 
 // The darkest reading taken as a reading, mag/arcsec^2: beyond any sky on

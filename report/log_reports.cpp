@@ -21,6 +21,8 @@
 #include "population_index.h"
 #include "shower_choice.h"
 #include "shower_model.h"
+#include "sky_quality.h"
+#include "sky_reading_match.h"
 #include "solar_longitude.h"
 #include "ut_time.h"
 #include "zhr.h"
@@ -81,11 +83,17 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
       "\n";
   if (q.periods) {
     json["periods"] = nlohmann::ordered_json::array();
+    // The observer's own sky-quality meter readings, when the log holds any:
+    // each period's median and the limit it implies (sky_quality.h) in two
+    // more columns.
+    const std::vector<StoredSkyReading> meter = store.SkyReadings(q.sessions);
     //: The columns' heads: each ends where its column of numbers ends.
     text += TranslatedUtf8("LogCommand",
                            "  rate  session  start (UT)           end (UT)             sol.long  "
                            "radiant   Teff     F    lm    n     ZHR") +
-            "\n";
+            //: The heads of two more columns: the median sky-quality meter reading
+            //: (mag/arcsec²) of a period and the limiting magnitude it implies.
+            (meter.empty() ? "" : TranslatedUtf8("LogCommand", "     SQM  lm(SQM)")) + "\n";
     for (const PeriodZhrResult& p : results) {
       const VmdbRate& rate = *p.rate;
       nlohmann::ordered_json row;
@@ -102,6 +110,13 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
       row["lm"] = rate.lm;
       row["n"] = rate.number;
       row["zhr"] = Optional(p.zhr);
+      std::optional<double> sqm, sqmLm;
+      if (!meter.empty()) {
+        sqm = MedianSkyReading(meter, rate.sessionId, rate.startUt, rate.endUt);
+        if (sqm) sqmLm = DarkSkyFromZenith(*sqm, SkySource::kMeter).limitingMagnitude;
+        row["sqm"] = Optional(sqm);
+        row["sqmLm"] = Optional(sqmLm);
+      }
       row["used"] = p.used;
       row["reason"] = p.used ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(p.reason);
       json["periods"].push_back(std::move(row));
@@ -112,6 +127,9 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
               Padded(Fixed(rate.teffHours, 3), 7) + Padded(Fixed(rate.f, 2), 6) +
               Padded(Fixed(rate.lm, 2), 6) + Padded(std::to_string(rate.number), 5) +
               Padded(p.zhr ? Fixed(*p.zhr, 1) : "-", 8) +
+              (meter.empty() ? ""
+                             : Padded(sqm ? Fixed(*sqm, 2) : "-", 8) +
+                                   Padded(sqmLm ? Fixed(*sqmLm, 2) : "-", 9)) +
               (p.used ? "" : "  " + TranslatedUtf8("LogCommand", "not used:") + " " + p.reason) +
               "\n";
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,9 @@
 
 #include "large_buffer.h"
 #include "parallel_work.h"
+#include "sky_reading_match.h"
+#include "sqm_data.h"
+#include "ut_time.h"
 
 bool ReadLogFile(const std::string& path, LogFileText* text, std::string* reason) {
   text->bytes_.reset();
@@ -104,6 +108,57 @@ std::string LogImportLine(const LogImportNote& note) {
 namespace {
 // Files read at once: the three files of a VMDB year on the cores there are.
 constexpr int32_t kReadingWorkers = 3;
+
+// A sky-quality meter's data file begins with its '#' header (after a
+// byte-order mark and blank lines); a VMDB file with its row of column names.
+bool IsSqmDataFile(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '#';
+}
+
+std::string Degrees(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.4f", value);
+  return buffer;
+}
+
+// Attaches the readings of a meter's file to the sessions of its site and
+// nights, in one transaction; a file that matches no session is refused
+// whole, in one line.
+void StoreSqmFile(ObservationStore& store, const std::string& path, const SqmDataFile& file,
+                  LogImportResult* result) {
+  const SqmMatch match = MatchSqmReadings(file, store.Sessions({}), store.Periods({}));
+  if (match.readings.empty()) {
+    const auto [first, last] = std::minmax_element(
+        file.readings.begin(), file.readings.end(),
+        [](const SqmReading& a, const SqmReading& b) { return a.utSeconds < b.utSeconds; });
+    result->refused.push_back(LogImportNote{
+        path, 0,
+        "no session in the database lies within " + std::to_string(static_cast<int>(kSqmSiteKm)) +
+            " km of the meter's position " + Degrees(file.latitudeDeg) + ", " +
+            Degrees(file.longitudeDeg) + " with a night holding its readings (" +
+            FormatUtSeconds(first->utSeconds) + " to " + FormatUtSeconds(last->utSeconds) +
+            " UT); nothing was stored"});
+    return;
+  }
+  std::vector<VmdbRefusal> refused;
+  const ImportCounts added = store.AddSkyReadings(match.readings, &refused);
+  std::stable_sort(refused.begin(), refused.end(),
+                   [](const VmdbRefusal& a, const VmdbRefusal& b) { return a.line < b.line; });
+  for (const VmdbRefusal& r : refused)
+    result->refused.push_back(LogImportNote{path, r.line, r.reason});
+  result->refusedRows += static_cast<int64_t>(refused.size());
+  if (match.outside > 0) {
+    result->warnings.push_back(LogImportNote{
+        path, 0,
+        std::to_string(match.outside) +
+            " readings lie in no night of a session at this site and were not stored"});
+  }
+  result->counts.skyReadings += added.skyReadings;
+  result->counts.alreadyStored += added.alreadyStored;
+}
+
 }  // namespace
 
 LogImportResult ImportLogFiles(const std::string& databasePath,
@@ -118,8 +173,13 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
   // file takes most of the time, its Session and Magnitude files go beside
   // it), and stored one after the other below; what each gives is kept in
   // the order of paths, so the report does not depend on the cores.
+  struct ParsedSqm {
+    std::string path;
+    SqmDataFile file;
+  };
   struct Outcome {
     std::optional<Parsed> parsed;
+    std::optional<ParsedSqm> sqm;
     std::optional<LogImportNote> refused;
   };
   std::vector<Outcome> outcomes(paths.size());
@@ -132,15 +192,23 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
       return;
     }
     try {
-      outcomes[i].parsed = Parsed{path, ReadVmdbCsv(text.View(), lookup)};
+      if (IsSqmDataFile(text.View())) {
+        outcomes[i].sqm = ParsedSqm{path, ReadSqmDataFile(text.View())};
+      } else {
+        outcomes[i].parsed = Parsed{path, ReadVmdbCsv(text.View(), lookup)};
+      }
     } catch (const VmdbFileError& e) {
       outcomes[i].refused = LogImportNote{path, e.line(), e.what()};
+    } catch (const SqmDataError& e) {
+      outcomes[i].refused = LogImportNote{path, 0, e.what()};
     }
   });
   std::vector<Parsed> parsed;
+  std::vector<ParsedSqm> meterFiles;
   for (Outcome& o : outcomes) {
     if (o.refused) result.refused.push_back(std::move(*o.refused));
     if (o.parsed) parsed.push_back(std::move(*o.parsed));
+    if (o.sqm) meterFiles.push_back(std::move(*o.sqm));
   }
   std::stable_sort(parsed.begin(), parsed.end(), [](const Parsed& a, const Parsed& b) {
     return static_cast<int>(a.file.kind) < static_cast<int>(b.file.kind);
@@ -184,6 +252,9 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
       result.counts.alreadyStored += added.alreadyStored;
       result.counts.duplicates += added.duplicates;
     }
+    // The meters' readings last: they attach to the sessions and periods
+    // stored above.
+    for (const ParsedSqm& m : meterFiles) StoreSqmFile(store, m.path, m.file, &result);
   } catch (const StoreError& e) {
     result.storeFault = e.what();
   }

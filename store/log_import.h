@@ -3,7 +3,12 @@
 // front end (`skyvane log import` and the Observations window's "Import…"):
 // each file read whole (a regular file only, at most kMaxLogFileBytes), read
 // by the VMDB reader, then stored by kind (sessions before the rates and
-// magnitudes that refer to them), each file in one transaction. No Qt.
+// magnitudes that refer to them), each file in one transaction. A file that
+// begins with a '#' header is a sky-quality meter's data file
+// (observing/sqm_data.h): its readings are attached, after the VMDB files,
+// to the sessions of its site and nights (store/sky_reading_match.h), in one
+// transaction; one that matches no session is refused whole in one line.
+// No Qt.
 
 #include <cstddef>
 #include <cstdint>

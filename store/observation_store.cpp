@@ -85,6 +85,16 @@ DROP INDEX counts_by_shower;
 DROP INDEX counts_by_period;
 CREATE INDEX counts_by_shower_period ON counts(shower, period_id);
 )sql"},
+    // The observer's own sky-quality meter readings of a session's night.
+    {3, "sky-quality meter readings of the sessions",
+     R"sql(
+CREATE TABLE sky_readings(
+  session_id INTEGER NOT NULL REFERENCES sessions(id),
+  ut INTEGER NOT NULL,              -- seconds of UT since 1970
+  mag REAL NOT NULL,                -- the zenith sky, mag/arcsec^2
+  temperature REAL NOT NULL,        -- the meter's, Celsius
+  PRIMARY KEY(session_id, ut)) WITHOUT ROWID;
+)sql"},
 };
 
 // A file of at least this many rows is imported in bulk (indexes built after).
@@ -287,90 +297,11 @@ ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(p
         "the database " + path +
         " is read-only (its file or its folder cannot be written); nothing was changed");
   }
-  // Reading a read-only archive: opened immutable, so that SQLite neither
-  // locks it nor makes -wal and -shm files (which it could not write beside
-  // it anyway). A database that can be written is opened as usual, so that
-  // a writer at the same time is seen, and its -wal goes when it is closed.
-  std::string name = path;
-  int flags = SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0) |
-              SQLITE_OPEN_NOMUTEX;
-  if (mode == Mode::kRead && !writable) {
-    name = FileUri(path, "immutable=1");
-    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  }
-  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
-  if (rc != SQLITE_OK) {
-    const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw StoreError("cannot open the database " + path + ": " + reason);
-  }
-  // A reader that SQLite cannot give its shared-memory file (-shm) beside the
-  // database, under a limit on file sizes (ulimit -f) say, reads the file as
-  // it is instead, as for a read-only archive.
-  if (mode == Mode::kRead && writable) {
-    const int probe =
-        sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
-    const int primary = probe & 0xFF;
-    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) {
-      sqlite3_close(db_);
-      db_ = nullptr;
-      const int again =
-          sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db_,
-                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-      if (again != SQLITE_OK) {
-        const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(again);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw StoreError("cannot open the database " + path + ": " + reason);
-      }
-    }
-  }
+  Connect(mode, writable);
   try {
     sqlite3_busy_timeout(db_, kObservationBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
-    // Reading the schema is the first access to the file: a file that is not
-    // a database stops here, before anything is written.
-    int64_t tables = 0;
-    bool hasMigrations = false;
-    {
-      STORE_STATEMENT(q, "SELECT name FROM sqlite_master WHERE type = 'table'");
-      while (q.Step()) {
-        ++tables;
-        if (q.Text(0) == "schema_migrations") hasMigrations = true;
-      }
-    }
-    int64_t applicationId = 0;
-    {
-      STORE_STATEMENT(q, "PRAGMA application_id");
-      if (q.Step()) applicationId = q.Int(0);
-    }
-    // A damaged file can still list its tables and read garbage from them:
-    // the structure of every page is checked before anything is read or written.
-    {
-      STORE_STATEMENT(q, "PRAGMA quick_check(1)");
-      if (q.Step() && q.Text(0) != "ok") {
-        // The report's last line names the first fault ("Page 5: ...").
-        std::string problem = q.Text(0);
-        while (!problem.empty() && problem.back() == '\n') problem.pop_back();
-        problem = problem.substr(problem.find_last_of('\n') + 1);
-        throw StoreError("the database " + path + " is damaged (" + problem +
-                         "); it was left as it is: restore a copy");
-      }
-    }
-    if ((tables > 0 && !hasMigrations) || (applicationId != 0 && applicationId != kApplicationId)) {
-      throw StoreError("the database " + path +
-                       " is an SQLite database of another program; it was left as it is");
-    }
-    if (hasMigrations) {
-      const int64_t version = SchemaVersion();
-      if (version > kObservationSchemaVersion) {
-        throw StoreError("the database " + path + " has schema version " + std::to_string(version) +
-                         ", newer than this program's " +
-                         std::to_string(kObservationSchemaVersion) +
-                         "; it was left as it is (use a newer Skyvane)");
-      }
-    }
+    const bool hasMigrations = InspectFile();
     if (mode == Mode::kRead) {
       if (!hasMigrations) {
         throw StoreError("the database " + path +
@@ -382,25 +313,111 @@ ObservationStore::ObservationStore(const std::string& path, Mode mode) : path_(p
                          "so that it is upgraded");
       }
     } else {
-      // A database this store has just created is filled in rollback-journal
-      // mode, every page written once (no copy through the WAL), and switched
-      // to WAL when the store closes; no other program knows the file yet.
-      if (exists) Exec("PRAGMA journal_mode = WAL");
-      fresh_ = !exists;
-      Exec("PRAGMA foreign_keys = ON");
-      // 64 MiB of page cache for a database in WAL mode: a year of the IMO's
-      // database (about 15 MB stored) goes in without spilling pages to the
-      // WAL before its commit. A new database keeps SQLite's 2 MB: its
-      // rollback journal holds nothing to copy, so a spilled page is written
-      // once, where it belongs, and the cache's memory is used again.
-      if (exists) Exec("PRAGMA cache_size = -65536");
-      Migrate();
+      PrepareToWrite(exists);
     }
   } catch (...) {
     sqlite3_close(db_);
     db_ = nullptr;
     throw;
   }
+}
+
+void ObservationStore::OpenOrFail(const std::string& name, int flags) {
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError("cannot open the database " + path_ + ": " + reason);
+  }
+}
+
+void ObservationStore::Connect(Mode mode, bool writable) {
+  // Reading a read-only archive: opened immutable, so that SQLite neither
+  // locks it nor makes -wal and -shm files (which it could not write beside
+  // it anyway). A database that can be written is opened as usual, so that
+  // a writer at the same time is seen, and its -wal goes when it is closed.
+  constexpr int kImmutable = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  if (mode == Mode::kRead && !writable) {
+    OpenOrFail(FileUri(path_, "immutable=1"), kImmutable);
+    return;
+  }
+  OpenOrFail(path_, SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0) |
+                        SQLITE_OPEN_NOMUTEX);
+  // A reader that SQLite cannot give its shared-memory file (-shm) beside the
+  // database, under a limit on file sizes (ulimit -f) say, reads the file as
+  // it is instead, as for a read-only archive.
+  if (mode == Mode::kRead) {
+    const int probe =
+        sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    const int primary = probe & 0xFF;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      OpenOrFail(FileUri(path_, "immutable=1"), kImmutable);
+    }
+  }
+}
+
+bool ObservationStore::InspectFile() {
+  // Reading the schema is the first access to the file: a file that is not
+  // a database stops here, before anything is written.
+  int64_t tables = 0;
+  bool hasMigrations = false;
+  {
+    STORE_STATEMENT(q, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (q.Step()) {
+      ++tables;
+      if (q.Text(0) == "schema_migrations") hasMigrations = true;
+    }
+  }
+  int64_t applicationId = 0;
+  {
+    STORE_STATEMENT(q, "PRAGMA application_id");
+    if (q.Step()) applicationId = q.Int(0);
+  }
+  // A damaged file can still list its tables and read garbage from them:
+  // the structure of every page is checked before anything is read or written.
+  {
+    STORE_STATEMENT(q, "PRAGMA quick_check(1)");
+    if (q.Step() && q.Text(0) != "ok") {
+      // The report's last line names the first fault ("Page 5: ...").
+      std::string problem = q.Text(0);
+      while (!problem.empty() && problem.back() == '\n') problem.pop_back();
+      problem = problem.substr(problem.find_last_of('\n') + 1);
+      throw StoreError("the database " + path_ + " is damaged (" + problem +
+                       "); it was left as it is: restore a copy");
+    }
+  }
+  if ((tables > 0 && !hasMigrations) || (applicationId != 0 && applicationId != kApplicationId)) {
+    throw StoreError("the database " + path_ +
+                     " is an SQLite database of another program; it was left as it is");
+  }
+  if (hasMigrations) {
+    const int64_t version = SchemaVersion();
+    if (version > kObservationSchemaVersion) {
+      throw StoreError("the database " + path_ + " has schema version " + std::to_string(version) +
+                       ", newer than this program's " + std::to_string(kObservationSchemaVersion) +
+                       "; it was left as it is (use a newer Skyvane)");
+    }
+  }
+  return hasMigrations;
+}
+
+void ObservationStore::PrepareToWrite(bool exists) {
+  // A database this store has just created is filled in rollback-journal
+  // mode, every page written once (no copy through the WAL), and switched
+  // to WAL when the store closes; no other program knows the file yet.
+  if (exists) Exec("PRAGMA journal_mode = WAL");
+  fresh_ = !exists;
+  Exec("PRAGMA foreign_keys = ON");
+  // 64 MiB of page cache for a database in WAL mode: a year of the IMO's
+  // database (about 15 MB stored) goes in without spilling pages to the
+  // WAL before its commit. A new database keeps SQLite's 2 MB: its
+  // rollback journal holds nothing to copy, so a spilled page is written
+  // once, where it belongs, and the cache's memory is used again.
+  if (exists) Exec("PRAGMA cache_size = -65536");
+  Migrate();
 }
 
 ObservationStore::~ObservationStore() {
@@ -526,263 +543,374 @@ int64_t ObservationStore::AddSession(VmdbSession session, std::vector<VmdbRate> 
   return session.id;
 }
 
-void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>* refused,
-                                  std::vector<VmdbRefusal>* warnings, ImportCounts* out,
-                                  const std::function<void(int64_t)>& afterRow) {
-  ImportCounts& counts = *out;
+// What the import of one file's rows shares: the counts, the refusals, the
+// sessions the database holds and the caller's hook after each row.
+struct ObservationStore::RowImport {
+  const VmdbFile& file;
+  std::vector<VmdbRefusal>* refused;
+  std::vector<VmdbRefusal>* warnings;
+  ImportCounts& counts;
+  const std::function<void(int64_t)>& afterRow;
+  std::unordered_set<int64_t> sessions;
   int64_t handled = 0;
-  const auto done = [&] {
+
+  void Done() {
     ++handled;
     if (afterRow) afterRow(handled);
-  };
-  std::unordered_set<int64_t> sessions;
-  {
-    STORE_STATEMENT(q, "SELECT id FROM sessions");
-    while (q.Step()) sessions.insert(q.Int(0));
   }
-  const auto refuseSession = [&](int64_t line, int64_t sessionId) {
+  // True (and the row refused) when the database holds no such session.
+  bool RefuseSession(int64_t line, int64_t sessionId) {
     if (sessions.count(sessionId) != 0) return false;
     refused->push_back(
         VmdbRefusal{line, "Obs Session ID " + std::to_string(sessionId) +
                               " is not in the database (import its Session file first)"});
     return true;
-  };
+  }
+};
 
-  if (file.kind == VmdbKind::kSession) {
-    STORE_STATEMENT(add,
-                    "INSERT OR IGNORE INTO sessions(id, observer_id, observer_name, submitter_id, "
-                    "submitted_by, latitude, longitude, elevation, city, country) "
-                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    STORE_STATEMENT(stored,
-                    "SELECT observer_id, observer_name, submitter_id, submitted_by, latitude, "
-                    "longitude, elevation, city, country FROM sessions WHERE id = ?");
-    for (const VmdbSession& s : file.sessions) {
-      add.Reset();
-      add.Bind(1, s.id).Bind(2, s.observerId).Bind(3, s.observerName).Bind(4, s.submitterId);
-      add.Bind(5, s.submittedBy).Bind(6, s.latitudeDeg).Bind(7, s.longitudeDeg);
-      add.Bind(8, s.elevationM).Bind(9, s.city).Bind(10, s.country);
-      add.Step();
-      if (sqlite3_changes(db_) > 0) {
-        ++counts.sessions;
-      } else {
-        stored.Reset();
-        stored.Bind(1, s.id);
-        stored.Step();
-        Differences d;
-        d.Field("Observer ID", stored.Text(0), s.observerId)
-            .Field("Actual Observer Name", stored.Text(1), s.observerName)
-            .Field("Submitter ID", stored.Text(2), s.submitterId)
-            .Field("Submitted by", stored.Text(3), s.submittedBy)
-            .Field("Latitude", stored.Real(4), s.latitudeDeg)
-            .Field("Longitude", stored.Real(5), s.longitudeDeg)
-            .Field("Elevation", stored.OptionalReal(6), s.elevationM)
-            .Field("City", stored.Text(7), s.city)
-            .Field("Country", stored.Text(8), s.country);
-        if (d.First().empty()) {
-          ++counts.alreadyStored;
-        } else {
-          refused->push_back(VmdbRefusal{s.line, StoredOtherwise("Session ID", s.id, d.First())});
-        }
-      }
-      done();
-    }
-  } else if (file.kind == VmdbKind::kRate) {
-    STORE_STATEMENT(known,
-                    "SELECT p.session_id, p.start_ut, p.end_ut, p.teff, p.f, p.lm, p.ra, p.dec, "
-                    "c.user_id, c.shower, c.method, c.number FROM counts c "
-                    "JOIN periods p ON p.id = c.period_id WHERE c.rate_id = ?");
-    STORE_STATEMENT(findCount,
-                    "SELECT rate_id, number FROM counts WHERE period_id = ? AND shower = ?");
-    STORE_STATEMENT(addPeriod,
-                    "INSERT INTO periods(session_id, start_ut, end_ut, teff, f, lm, ra, dec) "
-                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
-    STORE_STATEMENT(addCount,
-                    "INSERT INTO counts(rate_id, period_id, user_id, shower, method, number) "
-                    "VALUES(?, ?, ?, ?, ?, ?)");
-    using Key = std::tuple<int64_t, int64_t, int64_t, double, double, double, std::optional<double>,
-                           std::optional<double>>;
-    struct Period {
-      int64_t id = 0;
-      bool stored = false;  // held before this file: its counts are asked of the database
-      // shower -> Rate ID, N; the codes are views of the file's rows, which
-      // outlive this loop
-      std::vector<std::pair<std::string_view, std::pair<int64_t, int64_t>>> counts;
-    };
-    std::map<Key, Period> periods;
-    // What the database holds already, read once instead of row by row: the
-    // Rate IDs in the file's range and the periods of its sessions.
-    std::unordered_set<int64_t> storedIds;
-    if (!file.rates.empty()) {
-      int64_t lowId = file.rates.front().id, highId = lowId;
-      int64_t lowSession = file.rates.front().sessionId, highSession = lowSession;
-      for (const VmdbRate& r : file.rates) {
-        lowId = std::min(lowId, r.id);
-        highId = std::max(highId, r.id);
-        lowSession = std::min(lowSession, r.sessionId);
-        highSession = std::max(highSession, r.sessionId);
-      }
-      STORE_STATEMENT(ids, "SELECT rate_id FROM counts WHERE rate_id BETWEEN ? AND ?");
-      ids.Bind(1, lowId).Bind(2, highId);
-      while (ids.Step()) storedIds.insert(ids.Int(0));
-      STORE_STATEMENT(stored,
-                      "SELECT id, session_id, start_ut, end_ut, teff, f, lm, ra, dec FROM periods "
-                      "WHERE session_id BETWEEN ? AND ?");
-      stored.Bind(1, lowSession).Bind(2, highSession);
-      while (stored.Step()) {
-        Period& p =
-            periods[Key{stored.Int(1), stored.Int(2), stored.Int(3), stored.Real(4), stored.Real(5),
-                        stored.Real(6), stored.OptionalReal(7), stored.OptionalReal(8)}];
-        p.id = stored.Int(0);
-        p.stored = true;
-      }
-    }
-    // A bulk file (a year of the IMO's database) into sessions that hold no
-    // periods yet: the counts' index is built once after the rows instead
-    // of row by row (about a third of the import's time). Inside the
-    // transaction: a rollback brings them back as they were.
-    const bool bulk =
-        file.rates.size() >= kBulkRows &&
-        std::none_of(periods.begin(), periods.end(), [](const auto& p) { return p.second.stored; });
-    if (bulk) Exec("DROP INDEX counts_by_shower_period;");
-    auto last = periods.end();
-    for (const VmdbRate& r : file.rates) {
-      if (refuseSession(r.line, r.sessionId)) {
-        done();
-        continue;
-      }
-      if (storedIds.count(r.id) != 0) {
-        known.Reset();
-        known.Bind(1, r.id);
-        known.Step();
-        Differences d;
-        d.Field("Obs Session ID", known.Int(0), r.sessionId)
-            .Time("Start Date", known.Int(1), r.startUt)
-            .Time("End Date", known.Int(2), r.endUt)
-            .Field("Teff", known.Real(3), r.teffHours)
-            .Field("F", known.Real(4), r.f)
-            .Field("Lm", known.Real(5), r.lm)
-            .Field("Ra", known.OptionalReal(6), r.raDeg)
-            .Field("Decl", known.OptionalReal(7), r.decDeg)
-            .Field("User ID", known.Text(8), r.userId)
-            .Field("Shower", known.Text(9), r.shower)
-            .Field("Method", known.Text(10), r.method)
-            .Field("Number", known.Int(11), r.number);
-        if (d.First().empty()) {
-          ++counts.alreadyStored;
-        } else {
-          refused->push_back(VmdbRefusal{r.line, StoredOtherwise("Rate ID", r.id, d.First())});
-        }
-        done();
-        continue;
-      }
-      const Key key{r.sessionId, r.startUt, r.endUt, r.teffHours, r.f, r.lm, r.raDeg, r.decDeg};
-      // A period's rows follow each other in a file (a count a shower), so
-      // the previous row's period is tried before the map.
-      auto it = last != periods.end() && last->first == key ? last : periods.find(key);
-      if (it == periods.end()) {
-        addPeriod.Reset();
-        addPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
-        addPeriod.Bind(5, r.f).Bind(6, r.lm).Bind(7, r.raDeg).Bind(8, r.decDeg);
-        addPeriod.Step();
-        ++counts.periods;
-        it = periods.emplace(key, Period{sqlite3_last_insert_rowid(db_), false, {}}).first;
-        it->second.counts.reserve(4);  // a count or a few a period: one allocation
-      }
-      last = it;
-      // The same period counted for the same shower under another Rate ID
-      // (the same watch submitted twice) would be counted twice.
-      Period& period = it->second;
-      std::optional<std::pair<int64_t, int64_t>> other;
-      for (const auto& [shower, idAndNumber] : period.counts) {
-        if (shower == r.shower) other = idAndNumber;
-      }
-      if (!other && period.stored) {
-        findCount.Reset();
-        findCount.Bind(1, period.id).Bind(2, r.shower);
-        if (findCount.Step()) other = std::make_pair(findCount.Int(0), findCount.Int(1));
-      }
-      if (other) {
-        const auto [otherId, otherNumber] = *other;
-        if (otherNumber == r.number) {
-          ++counts.duplicates;
-          if (warnings != nullptr) {
-            warnings->push_back(
-                VmdbRefusal{r.line, "Rate ID " + std::to_string(r.id) + " repeats Rate ID " +
-                                        std::to_string(otherId) + " (the same period and " +
-                                        r.shower + " count): skipped as a duplicate"});
-          }
-        } else {
-          refused->push_back(VmdbRefusal{
-              r.line, "Rate ID " + std::to_string(r.id) + ": its period already holds " +
-                          std::to_string(otherNumber) + " " + r.shower + " meteors under Rate ID " +
-                          std::to_string(otherId) + ", this row " + std::to_string(r.number)});
-        }
-        done();
-        continue;
-      }
-      period.counts.emplace_back(r.shower, std::make_pair(r.id, r.number));
-      addCount.Reset();
-      addCount.Bind(1, r.id).Bind(2, period.id).Bind(3, r.userId).Bind(4, r.shower);
-      addCount.Bind(5, r.method).Bind(6, r.number);
-      addCount.Step();
-      ++counts.rates;
-      done();
-    }
-    if (bulk) {
-      Exec("CREATE INDEX counts_by_shower_period ON counts(shower, period_id);");
+namespace {
+
+// A period as a Rate row gives it: session, start, end, Teff, F, lm, Ra, Dec.
+using PeriodKey = std::tuple<int64_t, int64_t, int64_t, double, double, double,
+                             std::optional<double>, std::optional<double>>;
+struct PendingPeriod {
+  int64_t id = 0;
+  bool stored = false;  // held before this file: its counts are asked of the database
+  // shower -> Rate ID, N; the codes are views of the file's rows, which
+  // outlive the import
+  std::vector<std::pair<std::string_view, std::pair<int64_t, int64_t>>> counts;
+};
+using PeriodMap = std::map<PeriodKey, PendingPeriod>;
+
+// A Rate row whose Rate ID is stored (known holds that row): the same values
+// count as already stored, others are refused naming the first difference.
+void CompareStoredRate(const Statement& known, const VmdbRate& r, ImportCounts* counts,
+                       std::vector<VmdbRefusal>* refused) {
+  Differences d;
+  d.Field("Obs Session ID", known.Int(0), r.sessionId)
+      .Time("Start Date", known.Int(1), r.startUt)
+      .Time("End Date", known.Int(2), r.endUt)
+      .Field("Teff", known.Real(3), r.teffHours)
+      .Field("F", known.Real(4), r.f)
+      .Field("Lm", known.Real(5), r.lm)
+      .Field("Ra", known.OptionalReal(6), r.raDeg)
+      .Field("Decl", known.OptionalReal(7), r.decDeg)
+      .Field("User ID", known.Text(8), r.userId)
+      .Field("Shower", known.Text(9), r.shower)
+      .Field("Method", known.Text(10), r.method)
+      .Field("Number", known.Int(11), r.number);
+  if (d.First().empty()) {
+    ++counts->alreadyStored;
+  } else {
+    refused->push_back(VmdbRefusal{r.line, StoredOtherwise("Rate ID", r.id, d.First())});
+  }
+}
+
+// A Rate row whose period already holds a count of its shower under the
+// Rate ID otherId: the same number is a duplicate (skipped with a warning),
+// another refused.
+void ReportRepeatedCount(const VmdbRate& r, int64_t otherId, int64_t otherNumber,
+                         ImportCounts* counts, std::vector<VmdbRefusal>* refused,
+                         std::vector<VmdbRefusal>* warnings) {
+  if (otherNumber == r.number) {
+    ++counts->duplicates;
+    if (warnings != nullptr) {
+      warnings->push_back(VmdbRefusal{r.line, "Rate ID " + std::to_string(r.id) +
+                                                  " repeats Rate ID " + std::to_string(otherId) +
+                                                  " (the same period and " + r.shower +
+                                                  " count): skipped as a duplicate"});
     }
   } else {
-    STORE_STATEMENT(add,
-                    std::string("INSERT OR IGNORE INTO distributions(id, session_id, user_id, "
-                                "shower, start_ut, end_ut, lm, ") +
-                        kHalfColumns +
-                        ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    STORE_STATEMENT(stored,
-                    std::string("SELECT session_id, user_id, shower, start_ut, end_ut, lm, ") +
-                        kHalfColumns + " FROM distributions WHERE id = ?");
-    // A bulk file: the index built once after the rows, as for the counts.
-    const bool bulk = file.magnitudes.size() >= kBulkRows;
-    if (bulk) Exec("DROP INDEX distributions_by_shower;");
-    for (const VmdbMagnitude& m : file.magnitudes) {
-      if (refuseSession(m.line, m.sessionId)) {
-        done();
-        continue;
+    refused->push_back(VmdbRefusal{
+        r.line, "Rate ID " + std::to_string(r.id) + ": its period already holds " +
+                    std::to_string(otherNumber) + " " + r.shower + " meteors under Rate ID " +
+                    std::to_string(otherId) + ", this row " + std::to_string(r.number)});
+  }
+}
+
+constexpr const char* kMagnitudeNames[] = {"Mag N6", "Mag N5", "Mag N4", "Mag N3", "Mag N2",
+                                           "Mag N1", "Mag 0",  "Mag 1",  "Mag 2",  "Mag 3",
+                                           "Mag 4",  "Mag 5",  "Mag 6",  "Mag 7"};
+
+}  // namespace
+
+// What the database holds of a Rate file's ids and sessions.
+struct ObservationStore::StoredRates {
+  std::unordered_set<int64_t> ids;
+  PeriodMap periods;
+};
+
+void ObservationStore::ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>* refused,
+                                  std::vector<VmdbRefusal>* warnings, ImportCounts* out,
+                                  const std::function<void(int64_t)>& afterRow) {
+  RowImport in{file, refused, warnings, *out, afterRow, {}, 0};
+  {
+    STORE_STATEMENT(q, "SELECT id FROM sessions");
+    while (q.Step()) in.sessions.insert(q.Int(0));
+  }
+  if (file.kind == VmdbKind::kSession) {
+    ImportSessionRows(in);
+  } else if (file.kind == VmdbKind::kRate) {
+    ImportRateRows(in);
+  } else {
+    ImportMagnitudeRows(in);
+  }
+}
+
+void ObservationStore::ImportSessionRows(RowImport& in) {
+  STORE_STATEMENT(add,
+                  "INSERT OR IGNORE INTO sessions(id, observer_id, observer_name, submitter_id, "
+                  "submitted_by, latitude, longitude, elevation, city, country) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  STORE_STATEMENT(stored,
+                  "SELECT observer_id, observer_name, submitter_id, submitted_by, latitude, "
+                  "longitude, elevation, city, country FROM sessions WHERE id = ?");
+  for (const VmdbSession& s : in.file.sessions) {
+    add.Reset();
+    add.Bind(1, s.id).Bind(2, s.observerId).Bind(3, s.observerName).Bind(4, s.submitterId);
+    add.Bind(5, s.submittedBy).Bind(6, s.latitudeDeg).Bind(7, s.longitudeDeg);
+    add.Bind(8, s.elevationM).Bind(9, s.city).Bind(10, s.country);
+    add.Step();
+    if (sqlite3_changes(db_) > 0) {
+      ++in.counts.sessions;
+    } else {
+      stored.Reset();
+      stored.Bind(1, s.id);
+      stored.Step();
+      Differences d;
+      d.Field("Observer ID", stored.Text(0), s.observerId)
+          .Field("Actual Observer Name", stored.Text(1), s.observerName)
+          .Field("Submitter ID", stored.Text(2), s.submitterId)
+          .Field("Submitted by", stored.Text(3), s.submittedBy)
+          .Field("Latitude", stored.Real(4), s.latitudeDeg)
+          .Field("Longitude", stored.Real(5), s.longitudeDeg)
+          .Field("Elevation", stored.OptionalReal(6), s.elevationM)
+          .Field("City", stored.Text(7), s.city)
+          .Field("Country", stored.Text(8), s.country);
+      if (d.First().empty()) {
+        ++in.counts.alreadyStored;
+      } else {
+        in.refused->push_back(VmdbRefusal{s.line, StoredOtherwise("Session ID", s.id, d.First())});
       }
+    }
+    in.Done();
+  }
+}
+
+// What the database holds already, read once instead of row by row: the Rate
+// IDs in the file's range and the periods of its sessions.
+void ObservationStore::LoadStoredRates(const VmdbFile& file, StoredRates* held) {
+  if (file.rates.empty()) return;
+  int64_t lowId = file.rates.front().id, highId = lowId;
+  int64_t lowSession = file.rates.front().sessionId, highSession = lowSession;
+  for (const VmdbRate& r : file.rates) {
+    lowId = std::min(lowId, r.id);
+    highId = std::max(highId, r.id);
+    lowSession = std::min(lowSession, r.sessionId);
+    highSession = std::max(highSession, r.sessionId);
+  }
+  STORE_STATEMENT(ids, "SELECT rate_id FROM counts WHERE rate_id BETWEEN ? AND ?");
+  ids.Bind(1, lowId).Bind(2, highId);
+  while (ids.Step()) held->ids.insert(ids.Int(0));
+  STORE_STATEMENT(stored,
+                  "SELECT id, session_id, start_ut, end_ut, teff, f, lm, ra, dec FROM periods "
+                  "WHERE session_id BETWEEN ? AND ?");
+  stored.Bind(1, lowSession).Bind(2, highSession);
+  while (stored.Step()) {
+    PendingPeriod& p = held->periods[PeriodKey{stored.Int(1), stored.Int(2), stored.Int(3),
+                                               stored.Real(4), stored.Real(5), stored.Real(6),
+                                               stored.OptionalReal(7), stored.OptionalReal(8)}];
+    p.id = stored.Int(0);
+    p.stored = true;
+  }
+}
+
+void ObservationStore::ImportRateRows(RowImport& in) {
+  STORE_STATEMENT(known,
+                  "SELECT p.session_id, p.start_ut, p.end_ut, p.teff, p.f, p.lm, p.ra, p.dec, "
+                  "c.user_id, c.shower, c.method, c.number FROM counts c "
+                  "JOIN periods p ON p.id = c.period_id WHERE c.rate_id = ?");
+  STORE_STATEMENT(findCount,
+                  "SELECT rate_id, number FROM counts WHERE period_id = ? AND shower = ?");
+  STORE_STATEMENT(addPeriod,
+                  "INSERT INTO periods(session_id, start_ut, end_ut, teff, f, lm, ra, dec) "
+                  "VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+  STORE_STATEMENT(addCount,
+                  "INSERT INTO counts(rate_id, period_id, user_id, shower, method, number) "
+                  "VALUES(?, ?, ?, ?, ?, ?)");
+  StoredRates held;
+  LoadStoredRates(in.file, &held);
+  PeriodMap& periods = held.periods;
+  const std::unordered_set<int64_t>& storedIds = held.ids;
+  // A bulk file (a year of the IMO's database) into sessions that hold no
+  // periods yet: the counts' index is built once after the rows instead of
+  // row by row (about a third of the import's time). Inside the transaction:
+  // a rollback brings it back as it was.
+  const bool bulk =
+      in.file.rates.size() >= kBulkRows &&
+      std::none_of(periods.begin(), periods.end(), [](const auto& p) { return p.second.stored; });
+  if (bulk) Exec("DROP INDEX counts_by_shower_period;");
+  ImportCounts& counts = in.counts;
+  auto last = periods.end();
+  for (const VmdbRate& r : in.file.rates) {
+    if (in.RefuseSession(r.line, r.sessionId)) {
+      in.Done();
+      continue;
+    }
+    if (storedIds.count(r.id) != 0) {
+      known.Reset();
+      known.Bind(1, r.id);
+      known.Step();
+      CompareStoredRate(known, r, &counts, in.refused);
+      in.Done();
+      continue;
+    }
+    const PeriodKey key{r.sessionId, r.startUt, r.endUt, r.teffHours, r.f, r.lm, r.raDeg, r.decDeg};
+    // A period's rows follow each other in a file (a count a shower), so the
+    // previous row's period is tried before the map.
+    auto it = last != periods.end() && last->first == key ? last : periods.find(key);
+    if (it == periods.end()) {
+      addPeriod.Reset();
+      addPeriod.Bind(1, r.sessionId).Bind(2, r.startUt).Bind(3, r.endUt).Bind(4, r.teffHours);
+      addPeriod.Bind(5, r.f).Bind(6, r.lm).Bind(7, r.raDeg).Bind(8, r.decDeg);
+      addPeriod.Step();
+      ++counts.periods;
+      it = periods.emplace(key, PendingPeriod{sqlite3_last_insert_rowid(db_), false, {}}).first;
+      it->second.counts.reserve(4);  // a count or a few a period: one allocation
+    }
+    last = it;
+    // The same period counted for the same shower under another Rate ID (the
+    // same watch submitted twice) would be counted twice.
+    PendingPeriod& period = it->second;
+    std::optional<std::pair<int64_t, int64_t>> other;
+    for (const auto& [shower, idAndNumber] : period.counts) {
+      if (shower == r.shower) other = idAndNumber;
+    }
+    if (!other && period.stored) {
+      findCount.Reset();
+      findCount.Bind(1, period.id).Bind(2, r.shower);
+      if (findCount.Step()) other = std::make_pair(findCount.Int(0), findCount.Int(1));
+    }
+    if (other) {
+      ReportRepeatedCount(r, other->first, other->second, &counts, in.refused, in.warnings);
+      in.Done();
+      continue;
+    }
+    period.counts.emplace_back(r.shower, std::make_pair(r.id, r.number));
+    addCount.Reset();
+    addCount.Bind(1, r.id).Bind(2, period.id).Bind(3, r.userId).Bind(4, r.shower);
+    addCount.Bind(5, r.method).Bind(6, r.number);
+    addCount.Step();
+    ++counts.rates;
+    in.Done();
+  }
+  if (bulk) Exec("CREATE INDEX counts_by_shower_period ON counts(shower, period_id);");
+}
+
+void ObservationStore::ImportMagnitudeRows(RowImport& in) {
+  STORE_STATEMENT(add,
+                  std::string("INSERT OR IGNORE INTO distributions(id, session_id, user_id, "
+                              "shower, start_ut, end_ut, lm, ") +
+                      kHalfColumns +
+                      ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  STORE_STATEMENT(stored,
+                  std::string("SELECT session_id, user_id, shower, start_ut, end_ut, lm, ") +
+                      kHalfColumns + " FROM distributions WHERE id = ?");
+  // A bulk file: the index built once after the rows, as for the counts.
+  const bool bulk = in.file.magnitudes.size() >= kBulkRows;
+  if (bulk) Exec("DROP INDEX distributions_by_shower;");
+  for (const VmdbMagnitude& m : in.file.magnitudes) {
+    if (in.RefuseSession(m.line, m.sessionId)) {
+      in.Done();
+      continue;
+    }
+    add.Reset();
+    add.Bind(1, m.id).Bind(2, m.sessionId).Bind(3, m.userId).Bind(4, m.shower);
+    add.Bind(5, m.startUt).Bind(6, m.endUt).Bind(7, m.lm);
+    for (int k = 0; k < 14; ++k) add.Bind(8 + k, m.halfCounts[static_cast<std::size_t>(k)]);
+    add.Step();
+    if (sqlite3_changes(db_) > 0) {
+      ++in.counts.distributions;
+      in.Done();
+      continue;
+    }
+    stored.Reset();
+    stored.Bind(1, m.id);
+    stored.Step();
+    Differences d;
+    d.Field("Obs Session ID", stored.Int(0), m.sessionId)
+        .Field("User ID", stored.Text(1), m.userId)
+        .Field("Shower", stored.Text(2), m.shower)
+        .Time("Start Date", stored.Int(3), m.startUt)
+        .Time("End Date", stored.Int(4), m.endUt)
+        .Field("Lm", stored.OptionalReal(5), m.lm);
+    for (int k = 0; k < 14; ++k) {
+      d.Field(kMagnitudeNames[k], static_cast<double>(stored.Int(6 + k)) / 2.0,
+              static_cast<double>(m.halfCounts[static_cast<std::size_t>(k)]) / 2.0);
+    }
+    if (d.First().empty()) {
+      ++in.counts.alreadyStored;
+    } else {
+      in.refused->push_back(VmdbRefusal{m.line, StoredOtherwise("Magnitude ID", m.id, d.First())});
+    }
+    in.Done();
+  }
+  if (bulk) Exec("CREATE INDEX distributions_by_shower ON distributions(shower);");
+}
+
+ImportCounts ObservationStore::AddSkyReadings(const std::vector<StoredSkyReading>& readings,
+                                              std::vector<VmdbRefusal>* refused) {
+  ImportCounts counts;
+  Exec("BEGIN IMMEDIATE");
+  try {
+    STORE_STATEMENT(add,
+                    "INSERT OR IGNORE INTO sky_readings(session_id, ut, mag, temperature) "
+                    "VALUES(?, ?, ?, ?)");
+    STORE_STATEMENT(stored,
+                    "SELECT mag, temperature FROM sky_readings WHERE session_id = ? AND ut = ?");
+    for (const StoredSkyReading& r : readings) {
       add.Reset();
-      add.Bind(1, m.id).Bind(2, m.sessionId).Bind(3, m.userId).Bind(4, m.shower);
-      add.Bind(5, m.startUt).Bind(6, m.endUt).Bind(7, m.lm);
-      for (int k = 0; k < 14; ++k) add.Bind(8 + k, m.halfCounts[static_cast<std::size_t>(k)]);
+      add.Bind(1, r.sessionId).Bind(2, r.utSeconds).Bind(3, r.magArcsec2).Bind(4, r.temperatureC);
       add.Step();
       if (sqlite3_changes(db_) > 0) {
-        ++counts.distributions;
-      } else {
-        stored.Reset();
-        stored.Bind(1, m.id);
-        stored.Step();
-        Differences d;
-        d.Field("Obs Session ID", stored.Int(0), m.sessionId)
-            .Field("User ID", stored.Text(1), m.userId)
-            .Field("Shower", stored.Text(2), m.shower)
-            .Time("Start Date", stored.Int(3), m.startUt)
-            .Time("End Date", stored.Int(4), m.endUt)
-            .Field("Lm", stored.OptionalReal(5), m.lm);
-        for (int k = 0; k < 14; ++k) {
-          static constexpr const char* kNames[] = {"Mag N6", "Mag N5", "Mag N4", "Mag N3", "Mag N2",
-                                                   "Mag N1", "Mag 0",  "Mag 1",  "Mag 2",  "Mag 3",
-                                                   "Mag 4",  "Mag 5",  "Mag 6",  "Mag 7"};
-          d.Field(kNames[k], static_cast<double>(stored.Int(6 + k)) / 2.0,
-                  static_cast<double>(m.halfCounts[static_cast<std::size_t>(k)]) / 2.0);
-        }
-        if (d.First().empty()) {
-          ++counts.alreadyStored;
-        } else {
-          refused->push_back(VmdbRefusal{m.line, StoredOtherwise("Magnitude ID", m.id, d.First())});
-        }
+        ++counts.skyReadings;
+        continue;
       }
-      done();
+      stored.Reset();
+      stored.Bind(1, r.sessionId).Bind(2, r.utSeconds);
+      stored.Step();
+      Differences d;
+      d.Field("MSAS", stored.Real(0), r.magArcsec2)
+          .Field("Temperature", stored.Real(1), r.temperatureC);
+      if (d.First().empty()) {
+        ++counts.alreadyStored;
+      } else {
+        refused->push_back(VmdbRefusal{
+            r.line, "the reading of " + FormatUtSeconds(r.utSeconds) +
+                        " UT is stored for session " + std::to_string(r.sessionId) +
+                        " with other values (" + d.First() + "); the stored reading was kept"});
+      }
     }
-    if (bulk) Exec("CREATE INDEX distributions_by_shower ON distributions(shower);");
+    Exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
   }
+  return counts;
+}
+
+std::vector<StoredSkyReading> ObservationStore::SkyReadings(
+    const std::vector<int64_t>& sessionIds) {
+  std::vector<StoredSkyReading> out;
+  if (SchemaVersion() < 3) return out;
+  STORE_STATEMENT(q,
+                  "SELECT session_id, ut, mag, temperature FROM sky_readings "
+                  "ORDER BY session_id, ut");
+  while (q.Step()) {
+    if (!Wanted(sessionIds, q.Int(0))) continue;
+    out.push_back(StoredSkyReading{q.Int(0), q.Int(1), q.Real(2), q.Real(3), 0});
+  }
+  return out;
 }
 
 std::vector<VmdbSession> ObservationStore::Sessions(const std::vector<int64_t>& sessionIds) {

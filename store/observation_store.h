@@ -29,10 +29,11 @@
 struct sqlite3;
 
 // The schema version this program writes.
-inline constexpr int64_t kObservationSchemaVersion = 2;
+inline constexpr int64_t kObservationSchemaVersion = 3;
 // The oldest version this program reads without upgrading it first: version
-// 2 changed only an index, which no query names, so a read-only archive of
-// version 1 is read as it is.
+// 2 changed only an index, which no query names, and version 3 added the
+// sky-quality meter's readings, which an older database holds none of; so a
+// read-only archive of version 1 or 2 is read as it is.
 inline constexpr int64_t kObservationOldestReadableVersion = 1;
 // How long a statement waits for another connection's lock, milliseconds.
 inline constexpr int32_t kObservationBusyTimeoutMs = 5000;
@@ -52,6 +53,17 @@ struct ImportCounts {
   int64_t alreadyStored = 0;  // rows whose id the database already held with the same values
   int64_t duplicates = 0;     // Rate rows whose period and shower count were stored under
                               // another Rate ID: skipped (with a warning)
+  int64_t skyReadings = 0;    // new sky-quality meter readings
+};
+
+// A sky-quality meter's reading attached to a session (the observer's own
+// measurement of the sky that night).
+struct StoredSkyReading {
+  int64_t sessionId = 0;
+  int64_t utSeconds = 0;      // UT, seconds since 1970
+  double magArcsec2 = 0.0;    // the zenith sky, mag/arcsec^2
+  double temperatureC = 0.0;  // the meter's temperature, Celsius
+  int64_t line = 0;           // the line of the file it came from (not stored)
 };
 
 // A period as stored: the part of a Rate row shared by its showers.
@@ -115,6 +127,19 @@ class ObservationStore {
   int64_t AddSession(VmdbSession session, std::vector<VmdbRate> rates,
                      std::vector<VmdbMagnitude> magnitudes = {});
 
+  // Adds sky-quality meter readings (of sessions the database holds) in one
+  // transaction. A reading whose session and instant are stored already is
+  // left as it is: with the same values it counts as alreadyStored, with
+  // others it is refused into *refused (its line) and the stored one kept.
+  // On any database fault the transaction is rolled back and StoreError is
+  // thrown.
+  ImportCounts AddSkyReadings(const std::vector<StoredSkyReading>& readings,
+                              std::vector<VmdbRefusal>* refused);
+
+  // The sky-quality meter readings of those sessions (all when empty), by
+  // session and instant; none from a database older than schema version 3.
+  std::vector<StoredSkyReading> SkyReadings(const std::vector<int64_t>& sessionIds);
+
   // The sessions, ordered by id; all when sessionIds is empty.
   std::vector<VmdbSession> Sessions(const std::vector<int64_t>& sessionIds);
   // Rate rows ordered by Rate ID, of those sessions (all when empty), of one
@@ -136,10 +161,28 @@ class ObservationStore {
   void Fail(const std::string& what, int code) const;
   void Exec(const char* sql);
   void Migrate();
-  // The rows of file, added inside the caller's transaction.
+  // sqlite3_open_v2 of name with flags into db_; StoreError when it fails.
+  void OpenOrFail(const std::string& name, int flags);
+  // Opens path_ for mode: immutable when it is read and cannot be written
+  // (or when SQLite cannot make the -shm file a reader needs).
+  void Connect(Mode mode, bool writable);
+  // Checks that the open file is a sound Skyvane database of a schema this
+  // program knows (or an empty one); true when it has its migrations table.
+  bool InspectFile();
+  // The journal, foreign keys, cache and migrations of a store that writes.
+  void PrepareToWrite(bool exists);
+  // The rows of file, added inside the caller's transaction, by kind.
   void ImportRows(const VmdbFile& file, std::vector<VmdbRefusal>* refused,
                   std::vector<VmdbRefusal>* warnings, ImportCounts* counts,
                   const std::function<void(int64_t)>& afterRow);
+  struct RowImport;
+  void ImportSessionRows(RowImport& in);
+  void ImportRateRows(RowImport& in);
+  void ImportMagnitudeRows(RowImport& in);
+  struct StoredRates;
+  // The stored Rate IDs in the range of file's and the stored periods of its
+  // sessions.
+  void LoadStoredRates(const VmdbFile& file, StoredRates* stored);
 
   std::string path_;
   bool fresh_ = false;  // created by this store: in rollback-journal mode until it closes

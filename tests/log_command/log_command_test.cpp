@@ -5,6 +5,7 @@
 // every command line of the README's section.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -15,9 +16,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -346,7 +350,7 @@ TEST(LogCommand, BadDatabasesGetAMessageAndAreLeftAsTheyWere) {
     const char* message;
   } kCases[] = {
       {"not a database", "text", "is not an SQLite database"},
-      {"newer schema", "newer", "has schema version 9, newer than this program's 2"},
+      {"newer schema", "newer", "has schema version 9, newer than this program's 3"},
       {"another program's database", "foreign", "SQLite database of another program"},
       {"damaged", "damaged", "is damaged"},
       {"locked by another connection", "locked", "is locked by another program"},
@@ -399,9 +403,9 @@ TEST(LogCommand, BadDatabasesGetAMessageAndAreLeftAsTheyWere) {
   }
 }
 
-// A database written by the first schema (two indexes of the counts) is
-// read as it is, without a write, and the next import brings it to the
-// current schema with the same counts.
+// A database written by the first schema (two indexes of the counts, no
+// table of meter readings) is read as it is, without a write, and the next
+// import brings it to the current schema with the same counts.
 TEST(LogCommand, FirstSchemaIsReadAsItIsAndUpgradedByAnImport) {
   QTemporaryDir dir;
   const QString db = dir.filePath(QStringLiteral("v1.sqlite"));
@@ -411,6 +415,7 @@ TEST(LogCommand, FirstSchemaIsReadAsItIsAndUpgradedByAnImport) {
   Sql(db, QStringLiteral("DROP INDEX counts_by_shower_period; "
                          "CREATE INDEX counts_by_shower ON counts(shower); "
                          "CREATE INDEX counts_by_period ON counts(period_id); "
+                         "DROP TABLE sky_readings; "
                          "DELETE FROM schema_migrations WHERE version > 1;"));
   const QByteArray before = Bytes(db);
   const QStringList zhrArgs = {
@@ -424,10 +429,11 @@ TEST(LogCommand, FirstSchemaIsReadAsItIsAndUpgradedByAnImport) {
 
   ASSERT_EQ(Log({QStringLiteral("import"), QStringLiteral("--db"), db, files[2]}).status, 0);
   EXPECT_EQ(Sql(db, QStringLiteral("SELECT MAX(version) FROM schema_migrations")),
-            QStringLiteral("2"));
+            QStringLiteral("3"));
   EXPECT_EQ(Sql(db, QStringLiteral("SELECT GROUP_CONCAT(name) FROM sqlite_master WHERE type = "
                                    "'index' AND tbl_name = 'counts'")),
             QStringLiteral("counts_by_shower_period"));
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sky_readings")), QStringLiteral("0"));
   EXPECT_EQ(Log(zhrArgs).out, zhr.out);
 }
 
@@ -1009,6 +1015,192 @@ TEST(ReportCommand, ShowsTheObservedPeriodsOfItsNight) {
 
 // Every "skyvane log" line of the README's section runs, in order, in a
 // folder where the README's generator line has made the sample.
+// The made-up meter file of tools/make_sqm_sample.py in dir (extra: its
+// options); returns its path.
+QString MakeMeterSample(const QString& dir, const QStringList& extra = {}) {
+  const Result r =
+      RunProgram(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(SKYVANE_SOURCE_DIR "/tools/make_sqm_sample.py"),
+                             QStringLiteral("--out-dir"), dir} +
+                     extra);
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  return r.out.trimmed();
+}
+
+// A meter file's readings as (UT, mag/arcsec^2), read here field by field.
+std::vector<std::pair<QDateTime, double>> MeterReadings(const QString& path) {
+  std::vector<std::pair<QDateTime, double>> out;
+  for (const QByteArray& line : Bytes(path).split('\n')) {
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QList<QByteArray> fields = line.split(';');
+    QDateTime ut = QDateTime::fromString(QString::fromLatin1(fields[0].left(19)), Qt::ISODate);
+    ut.setTimeZone(QTimeZone::utc());
+    out.emplace_back(ut, fields[5].toDouble());
+  }
+  return out;
+}
+
+// The median of the readings from start to end (ISO UT texts, both
+// included); NaN when none.
+double MedianBetween(const std::vector<std::pair<QDateTime, double>>& readings,
+                     const QString& start, const QString& end) {
+  QDateTime from = QDateTime::fromString(start.left(19), Qt::ISODate);
+  QDateTime to = QDateTime::fromString(end.left(19), Qt::ISODate);
+  from.setTimeZone(QTimeZone::utc());
+  to.setTimeZone(QTimeZone::utc());
+  std::vector<double> within;
+  for (const auto& [ut, value] : readings) {
+    if (ut >= from && ut <= to) within.push_back(value);
+  }
+  if (within.empty()) return std::nan("");
+  std::sort(within.begin(), within.end());
+  const std::size_t n = within.size();
+  return n % 2 == 1 ? within[n / 2] : 0.5 * (within[n / 2 - 1] + within[n / 2]);
+}
+
+// The limit a zenith reading implies, written out from the published
+// relations: the look point 50 degrees high is brighter than the zenith by
+// Krisciunas & Schaefer 1991 eq. 2 (X = (1 - 0.96 sin^2 Z)^-1/2, k = 0.2),
+// and lm = 7.93 - 5 log10(10^(4.316 - V/5) + 1) (Schaefer 1990).
+double LimitOfZenithReading(double zenith) {
+  const double s = std::sin(40.0 * std::numbers::pi / 180.0);
+  const double x = 1.0 / std::sqrt(1.0 - 0.96 * s * s);
+  const double look = zenith + 0.2 * (x - 1.0) - 2.5 * std::log10(x);
+  return 7.93 - 5.0 * std::log10(std::pow(10.0, 4.316 - look / 5.0) + 1.0);
+}
+
+// A meter's file imported with (or after) the sessions attaches its readings
+// to the session at its site and night; log zhr --periods shows each
+// period's median reading and the limit it implies beside the observer's;
+// the same file again adds nothing.
+TEST(LogCommand, MeterReadingsAttachToTheirSessionAndShowInThePeriods) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString meter = MakeMeterSample(dir.path());
+  const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+  const Result in =
+      Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db, meter} + files);
+  ASSERT_EQ(in.status, 0) << in.err.toStdString();
+  EXPECT_EQ(in.err, QString());
+  const std::vector<std::pair<QDateTime, double>> readings = MeterReadings(meter);
+  ASSERT_EQ(readings.size(), 97u);
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*), MIN(session_id), MAX(session_id) FROM "
+                                   "sky_readings")),
+            QStringLiteral("97|1|1"));
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT MAX(version) FROM schema_migrations")),
+            QStringLiteral("3"));
+
+  const QStringList zhrArgs = {
+      QStringLiteral("zhr"),      QStringLiteral("--db"), db,
+      QStringLiteral("--shower"), QStringLiteral("PER"),  QStringLiteral("--periods")};
+  const Result json = Log(zhrArgs + QStringList{QStringLiteral("--json")});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8())
+                              .object()
+                              .value(QStringLiteral("periods"))
+                              .toArray();
+  ASSERT_EQ(rows.size(), 12);
+  int withReading = 0;
+  for (const QJsonValue& v : rows) {
+    const QJsonObject o = v.toObject();
+    SCOPED_TRACE(o.value(QStringLiteral("start")).toString().toStdString());
+    if (o.value(QStringLiteral("sessionId")).toInt() != 1) {
+      EXPECT_TRUE(o.value(QStringLiteral("sqm")).isNull());
+      EXPECT_TRUE(o.value(QStringLiteral("sqmLm")).isNull());
+      continue;
+    }
+    ++withReading;
+    const double median = MedianBetween(readings, o.value(QStringLiteral("start")).toString(),
+                                        o.value(QStringLiteral("end")).toString());
+    EXPECT_NEAR(o.value(QStringLiteral("sqm")).toDouble(), median, 1e-9);
+    EXPECT_NEAR(o.value(QStringLiteral("sqmLm")).toDouble(), LimitOfZenithReading(median), 1e-9);
+  }
+  EXPECT_EQ(withReading, 6);
+
+  // The table: two more columns, the session's periods filled, the others "-".
+  const Result table = Log(zhrArgs);
+  ASSERT_EQ(table.status, 0) << table.err.toStdString();
+  const QStringList lines = table.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 14);
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("    ZHR     SQM  lm(SQM)")))
+      << lines[1].toStdString();
+  const QJsonObject first = rows[0].toObject();
+  const double sqm = first.value(QStringLiteral("sqm")).toDouble();
+  EXPECT_TRUE(
+      lines[2].contains(QStringLiteral("%1 %2")
+                            .arg(sqm, 7, 'f', 2)
+                            .arg(first.value(QStringLiteral("sqmLm")).toDouble(), 8, 'f', 2)))
+      << lines[2].toStdString();
+  EXPECT_TRUE(lines.last().contains(QStringLiteral("       -        -")))
+      << lines.last().toStdString();
+
+  const Result again = Log({QStringLiteral("import"), QStringLiteral("--db"), db, meter});
+  EXPECT_EQ(again.status, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.contains(QStringLiteral("97 rows were already stored")))
+      << again.out.toStdString();
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sky_readings")), QStringLiteral("97"));
+}
+
+// Without readings in the log, log zhr --periods writes what it always did.
+TEST(LogCommand, PeriodsWithoutMeterReadingsKeepTheirColumns) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+  ASSERT_EQ(Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files).status,
+            0);
+  const QStringList zhrArgs = {
+      QStringLiteral("zhr"),      QStringLiteral("--db"), db,
+      QStringLiteral("--shower"), QStringLiteral("PER"),  QStringLiteral("--periods")};
+  const Result table = Log(zhrArgs);
+  EXPECT_TRUE(table.out.split(QLatin1Char('\n'))[1].endsWith(QStringLiteral("n     ZHR")));
+  const Result json = Log(zhrArgs + QStringList{QStringLiteral("--json")});
+  EXPECT_FALSE(json.out.contains(QStringLiteral("sqm")));
+}
+
+// A meter's file of another site or night, or a damaged one, is refused in
+// one line and stores nothing; the files beside it go in.
+TEST(LogCommand, MeterFileOfNoSessionIsRefusedWhole) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString meter = MakeMeterSample(dir.path());
+  const QByteArray text = Bytes(meter);
+  QByteArray otherNight = text;
+  otherNight.replace("2026-08-1", "2026-09-1");
+  QByteArray damaged = text;
+  damaged.replace(";21.29\n", ";21,29\n");
+  // 13 km north of session 1.
+  const QString far = MakeMeterSample(dir.path() + QStringLiteral("/far"),
+                                      {QStringLiteral("--lat"), QStringLiteral("52.5")});
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString message;
+  } kCases[] = {
+      {"another site", Bytes(far),
+       QStringLiteral("no session in the database lies within 10 km of the meter's position "
+                      "52.5000, 13.0660 with a night holding its readings (2026-08-12 19:00:00 "
+                      "to 2026-08-13 03:00:00 UT); nothing was stored")},
+      {"another night", otherNight,
+       QStringLiteral("no session in the database lies within 10 km of the meter's position "
+                      "52.3830, 13.0660 with a night holding its readings (2026-09-12 19:00:00 "
+                      "to 2026-09-13 03:00:00 UT); nothing was stored")},
+      {"a damaged reading", damaged,
+       QStringLiteral("line 40: the reading \"21,29\" is not a number above 0 and up to 30")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString db = dir.filePath(QStringLiteral("%1.sqlite").arg(QLatin1String(c.name)));
+    const QString path = dir.filePath(QStringLiteral("meter.dat"));
+    Write(path, c.bytes);
+    const Result r =
+        Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db, path} + files);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, path + QStringLiteral(": ") + c.message + QStringLiteral("\n"));
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sky_readings")), QStringLiteral("0"));
+    EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sessions")), QStringLiteral("4"));
+  }
+}
+
 TEST(LogCommand, EveryReadmeCommandLineRuns) {
   QFile readme(QStringLiteral(SKYVANE_SOURCE_DIR "/README.md"));
   ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
@@ -1019,7 +1211,8 @@ TEST(LogCommand, EveryReadmeCommandLineRuns) {
     const QString line = raw.trimmed();
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (line.startsWith(QStringLiteral("python3 tools/make_vmdb_sample.py")) ||
-        line.startsWith(QStringLiteral("python3 tools/make_profile_sample.py"))) {
+        line.startsWith(QStringLiteral("python3 tools/make_profile_sample.py")) ||
+        line.startsWith(QStringLiteral("python3 tools/make_sqm_sample.py"))) {
       words[1] = QStringLiteral(SKYVANE_SOURCE_DIR "/") + words[1];
       const Result r = RunProgram(QStringLiteral("/usr/bin/python3"), words.mid(1), dir.path());
       ASSERT_EQ(r.status, 0) << line.toStdString() << "\n" << r.err.toStdString();
