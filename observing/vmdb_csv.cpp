@@ -355,25 +355,36 @@ const char* VmdbKindName(VmdbKind kind) {
   return "?";
 }
 
-VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
-  if (std::size_t bad = 0; !IsUtf8(text, &bad)) {
-    const auto line =
-        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-    constexpr char kHex[] = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(text[bad]);
-    throw VmdbFileError(
-        line, std::string("the file is not UTF-8 text (byte 0x") + kHex[byte >> 4] +
-                  kHex[byte & 15] +
-                  "; Latin-1 or another code page?): save it as UTF-8 and import it again");
-  }
-  RecordReader reader(text);
+namespace {
+
+// Throws VmdbFileError naming the line of the first byte that is not UTF-8.
+void RequireUtf8(std::string_view text) {
+  std::size_t bad = 0;
+  if (IsUtf8(text, &bad)) return;
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+  constexpr char kHex[] = "0123456789ABCDEF";
+  const auto byte = static_cast<unsigned char>(text[bad]);
+  throw VmdbFileError(line, std::string("the file is not UTF-8 text (byte 0x") + kHex[byte >> 4] +
+                                kHex[byte & 15] +
+                                "; Latin-1 or another code page?): save it as UTF-8 and import "
+                                "it again");
+}
+
+// The file's kind and where its columns are, from the header row (the first
+// that is not blank).
+struct Layout {
+  VmdbKind kind = VmdbKind::kSession;
+  Columns columns;
+  const char* const* names = nullptr;
+};
+
+Layout ReadLayout(RecordReader& reader) {
   Record header;
   do {
     if (!reader.Next(&header)) throw VmdbFileError(1, "the file is empty (no header row)");
   } while (header.fields.size() == 1 && Trim(header.fields[0]).empty() &&
            !header.unterminatedQuote);
-
-  VmdbFile file;
   bool hasRate = false, hasMagnitude = false, hasSession = false;
   for (const std::string_view f : header.fields) {
     const std::string name = Lower(Trim(f));
@@ -386,24 +397,109 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
                         "the header names none or several of the columns 'Session ID', 'Rate ID' "
                         "and 'Magnitude ID': not a VMDB Session, Rate or Magnitude file");
   }
-  Columns columns;
-  const char* const* names = nullptr;
+  Layout layout;
   if (hasSession) {
-    file.kind = VmdbKind::kSession;
-    columns = MapColumns(header, kSessionColumns, {0, 5, 6});
-    names = kSessionColumns;
+    layout.kind = VmdbKind::kSession;
+    layout.columns = MapColumns(header, kSessionColumns, {0, 5, 6});
+    layout.names = kSessionColumns;
   } else if (hasRate) {
-    file.kind = VmdbKind::kRate;
-    columns = MapColumns(header, kRateColumns, {0, 2, 3, 4, 7, 8, 9, 10, 12});
-    names = kRateColumns;
+    layout.kind = VmdbKind::kRate;
+    layout.columns = MapColumns(header, kRateColumns, {0, 2, 3, 4, 7, 8, 9, 10, 12});
+    layout.names = kRateColumns;
   } else {
-    file.kind = VmdbKind::kMagnitude;
+    layout.kind = VmdbKind::kMagnitude;
     std::vector<std::size_t> required = {0, 2, 3, 4, 5};
     for (std::size_t k = 6; k < 20; ++k) required.push_back(k);
-    columns = MapColumns(header, kMagnitudeColumns, required);
-    names = kMagnitudeColumns;
-    file.hasLmColumn = columns.at[20] >= 0;
+    layout.columns = MapColumns(header, kMagnitudeColumns, required);
+    layout.names = kMagnitudeColumns;
   }
+  return layout;
+}
+
+VmdbSession ReadSession(const Row& row, int64_t line) {
+  VmdbSession s;
+  s.line = line;
+  s.id = row.Id(0);
+  s.observerId = row.Text(1);
+  s.observerName = row.Text(2);
+  s.submitterId = row.Text(3);
+  s.submittedBy = row.Text(4);
+  s.latitudeDeg = row.Number(5, -90.0, 90.0, "a latitude from -90 to 90");
+  s.longitudeDeg = row.Number(6, -180.0, 180.0, "a longitude from -180 to 180");
+  s.elevationM = row.OptionalNumber(7, kMinElevationM, kMaxElevationM, "an elevation in metres");
+  s.city = row.Text(8);
+  s.country = row.Text(9);
+  return s;
+}
+
+VmdbRate ReadRate(const Row& row, int64_t line, ShowerCodes& showerCodes) {
+  VmdbRate r;
+  r.line = line;
+  r.id = row.Id(0);
+  r.userId = row.Text(1);
+  r.sessionId = row.Id(2);
+  r.startUt = row.Time(3);
+  r.endUt = row.Time(4);
+  r.raDeg = row.OptionalNumber(5, 0.0, 360.0, "a right ascension from 0 to 360");
+  r.decDeg = row.OptionalNumber(6, -90.0, 90.0, "a declination from -90 to 90");
+  if (r.raDeg.has_value() != r.decDeg.has_value()) {
+    throw RowFault{"Ra and Decl must be given both or neither"};
+  }
+  r.teffHours = row.Number(7, 0.0, 24.0, "an effective time in hours above 0");
+  if (!(r.teffHours > 0.0)) row.Fault(7, "an effective time in hours above 0");
+  r.f = row.Number(8, 1.0, kMaxObstructionFactor, "a correction factor F of at least 1");
+  r.lm = row.Number(9, kMinLimitingMagnitude, kMaxLimitingMagnitude,
+                    "a limiting magnitude from 0 to 8");
+  r.shower = showerCodes.Canonical(row.Text(10));
+  r.method = row.Text(11);
+  const std::optional<int64_t> n = ParseInteger(row.Text(12));
+  if (!n || *n < 0 || static_cast<double>(*n) > kMaxCount) {
+    row.Fault(12, "a whole number of meteors (0 or more)");
+  }
+  r.number = *n;
+  CheckPeriod(r.startUt, r.endUt);
+  if (CheckTeff(r.teffHours, r.startUt, r.endUt) == PeriodFault::kTeffLongerThanPeriod) {
+    throw RowFault{"Teff " + FormatVmdbNumber(r.teffHours) + " h is longer than the period from " +
+                   FormatUtSeconds(r.startUt) + " to " + FormatUtSeconds(r.endUt)};
+  }
+  return r;
+}
+
+VmdbMagnitude ReadMagnitude(const Row& row, int64_t line, ShowerCodes& showerCodes, bool withLm) {
+  VmdbMagnitude m;
+  m.line = line;
+  m.id = row.Id(0);
+  m.userId = row.Text(1);
+  m.sessionId = row.Id(2);
+  m.shower = showerCodes.Canonical(row.Text(3));
+  m.startUt = row.Time(4);
+  m.endUt = row.Time(5);
+  int64_t total = 0;
+  for (std::size_t k = 0; k < 14; ++k) {
+    const double v = row.Number(6 + k, 0.0, kMaxCount, "a count of 0 or more in halves");
+    const double twice = v * 2.0;
+    if (twice != std::floor(twice)) row.Fault(6 + k, "a count of 0 or more in halves");
+    m.halfCounts[k] = static_cast<int64_t>(twice);
+    total += m.halfCounts[k];
+  }
+  if (total % 2 != 0) {
+    throw RowFault{"the magnitude counts total " + std::to_string(total / 2) +
+                   ".5, not a whole number of meteors"};
+  }
+  if (withLm) m.lm = row.OptionalNumber(20, 0.0, 8.0, "a limiting magnitude from 0 to 8");
+  CheckPeriod(m.startUt, m.endUt);
+  return m;
+}
+
+}  // namespace
+
+VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
+  RequireUtf8(text);
+  RecordReader reader(text);
+  const Layout layout = ReadLayout(reader);
+  VmdbFile file;
+  file.kind = layout.kind;
+  if (file.kind == VmdbKind::kMagnitude) file.hasLmColumn = layout.columns.at[20] >= 0;
 
   // One row a line at most: the rows' vector never grows by copying.
   const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -420,84 +516,21 @@ VmdbFile ReadVmdbCsv(std::string_view text, const ShowerCodeLookup& lookup) {
       continue;
     try {
       if (record.unterminatedQuote) throw RowFault{"a quoted field is not closed"};
-      if (record.fields.size() != columns.width) {
+      if (record.fields.size() != layout.columns.width) {
         throw RowFault{std::to_string(record.fields.size()) + " fields where the header has " +
-                       std::to_string(columns.width)};
+                       std::to_string(layout.columns.width)};
       }
-      const Row row(record, columns, names);
+      const Row row(record, layout.columns, layout.names);
       if (file.kind == VmdbKind::kSession) {
-        VmdbSession s;
-        s.line = record.line;
-        s.id = row.Id(0);
-        s.observerId = row.Text(1);
-        s.observerName = row.Text(2);
-        s.submitterId = row.Text(3);
-        s.submittedBy = row.Text(4);
-        s.latitudeDeg = row.Number(5, -90.0, 90.0, "a latitude from -90 to 90");
-        s.longitudeDeg = row.Number(6, -180.0, 180.0, "a longitude from -180 to 180");
-        s.elevationM =
-            row.OptionalNumber(7, kMinElevationM, kMaxElevationM, "an elevation in metres");
-        s.city = row.Text(8);
-        s.country = row.Text(9);
+        VmdbSession s = ReadSession(row, record.line);
         CheckUnique(seen, s, "Session ID");
         file.sessions.push_back(std::move(s));
       } else if (file.kind == VmdbKind::kRate) {
-        VmdbRate r;
-        r.line = record.line;
-        r.id = row.Id(0);
-        r.userId = row.Text(1);
-        r.sessionId = row.Id(2);
-        r.startUt = row.Time(3);
-        r.endUt = row.Time(4);
-        r.raDeg = row.OptionalNumber(5, 0.0, 360.0, "a right ascension from 0 to 360");
-        r.decDeg = row.OptionalNumber(6, -90.0, 90.0, "a declination from -90 to 90");
-        if (r.raDeg.has_value() != r.decDeg.has_value()) {
-          throw RowFault{"Ra and Decl must be given both or neither"};
-        }
-        r.teffHours = row.Number(7, 0.0, 24.0, "an effective time in hours above 0");
-        if (!(r.teffHours > 0.0)) row.Fault(7, "an effective time in hours above 0");
-        r.f = row.Number(8, 1.0, kMaxObstructionFactor, "a correction factor F of at least 1");
-        r.lm = row.Number(9, kMinLimitingMagnitude, kMaxLimitingMagnitude,
-                          "a limiting magnitude from 0 to 8");
-        r.shower = showerCodes.Canonical(row.Text(10));
-        r.method = row.Text(11);
-        const std::optional<int64_t> n = ParseInteger(row.Text(12));
-        if (!n || *n < 0 || static_cast<double>(*n) > kMaxCount) {
-          row.Fault(12, "a whole number of meteors (0 or more)");
-        }
-        r.number = *n;
-        CheckPeriod(r.startUt, r.endUt);
-        if (CheckTeff(r.teffHours, r.startUt, r.endUt) == PeriodFault::kTeffLongerThanPeriod) {
-          throw RowFault{"Teff " + FormatVmdbNumber(r.teffHours) +
-                         " h is longer than the period from " + FormatUtSeconds(r.startUt) +
-                         " to " + FormatUtSeconds(r.endUt)};
-        }
+        VmdbRate r = ReadRate(row, record.line, showerCodes);
         CheckUnique(seen, r, "Rate ID");
         file.rates.push_back(std::move(r));
       } else {
-        VmdbMagnitude m;
-        m.line = record.line;
-        m.id = row.Id(0);
-        m.userId = row.Text(1);
-        m.sessionId = row.Id(2);
-        m.shower = showerCodes.Canonical(row.Text(3));
-        m.startUt = row.Time(4);
-        m.endUt = row.Time(5);
-        int64_t total = 0;
-        for (std::size_t k = 0; k < 14; ++k) {
-          const double v = row.Number(6 + k, 0.0, kMaxCount, "a count of 0 or more in halves");
-          const double twice = v * 2.0;
-          if (twice != std::floor(twice)) row.Fault(6 + k, "a count of 0 or more in halves");
-          m.halfCounts[k] = static_cast<int64_t>(twice);
-          total += m.halfCounts[k];
-        }
-        if (total % 2 != 0) {
-          throw RowFault{"the magnitude counts total " + std::to_string(total / 2) +
-                         ".5, not a whole number of meteors"};
-        }
-        if (file.hasLmColumn)
-          m.lm = row.OptionalNumber(20, 0.0, 8.0, "a limiting magnitude from 0 to 8");
-        CheckPeriod(m.startUt, m.endUt);
+        VmdbMagnitude m = ReadMagnitude(row, record.line, showerCodes, file.hasLmColumn);
         CheckUnique(seen, m, "Magnitude ID");
         file.magnitudes.push_back(std::move(m));
       }
