@@ -143,18 +143,85 @@ inline float MoonFactorAt(const InstantSky& sky, float s) {
 inline void DimByMoonAndTwilight(float* rate, const float* moonSine, const float* sunSine, size_t n,
                                  const InstantSky& sky, const TwilightTable& twilight,
                                  float moonUpSine) {
+  // The tables' numbers in locals: a store through rate (a float) could
+  // otherwise change any float member of sky or twilight as far as the
+  // compiler knows, and each would be read again after every store.
+  // The arithmetic is that of MoonFactorAt, MoonBrighteningAt, TwilightAt
+  // and CombinedFactor.
   const float twilightFrom = twilight.sunFrom;
+  const float moonScale = sky.moonTableScale, moonLast = sky.moonTableLastIndex;
+  const float* moonFactor = sky.moonFactor.data();
+  const float* moonBrightening = sky.moonBrightening.data();
+  const float sunScale = twilight.scale, sunLast = twilight.lastIndex;
+  const float* sunFactor = twilight.factor.data();
+  const float* sunBrightening = twilight.brightening.data();
+  const float rootScale = twilight.rootScale, rootLast = twilight.rootLastIndex;
+  const float* byRoot = twilight.factorByRoot.data();
+  const auto lerp = [](const float* nodes, float x) {
+    const auto i = static_cast<int32_t>(x);
+    const float frac = x - static_cast<float>(i);
+    const float* node = nodes + i;
+    return node[0] + (node[1] - node[0]) * frac;
+  };
+  const auto moonIndex = [&](float s) {
+    const float fromZenith = 1.0f - s;
+    const float x = std::sqrt((fromZenith > 0.0f ? fromZenith : 0.0f) * moonScale);
+    return x > moonLast ? moonLast : x;
+  };
+  const auto sunIndex = [&](float s) {
+    const float x = (s - twilightFrom) * sunScale;
+    return x < 0.0f ? 0.0f : (x > sunLast ? sunLast : x);
+  };
   for (size_t c = 0; c < n; ++c) {
     if (!(rate[c] > 0.0f)) continue;
     const bool moonLit = moonSine[c] >= moonUpSine;
     if (sunSine[c] <= twilightFrom) {
-      if (moonLit) rate[c] *= MoonFactorAt(sky, moonSine[c]);
+      if (moonLit) rate[c] *= lerp(moonFactor, moonIndex(moonSine[c]));
     } else if (!moonLit) {
-      rate[c] *= TwilightAt(twilight, twilight.factor, sunSine[c]);
+      rate[c] *= lerp(sunFactor, sunIndex(sunSine[c]));
     } else {
-      rate[c] *= CombinedFactor(twilight, MoonBrighteningAt(sky, moonSine[c]),
-                                TwilightAt(twilight, twilight.brightening, sunSine[c]));
+      const float moonLight = lerp(moonBrightening, moonIndex(moonSine[c]));
+      const float twilightLight = lerp(sunBrightening, sunIndex(sunSine[c]));
+      float x = (std::sqrt(1.0f + moonLight + twilightLight) - 1.0f) * rootScale;
+      x = x < 0.0f ? 0.0f : (x > rootLast ? rootLast : x);
+      rate[c] *= lerp(byRoot, x);
     }
+  }
+}
+
+// DimByMoonAndTwilight where twilight surely does not reach (every sunSine
+// at most twilight.sunFrom): the Moon's factor alone, the same results.
+inline void DimByMoon(float* rate, const float* moonSine, size_t n, const InstantSky& sky,
+                      float moonUpSine) {
+  const float moonScale = sky.moonTableScale, moonLast = sky.moonTableLastIndex;
+  const float* moonFactor = sky.moonFactor.data();
+  for (size_t c = 0; c < n; ++c) {
+    if (!(rate[c] > 0.0f) || !(moonSine[c] >= moonUpSine)) continue;
+    const float fromZenith = 1.0f - moonSine[c];
+    float x = std::sqrt((fromZenith > 0.0f ? fromZenith : 0.0f) * moonScale);
+    x = x > moonLast ? moonLast : x;
+    const auto i = static_cast<int32_t>(x);
+    const float frac = x - static_cast<float>(i);
+    const float* node = moonFactor + i;
+    rate[c] *= node[0] + (node[1] - node[0]) * frac;
+  }
+}
+
+// DimByMoonAndTwilight where the Moon is surely down (every moonSine below
+// moonUpSine): twilight's factor alone, the same results.
+inline void DimByTwilight(float* rate, const float* sunSine, size_t n,
+                          const TwilightTable& twilight) {
+  const float twilightFrom = twilight.sunFrom;
+  const float sunScale = twilight.scale, sunLast = twilight.lastIndex;
+  const float* sunFactor = twilight.factor.data();
+  for (size_t c = 0; c < n; ++c) {
+    if (!(rate[c] > 0.0f) || !(sunSine[c] > twilightFrom)) continue;
+    float x = (sunSine[c] - twilightFrom) * sunScale;
+    x = x < 0.0f ? 0.0f : (x > sunLast ? sunLast : x);
+    const auto i = static_cast<int32_t>(x);
+    const float frac = x - static_cast<float>(i);
+    const float* node = sunFactor + i;
+    rate[c] *= node[0] + (node[1] - node[0]) * frac;
   }
 }
 
