@@ -174,6 +174,10 @@ CC BY 4.0.
         <source>Excluded: %1</source>
         <translation>Ausgeschlossen: %1</translation>
     </message>
+    <message>
+        <source>     SQM  lm(SQM)</source>
+        <translation>     SQM  lm(SQM)</translation>
+    </message>
 </context>
 <context>
     <name>MapLegend</name>
