@@ -190,7 +190,10 @@ HeaderLook LookAtHeader(const std::string& path) {
 
 }  // namespace
 
-std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
+namespace {
+
+// A path that is a regular file, else AtlasError naming what it is.
+void RequireRegularFile(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     throw AtlasError("cannot read " + path + ": " + std::strerror(errno));
@@ -199,15 +202,218 @@ std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
   if (!S_ISREG(st.st_mode)) {
     throw AtlasError(path + " is not a regular file (a pipe or a device), not a GeoTIFF file");
   }
+}
 
-  const HeaderLook look = LookAtHeader(path);
-  if (look.width > kMaxAtlasWidth || look.height > kMaxAtlasHeight) {
-    throw AtlasError(
-        path + " declares " + std::to_string(look.width) + " x " + std::to_string(look.height) +
-        " pixels, more than any atlas of the Earth (at most " + std::to_string(kMaxAtlasWidth) +
-        " x " + std::to_string(kMaxAtlasHeight) + ")");
+[[noreturn]] void TooLarge(const std::string& path, uint64_t width, uint64_t height) {
+  throw AtlasError(path + " declares " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels, more than any atlas of the Earth (at most " +
+                   std::to_string(kMaxAtlasWidth) + " x " + std::to_string(kMaxAtlasHeight) + ")");
+}
+
+// The image's size and samples, checked to be one brightness a pixel.
+struct Raster {
+  uint32_t width = 0, height = 0;
+  uint16_t bits = 0, format = SAMPLEFORMAT_UINT;
+};
+
+Raster ReadRaster(TIFF* tif, const std::string& path) {
+  Raster r;
+  uint16_t samples = 1, planar = PLANARCONFIG_CONTIG;
+  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &r.width);
+  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &r.height);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &r.bits);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &r.format);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  if (r.width == 0 || r.height == 0) throw AtlasError(path + " holds an empty image");
+  if (r.width > kMaxAtlasWidth || r.height > kMaxAtlasHeight) TooLarge(path, r.width, r.height);
+  if (samples != 1) {
+    throw AtlasError(path + " has " + std::to_string(samples) +
+                     " samples a pixel (a picture?), not one brightness");
+  }
+  const bool numeric = (r.format == SAMPLEFORMAT_IEEEFP && (r.bits == 32 || r.bits == 64)) ||
+                       ((r.format == SAMPLEFORMAT_INT || r.format == SAMPLEFORMAT_UINT) &&
+                        (r.bits == 8 || r.bits == 16 || r.bits == 32));
+  if (!numeric) {
+    throw AtlasError(path + " holds samples of " + std::to_string(r.bits) +
+                     " bits that are no brightness (8 to 32-bit integers or floats)");
+  }
+  return r;
+}
+
+// The georeference: the outer edges of the first pixel and the pixel scale,
+// degrees.
+struct Georeference {
+  double west = 0.0, north = 0.0, sx = 0.0, sy = 0.0;
+};
+
+Georeference ReadGeoreference(TIFF* tif, const std::string& path) {
+  // A tie point and a pixel scale, in degrees.
+  uint16_t count = 0;
+  double* scale = nullptr;
+  double* tie = nullptr;
+  uint16_t tieCount = 0;
+  const bool hasScale = TIFFGetField(tif, kModelPixelScaleTag, &count, &scale) && count >= 2;
+  const bool hasTie = TIFFGetField(tif, kModelTiepointTag, &tieCount, &tie) && tieCount >= 6;
+  if (!hasScale || !hasTie || scale == nullptr || tie == nullptr) {
+    throw AtlasError(path + " has no georeference (no GeoTIFF tie point and pixel scale)");
+  }
+  uint16_t keyCount = 0;
+  uint16_t* keys = nullptr;
+  if (!TIFFGetField(tif, kGeoKeyDirectoryTag, &keyCount, &keys)) keyCount = 0;
+  if (ShortGeoKey(keys, keyCount, kGTModelTypeGeoKey) != kModelTypeGeographic) {
+    throw AtlasError(path +
+                     " is not in degrees of longitude and latitude (its georeference is "
+                     "projected or unstated)");
+  }
+  const uint16_t rasterType =
+      ShortGeoKey(keys, keyCount, kGTRasterTypeGeoKey).value_or(kRasterPixelIsArea);
+  Georeference g;
+  g.sx = scale[0];
+  g.sy = scale[1];
+  if (!(std::isfinite(g.sx) && std::isfinite(g.sy) && g.sx > 0.0 && g.sy > 0.0 && g.sx <= 10.0 &&
+        g.sy <= 10.0)) {
+    throw AtlasError(path + " has a pixel scale that is no size in degrees");
+  }
+  g.west = tie[3] - tie[0] * g.sx;
+  g.north = tie[4] + tie[1] * g.sy;
+  if (rasterType == kRasterPixelIsPoint) {
+    g.west -= 0.5 * g.sx;
+    g.north += 0.5 * g.sy;
+  }
+  if (!(std::isfinite(g.west) && std::isfinite(g.north) && g.west >= -540.0 && g.west <= 540.0 &&
+        g.north >= -90.0 && g.north <= 90.0 + g.sy)) {
+    throw AtlasError(path + " has a tie point outside the Earth's longitudes and latitudes");
+  }
+  return g;
+}
+
+// GDAL's no-data value (tag 42113), when the file names one.
+std::optional<double> ReadNoData(TIFF* tif) {
+  constexpr ttag_t kGdalNoData = 42113;
+  const TIFFField* field = TIFFFindField(tif, kGdalNoData, TIFF_ANY);
+  if (field == nullptr || TIFFFieldDataType(field) != TIFF_ASCII) return std::nullopt;
+  std::string text;
+  char* data = nullptr;
+  if (!TIFFFieldPassCount(field)) {
+    if (TIFFGetField(tif, kGdalNoData, &data) && data != nullptr) text = data;
+  } else if (TIFFFieldReadCount(field) == TIFF_VARIABLE2) {
+    uint32_t n = 0;
+    if (TIFFGetField(tif, kGdalNoData, &n, &data) && data != nullptr) text.assign(data, n);
+  } else {
+    uint16_t n = 0;
+    if (TIFFGetField(tif, kGdalNoData, &n, &data) && data != nullptr) text.assign(data, n);
+  }
+  text = text.c_str();  // up to its terminating zero
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str()) return v;
+  return std::nullopt;
+}
+
+// A sample as the grid takes it: cd/m^2 of artificial light, NaN where the
+// file has no data; AtlasError for a value no such map holds.
+class SampleReader {
+ public:
+  SampleReader(const std::string& path, const Raster& raster, AtlasUnits units,
+               std::optional<double> noData)
+      : path_(path), raster_(raster), units_(units), noData_(noData) {}
+
+  double operator()(const unsigned char* p) const {
+    const double v = Sample(p, raster_.format, raster_.bits);
+    if (noData_ && (v == *noData_ || (std::isnan(v) && std::isnan(*noData_)))) {
+      return std::nan("");
+    }
+    if (std::isnan(v)) return v;
+    if (units_ == AtlasUnits::kMilliCandelas) {
+      if (!(v >= 0.0 && v <= 1e7)) {
+        throw AtlasError(path_ + " holds " + std::to_string(v) +
+                         ", no artificial brightness in mcd/m^2 (0 to 10^7); give --units "
+                         "mag for a map in mag/arcsec^2");
+      }
+      return v * 1e-3;
+    }
+    if (!(v >= 5.0 && v <= 40.0)) {
+      throw AtlasError(path_ + " holds " + std::to_string(v) +
+                       ", no sky brightness in mag/arcsec^2 (5 to 40); give --units mcd for a "
+                       "map in mcd/m^2");
+    }
+    return CandelasFromMagArcsec2(v);
   }
 
+ private:
+  const std::string& path_;
+  Raster raster_;
+  AtlasUnits units_;
+  std::optional<double> noData_;
+};
+
+AtlasError Damaged(const std::string& path) {
+  return AtlasError(path + " is truncated or damaged" + Why());
+}
+
+// A tiled file, one band of tiles at a time (tileLength rows of the whole
+// width), into builder.
+void ReadTiles(TIFF* tif, const std::string& path, const Raster& raster, const SampleReader& take,
+               AtlasGridBuilder& builder) {
+  const size_t bytes = raster.bits / 8u;
+  const uint32_t width = raster.width;
+  uint32_t tileWidth = 0, tileLength = 0;
+  TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+  TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength);
+  if (tileWidth == 0 || tileLength == 0 || tileWidth > 65536 || tileLength > 65536 ||
+      static_cast<uint64_t>(TIFFTileSize64(tif)) !=
+          static_cast<uint64_t>(tileWidth) * tileLength * bytes) {
+    throw AtlasError(path + " declares tiles of a size no atlas has");
+  }
+  std::vector<unsigned char> tile(static_cast<size_t>(tileWidth) * tileLength * bytes);
+  std::vector<double> band(static_cast<size_t>(width) * tileLength);
+  std::vector<double> row(width);
+  for (uint32_t y0 = 0; y0 < raster.height; y0 += tileLength) {
+    const uint32_t rows = std::min(tileLength, raster.height - y0);
+    for (uint32_t x0 = 0; x0 < width; x0 += tileWidth) {
+      if (TIFFReadTile(tif, tile.data(), x0, y0, 0, 0) < 0) throw Damaged(path);
+      const uint32_t cols = std::min(tileWidth, width - x0);
+      for (uint32_t r = 0; r < rows; ++r) {
+        for (uint32_t c = 0; c < cols; ++c) {
+          band[static_cast<size_t>(r) * width + x0 + c] =
+              take(tile.data() + (static_cast<size_t>(r) * tileWidth + c) * bytes);
+        }
+      }
+    }
+    for (uint32_t r = 0; r < rows; ++r) {
+      std::copy_n(band.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r) * width), width,
+                  row.begin());
+      builder.AddRow(row);
+    }
+  }
+}
+
+// A file of rows (strips), one row at a time, into builder.
+void ReadRows(TIFF* tif, const std::string& path, const Raster& raster, const SampleReader& take,
+              AtlasGridBuilder& builder) {
+  const size_t bytes = raster.bits / 8u;
+  if (static_cast<uint64_t>(TIFFScanlineSize64(tif)) !=
+      static_cast<uint64_t>(raster.width) * bytes) {
+    throw AtlasError(path + " declares rows of a size no atlas has");
+  }
+  std::vector<unsigned char> line(static_cast<size_t>(raster.width) * bytes);
+  std::vector<double> row(raster.width);
+  for (uint32_t y = 0; y < raster.height; ++y) {
+    if (TIFFReadScanline(tif, line.data(), y, 0) < 0) throw Damaged(path);
+    for (uint32_t x = 0; x < raster.width; ++x) row[x] = take(line.data() + x * bytes);
+    builder.AddRow(row);
+  }
+}
+
+}  // namespace
+
+std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
+  RequireRegularFile(path);
+  const HeaderLook look = LookAtHeader(path);
+  if (look.width > kMaxAtlasWidth || look.height > kMaxAtlasHeight) {
+    TooLarge(path, look.width, look.height);
+  }
   tiffError.clear();
   TIFFSetErrorHandler(KeepError);
   TIFFSetWarningHandler(IgnoreWarning);
@@ -216,158 +422,14 @@ std::string ReduceAtlasGeoTiff(const std::string& path, AtlasUnits units) {
     throw AtlasError(path + (look.tiff ? " is truncated or damaged" : " is not a TIFF file") +
                      Why());
   }
-
-  uint32_t width = 0, height = 0;
-  uint16_t samples = 1, bits = 0, format = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG;
-  TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
-  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
-  if (width == 0 || height == 0) throw AtlasError(path + " holds an empty image");
-  if (width > kMaxAtlasWidth || height > kMaxAtlasHeight) {
-    throw AtlasError(path + " declares " + std::to_string(width) + " x " + std::to_string(height) +
-                     " pixels, more than any atlas of the Earth (at most " +
-                     std::to_string(kMaxAtlasWidth) + " x " + std::to_string(kMaxAtlasHeight) +
-                     ")");
-  }
-  if (samples != 1) {
-    throw AtlasError(path + " has " + std::to_string(samples) +
-                     " samples a pixel (a picture?), not one brightness");
-  }
-  const bool numeric = (format == SAMPLEFORMAT_IEEEFP && (bits == 32 || bits == 64)) ||
-                       ((format == SAMPLEFORMAT_INT || format == SAMPLEFORMAT_UINT) &&
-                        (bits == 8 || bits == 16 || bits == 32));
-  if (!numeric) {
-    throw AtlasError(path + " holds samples of " + std::to_string(bits) +
-                     " bits that are no brightness (8 to 32-bit integers or floats)");
-  }
-
-  // The georeference: a tie point and a pixel scale, in degrees.
-  uint16_t count = 0;
-  double* scale = nullptr;
-  double* tie = nullptr;
-  uint16_t tieCount = 0;
-  const bool hasScale = TIFFGetField(tif.get(), kModelPixelScaleTag, &count, &scale) && count >= 2;
-  const bool hasTie = TIFFGetField(tif.get(), kModelTiepointTag, &tieCount, &tie) && tieCount >= 6;
-  if (!hasScale || !hasTie || scale == nullptr || tie == nullptr) {
-    throw AtlasError(path + " has no georeference (no GeoTIFF tie point and pixel scale)");
-  }
-  uint16_t keyCount = 0;
-  uint16_t* keys = nullptr;
-  if (!TIFFGetField(tif.get(), kGeoKeyDirectoryTag, &keyCount, &keys)) keyCount = 0;
-  if (ShortGeoKey(keys, keyCount, kGTModelTypeGeoKey) != kModelTypeGeographic) {
-    throw AtlasError(path +
-                     " is not in degrees of longitude and latitude (its georeference is "
-                     "projected or unstated)");
-  }
-  const uint16_t rasterType =
-      ShortGeoKey(keys, keyCount, kGTRasterTypeGeoKey).value_or(kRasterPixelIsArea);
-  const double sx = scale[0], sy = scale[1];
-  if (!(std::isfinite(sx) && std::isfinite(sy) && sx > 0.0 && sy > 0.0 && sx <= 10.0 &&
-        sy <= 10.0)) {
-    throw AtlasError(path + " has a pixel scale that is no size in degrees");
-  }
-  double west = tie[3] - tie[0] * sx;
-  double north = tie[4] + tie[1] * sy;
-  if (rasterType == kRasterPixelIsPoint) {
-    west -= 0.5 * sx;
-    north += 0.5 * sy;
-  }
-  if (!(std::isfinite(west) && std::isfinite(north) && west >= -540.0 && west <= 540.0 &&
-        north >= -90.0 && north <= 90.0 + sy)) {
-    throw AtlasError(path + " has a tie point outside the Earth's longitudes and latitudes");
-  }
-  // GDAL's no-data value (tag 42113), when the file names one.
-  std::optional<double> noData;
-  constexpr ttag_t kGdalNoData = 42113;
-  if (const TIFFField* field = TIFFFindField(tif.get(), kGdalNoData, TIFF_ANY);
-      field != nullptr && TIFFFieldDataType(field) == TIFF_ASCII) {
-    std::string text;
-    char* data = nullptr;
-    if (!TIFFFieldPassCount(field)) {
-      if (TIFFGetField(tif.get(), kGdalNoData, &data) && data != nullptr) text = data;
-    } else if (TIFFFieldReadCount(field) == TIFF_VARIABLE2) {
-      uint32_t n = 0;
-      if (TIFFGetField(tif.get(), kGdalNoData, &n, &data) && data != nullptr) text.assign(data, n);
-    } else {
-      uint16_t n = 0;
-      if (TIFFGetField(tif.get(), kGdalNoData, &n, &data) && data != nullptr) text.assign(data, n);
-    }
-    text = text.c_str();  // up to its terminating zero
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str()) noData = v;
-  }
-
-  AtlasGridBuilder builder(width, height, west, north, sx, sy);
-  const size_t bytes = bits / 8u;
-  std::vector<double> row(width);
-  const auto take = [&](double v) {
-    if (noData && (v == *noData || (std::isnan(v) && std::isnan(*noData)))) {
-      return std::nan("");
-    }
-    if (std::isnan(v)) return v;
-    if (units == AtlasUnits::kMilliCandelas) {
-      if (!(v >= 0.0 && v <= 1e7)) {
-        throw AtlasError(path + " holds " + std::to_string(v) +
-                         ", no artificial brightness in mcd/m^2 (0 to 10^7); give --units "
-                         "mag for a map in mag/arcsec^2");
-      }
-      return v * 1e-3;
-    }
-    if (!(v >= 5.0 && v <= 40.0)) {
-      throw AtlasError(path + " holds " + std::to_string(v) +
-                       ", no sky brightness in mag/arcsec^2 (5 to 40); give --units mcd for a "
-                       "map in mcd/m^2");
-    }
-    return CandelasFromMagArcsec2(v);
-  };
-  const auto damaged = [&]() { return AtlasError(path + " is truncated or damaged" + Why()); };
-
+  const Raster raster = ReadRaster(tif.get(), path);
+  const Georeference g = ReadGeoreference(tif.get(), path);
+  const SampleReader take(path, raster, units, ReadNoData(tif.get()));
+  AtlasGridBuilder builder(raster.width, raster.height, g.west, g.north, g.sx, g.sy);
   if (TIFFIsTiled(tif.get())) {
-    uint32_t tileWidth = 0, tileLength = 0;
-    TIFFGetField(tif.get(), TIFFTAG_TILEWIDTH, &tileWidth);
-    TIFFGetField(tif.get(), TIFFTAG_TILELENGTH, &tileLength);
-    if (tileWidth == 0 || tileLength == 0 || tileWidth > 65536 || tileLength > 65536 ||
-        static_cast<uint64_t>(TIFFTileSize64(tif.get())) !=
-            static_cast<uint64_t>(tileWidth) * tileLength * bytes) {
-      throw AtlasError(path + " declares tiles of a size no atlas has");
-    }
-    std::vector<unsigned char> tile(static_cast<size_t>(tileWidth) * tileLength * bytes);
-    // One band of tiles at a time: tileLength rows of the whole width.
-    std::vector<double> band(static_cast<size_t>(width) * tileLength);
-    for (uint32_t y0 = 0; y0 < height; y0 += tileLength) {
-      const uint32_t rows = std::min(tileLength, height - y0);
-      for (uint32_t x0 = 0; x0 < width; x0 += tileWidth) {
-        if (TIFFReadTile(tif.get(), tile.data(), x0, y0, 0, 0) < 0) throw damaged();
-        const uint32_t cols = std::min(tileWidth, width - x0);
-        for (uint32_t r = 0; r < rows; ++r) {
-          for (uint32_t c = 0; c < cols; ++c) {
-            band[static_cast<size_t>(r) * width + x0 + c] = take(Sample(
-                tile.data() + (static_cast<size_t>(r) * tileWidth + c) * bytes, format, bits));
-          }
-        }
-      }
-      for (uint32_t r = 0; r < rows; ++r) {
-        std::copy_n(band.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r) * width),
-                    width, row.begin());
-        builder.AddRow(row);
-      }
-    }
+    ReadTiles(tif.get(), path, raster, take, builder);
   } else {
-    if (static_cast<uint64_t>(TIFFScanlineSize64(tif.get())) !=
-        static_cast<uint64_t>(width) * bytes) {
-      throw AtlasError(path + " declares rows of a size no atlas has");
-    }
-    std::vector<unsigned char> line(static_cast<size_t>(width) * bytes);
-    for (uint32_t y = 0; y < height; ++y) {
-      if (TIFFReadScanline(tif.get(), line.data(), y, 0) < 0) throw damaged();
-      for (uint32_t x = 0; x < width; ++x)
-        row[x] = take(Sample(line.data() + x * bytes, format, bits));
-      builder.AddRow(row);
-    }
+    ReadRows(tif.get(), path, raster, take, builder);
   }
   return builder.Finish();
 }
