@@ -1201,6 +1201,28 @@ TEST(LogCommand, MeterFileOfNoSessionIsRefusedWhole) {
   }
 }
 
+// Readings of the meter beyond its session's night (local mean noon to
+// noon) are left with a warning; the rest go in.
+TEST(LogCommand, MeterReadingsOutsideTheNightAreLeftWithAWarning) {
+  QTemporaryDir dir;
+  const QStringList files = MakeSample(dir.path());
+  const QString meter = MakeMeterSample(dir.path());
+  // Local mean noon at Hochheide (13.0645 E) is 11:07:44 UT: a reading at
+  // 10:55 UT belongs to the night of 12/13 August, one at 11:20 UT does not.
+  Write(meter, Bytes(meter) +
+                   "2026-08-13T10:55:00.000;2026-08-13T12:55:00.000;20.0;0;900.0;8.50\n"
+                   "2026-08-13T11:20:00.000;2026-08-13T13:20:00.000;20.0;0;900.0;8.40\n");
+  const QString db = dir.filePath(QStringLiteral("o.sqlite"));
+  const Result r = Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db} + files +
+                       QStringList{meter});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.err, meter + QStringLiteral(": warning: 1 readings lie in no night of a session at "
+                                          "this site and were not stored\n"));
+  EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*), MAX(mag) FROM sky_readings WHERE ut > "
+                                   "strftime('%s', '2026-08-13 10:00:00')")),
+            QStringLiteral("1|8.5"));
+}
+
 TEST(LogCommand, EveryReadmeCommandLineRuns) {
   QFile readme(QStringLiteral(SKYVANE_SOURCE_DIR "/README.md"));
   ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
