@@ -203,9 +203,7 @@ TEST(PlaceMapLabels, NearestFreePlaceClearOfOtherColours) {
       // A green line (the labels' own) through everything.
       {QPointF(0.0, 150.0), QPointF(528.0, 300.0), 0x00FF00, 1.0},
   };
-  const auto label = [](double x, double y) {
-    return MapLabel{x, y, "X", 0x00FF00, 0x00FF00};
-  };
+  const auto label = [](double x, double y) { return MapLabel{x, y, "X", 0x00FF00, 0x00FF00}; };
   struct Case {
     const char* name;
     std::vector<MapLabel> labels;
