@@ -249,6 +249,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   PlaceControls();
 }
 
+namespace {
+
+// The projected Earth's right edge on the map picture
+// (tools/mapgen/README.md); right of it, from column 532, the latitudes'
+// labels 90N to 90S, each ten rows high around its parallel's row.
+constexpr int kEarthRightColumn = 528;
+
+}  // namespace
+
 void TForm1::PlaceControls() {
   const MapWindowLayout layout = MapWindowLayoutFor(size());
   // The map picture's control in the first program's window.
@@ -276,10 +285,20 @@ void TForm1::PlaceControls() {
       }
     } else if (image.intersects(place)) {
       // Over the map: at the same place of the map, scaled.
-      moved.moveTopLeft(QPoint(
-          image.left() +
-              static_cast<int>(std::lround((place.left() - image.left()) * layout.scale)),
-          image.top() + static_cast<int>(std::lround((place.top() - image.top()) * layout.scale))));
+      double top = (place.top() - image.top()) * layout.scale;
+      if (layout.scale > 1.0 && place.left() - image.left() >= kEarthRightColumn) {
+        // In the column of the latitudes' labels (rows 83.5 + 56 k to
+        // 93.5 + 56 k of the picture), which the control, unscaled, would
+        // cover on a larger map: halfway between the two labels around
+        // its middle, where 46 rows of the picture stay free.
+        const double middle = place.top() - image.top() + place.height() / 2.0;
+        const double between =
+            116.5 + 56.0 * std::clamp(std::round((middle - 116.5) / 56.0), 0.0, 5.0);
+        top = between * layout.scale - place.height() / 2.0;
+      }
+      moved.moveTopLeft(QPoint(image.left() + static_cast<int>(std::lround(
+                                                  (place.left() - image.left()) * layout.scale)),
+                               image.top() + static_cast<int>(std::lround(top))));
     }
     if (widget->geometry() != moved) widget->setGeometry(moved);
   }

@@ -336,6 +336,67 @@ class WindowsTest : public QObject {
     QVERIFY(SamePixels(Form1->grab().toImage(), before));
   }
 
+  // On a larger window no control over the map covers the frame's labels
+  // drawn with it (the latitudes right of the Earth, the longitudes over
+  // it), nor another control: at 1200 x 900 and at the whole of a
+  // 1600 x 1000 screen.
+  void controlsOverTheLargerMapLeaveItsLabelsFree_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1200 x 900") << QSize(1200, 900);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+  }
+
+  void controlsOverTheLargerMapLeaveItsLabelsFree() {
+    QFETCH(QSize, size);
+    Form1->resize(size);
+    QTRY_COMPARE(Form1->size(), size);
+    const MapWindowLayout layout = MapWindowLayoutFor(size);
+    QVERIFY(layout.scale > 1.5);
+    const QRect map = Form1->Image1->geometry();
+    // The frame's labels in window coordinates (vector_map.cpp: the
+    // latitudes from column 532, 10 rows around each parallel's row; the
+    // longitudes in rows 73 to 83).
+    std::vector<std::pair<QString, QRectF>> labels;
+    for (int lat = -90; lat <= 90; lat += 30) {
+      const double y = 256.0 - lat * 168.0 / 90.0 + 0.5;
+      labels.emplace_back(QString::number(lat), QRectF(532.0, y - 5.0, 18.0, 10.0));
+    }
+    for (int lon = -180; lon <= 180; lon += 30) {
+      const double x = 264.0 + lon * 264.0 / 180.0 + 0.5;
+      labels.emplace_back(QString::number(lon), QRectF(x - 10.0, 73.0, 20.0, 10.0));
+    }
+    const std::vector<QWidget*> over{Form1->Label1, Form1->Label2, Form1->Label11};
+    for (QWidget* w : over) {
+      QVERIFY2(map.contains(w->geometry()), qPrintable(w->objectName()));
+      for (const auto& [name, rect] : labels) {
+        const QRectF inWindow(map.left() + rect.left() * layout.scale,
+                              map.top() + rect.top() * layout.scale, rect.width() * layout.scale,
+                              rect.height() * layout.scale);
+        QVERIFY2(!QRectF(w->geometry()).intersects(inWindow),
+                 qPrintable(w->objectName() + " over the label " + name));
+      }
+      for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || other == Form1->Image1 || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(w->geometry()),
+                 qPrintable(w->objectName() + " over " + other->objectName()));
+      }
+    }
+    // The label "60S" is seen: dark pixels of its text in the window.
+    const QImage shown = Form1->grab().toImage();
+    const double y60 = 256.0 + 60.0 * 168.0 / 90.0 + 0.5;
+    int dark = 0;
+    for (int y = static_cast<int>(map.top() + (y60 - 5.0) * layout.scale);
+         y < static_cast<int>(map.top() + (y60 + 5.0) * layout.scale); ++y) {
+      for (int x = static_cast<int>(map.left() + 532.0 * layout.scale);
+           x < static_cast<int>(map.left() + 550.0 * layout.scale); ++x) {
+        if (qGray(shown.pixel(x, y)) < 100) ++dark;
+      }
+    }
+    QVERIFY2(dark > 10, qPrintable(QString::number(dark)));
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+  }
+
   void startsOnTodayWithFocusOnCalculate() {
     DestroyForms();
     const QDate before = QDate::currentDate();
