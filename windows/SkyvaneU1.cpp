@@ -48,6 +48,7 @@
 #include "options.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "place_option.h"
 #include "projection.h"
 #include "show_exception.h"
 #include "shower_model.h"
@@ -696,6 +697,10 @@ void TForm1::MapHover(int x, int y) {
                      .arg(QLatin1Char(lat < 0 ? 'S' : 'N'))
                      .arg(std::fabs(lonEast), 0, 'f', 1)
                      .arg(QLatin1Char(lonEast < 0 ? 'W' : 'E'));
+  // The nearest place of the gazetteer: "12 km NE of Potsdam, Brandenburg, DE".
+  if (const std::optional<QString> place = NearestPlaceText(lat, lonEast)) {
+    text += QStringLiteral("  ") + *place;
+  }
   const std::optional<double> ra = ReadTypedNumber(Edit1->text());
   const std::optional<double> dec = ReadTypedNumber(Edit2->text());
   const std::optional<double> hour = ReadTypedNumber(Edit3->text());

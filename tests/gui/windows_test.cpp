@@ -34,6 +34,7 @@
 #include "overlay.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "place_option.h"
 #include "projection.h"
 #include "skyvane_version.h"
 #include "windows_main.h"
@@ -326,6 +327,14 @@ class WindowsTest : public QObject {
                               .arg(-LonWestOfColumnCentre(pixel.x()), 0, 'f', 1);
     QTRY_VERIFY2(Form1->statusLine->text().startsWith(named),
                  qPrintable(Form1->statusLine->text() + " / " + named));
+    // Then the nearest place of the gazetteer: 50 N 10 E lies in Germany,
+    // among places a few km apart.
+    const std::optional<QString> nearest =
+        NearestPlaceText(LatOfRowCentre(pixel.y()), -LonWestOfColumnCentre(pixel.x()));
+    QVERIFY(nearest.has_value());
+    QVERIFY2(nearest->endsWith(QStringLiteral(", DE")), qPrintable(*nearest));
+    QVERIFY2(Form1->statusLine->text().contains(QStringLiteral("  ") + *nearest),
+             qPrintable(Form1->statusLine->text()));
 
     Form1->resize(kDefaultWindowSize);
     QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
