@@ -20,8 +20,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("WhereView", text); }
-
 // A decimal number typed with a point or a comma; nothing where it is none.
 std::optional<double> TypedKm(const QString& text) {
   QString t = text.trimmed();
@@ -53,7 +51,9 @@ QString SkyText(const DarkSky& sky) {
       source = QT_TRANSLATE_NOOP("WhereView", "from lm");
       break;
   }
-  return QStringLiteral("%1 %2").arg(sky.zenithMagArcsec2, 0, 'f', 2).arg(Tr(source));
+  return QStringLiteral("%1 %2")
+      .arg(sky.zenithMagArcsec2, 0, 'f', 2)
+      .arg(QCoreApplication::translate("WhereView", source));
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft) {
@@ -68,7 +68,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
 WhereView::WhereView(QWidget* parent)
     : QWidget(parent),
       RadiusEdit(new QLineEdit(QStringLiteral("150"), this)),
-      FindButton(new QPushButton(Tr("Find"), this)),
+      FindButton(new QPushButton(QCoreApplication::translate("WhereView", "Find"), this)),
       MessageLabel(new QLabel(this)),
       SiteTable(new QTableWidget(0, 7, this)) {
   setObjectName(QStringLiteral("WhereView"));
@@ -79,9 +79,14 @@ WhereView::WhereView(QWidget* parent)
   MessageLabel->setTextFormat(Qt::PlainText);
   MessageLabel->setWordWrap(true);
   SiteTable->setObjectName(QStringLiteral("SiteTable"));
-  SiteTable->setHorizontalHeaderLabels({Tr("Place"), Tr("km"), Tr("Direction"),
-                                        Tr("Sky (mag/arcsec²)"), Tr("Meteors"), Tr("Best hour"),
-                                        Tr("Clouds")});
+  SiteTable->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("WhereView", "Place"),
+       QCoreApplication::translate("WhereView", "km"),
+       QCoreApplication::translate("WhereView", "Direction"),
+       QCoreApplication::translate("WhereView", "Sky (mag/arcsec²)"),
+       QCoreApplication::translate("WhereView", "Meteors"),
+       QCoreApplication::translate("WhereView", "Best hour"),
+       QCoreApplication::translate("WhereView", "Clouds")});
   SiteTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   SiteTable->setSelectionMode(QAbstractItemView::SingleSelection);
   SiteTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,7 +95,7 @@ WhereView::WhereView(QWidget* parent)
   for (int column = 1; column < 7; ++column) {
     SiteTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
-  auto* label = new QLabel(Tr("Radius (km)"), this);
+  auto* label = new QLabel(QCoreApplication::translate("WhereView", "Radius (km)"), this);
   label->setBuddy(RadiusEdit);
   auto* row = new QHBoxLayout;
   row->addWidget(label);
@@ -101,7 +106,9 @@ WhereView::WhereView(QWidget* parent)
   column->addLayout(row);
   column->addWidget(MessageLabel);
   column->addWidget(SiteTable, 1);
-  auto* source = new QLabel(Tr("Places: %1").arg(QLatin1String(kPlacesAttribution)), this);
+  auto* source = new QLabel(
+      QCoreApplication::translate("WhereView", "Places: %1").arg(QLatin1String(kPlacesAttribution)),
+      this);
   source->setObjectName(QStringLiteral("WhereSourceLabel"));
   column->addWidget(source);
   setTabOrder(RadiusEdit, FindButton);
@@ -129,12 +136,14 @@ void WhereView::FindClick() {
   if (Busy()) return;
   const std::optional<NightRequest> home = Home ? Home() : std::nullopt;
   if (!home) {
-    MessageLabel->setText(Tr("Show a night first: its place is the home searched around."));
+    MessageLabel->setText(QCoreApplication::translate(
+        "WhereView", "Show a night first: its place is the home searched around."));
     return;
   }
   const std::optional<double> radius = TypedKm(RadiusEdit->text());
   if (!radius || !limits::Contains(limits::kWhereRadiusKm, *radius)) {
-    MessageLabel->setText(Tr("Radius: a number of km from 1 to 500"));
+    MessageLabel->setText(
+        QCoreApplication::translate("WhereView", "Radius: a number of km from 1 to 500"));
     RadiusEdit->setFocus();
     RadiusEdit->selectAll();
     return;
@@ -157,7 +166,8 @@ void WhereView::FindClick() {
   });
   connect(worker_, &QThread::finished, this, [this] { ShowResult(); });
   FindButton->setEnabled(false);
-  MessageLabel->setText(Tr("Ranking the sites within %1 km…").arg(*radius, 0, 'f', 0));
+  MessageLabel->setText(QCoreApplication::translate("WhereView", "Ranking the sites within %1 km…")
+                            .arg(*radius, 0, 'f', 0));
   worker_->start();
 }
 
@@ -172,7 +182,8 @@ void WhereView::ShowResult() {
   SiteTable->setRowCount(0);
   if (!outcome || !outcome->result) {
     MessageLabel->setText(
-        Tr("The sites could not be ranked: %1").arg(outcome ? outcome->error : QString()));
+        QCoreApplication::translate("WhereView", "The sites could not be ranked: %1")
+            .arg(outcome ? outcome->error : QString()));
     return;
   }
   const WhereResult& result = *outcome->result;
@@ -187,9 +198,10 @@ void WhereView::ShowResult() {
     const int r = static_cast<int>(i);
     SiteTable->setItem(r, 0, Cell(QString::fromStdString(site.name)));
     SiteTable->setItem(r, 1, Cell(QString::number(site.distanceKm, 'f', 0), Qt::AlignRight));
-    const std::string_view compass = places::CompassName(places::CompassPoint(site.bearingDeg));
-    SiteTable->setItem(
-        r, 2, Cell(QString::fromLatin1(compass.data(), static_cast<qsizetype>(compass.size()))));
+    // The compass point in the language chosen (the texts of the nearest
+    // place's line, boundary/place_option.cpp).
+    const std::string compass(places::CompassName(places::CompassPoint(site.bearingDeg)));
+    SiteTable->setItem(r, 2, Cell(QCoreApplication::translate("Places", compass.c_str())));
     SiteTable->setItem(r, 3, Cell(SkyText(site.sky)));
     SiteTable->setItem(r, 4, Cell(QString::number(site.expectedTotal, 'f', 0), Qt::AlignRight));
     SiteTable->setItem(
@@ -203,8 +215,10 @@ void WhereView::ShowResult() {
                             Qt::AlignRight));
   }
   MessageLabel->setText(
-      Tr("%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its "
-         "night.")
+      QCoreApplication::translate(
+          "WhereView",
+          "%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its "
+          "night.")
           .arg(result.sitesRanked)
           .arg(SkyText(result.home.sky))
           .arg(result.home.expectedTotal, 0, 'f', 0));
