@@ -140,12 +140,21 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   row->addWidget(ZoneEdit);
   row->addWidget(ShowButton);
   row->addStretch(1);
-  row->addWidget(SaveChartButton);
-  row->addWidget(SaveReportButton);
-  row->addWidget(observationsButton);
+  // Room for a place's whole label and a zone's whole name
+  // ("Frankfurt (Oder), Brandenburg, DE", "America/Argentina/Cordoba"); the
+  // buttons that act on the night shown go to the message's row.
+  PlaceEdit->setMinimumWidth(
+      fontMetrics().horizontalAdvance(QStringLiteral("Frankfurt (Oder), Brandenburg, DE")));
+  ZoneEdit->setMinimumWidth(
+      fontMetrics().horizontalAdvance(QStringLiteral("America/Argentina/Cordoba")));
+  auto* messageRow = new QHBoxLayout;
+  messageRow->addWidget(MessageLabel, 1);
+  messageRow->addWidget(SaveChartButton);
+  messageRow->addWidget(SaveReportButton);
+  messageRow->addWidget(observationsButton);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
-  column->addWidget(MessageLabel);
+  column->addLayout(messageRow);
   column->addWidget(ViewTabs, 1);
   resize(1000, 660);
 
