@@ -2022,4 +2022,11 @@ CC BY 4.0.
         <translation>Seřazeno %1 míst v poloměru; domov (%2): %3 meteorů. Dvojklikem na místo zobrazíte jeho noc.</translation>
     </message>
 </context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 není %2 aktivní (období %3 až %4)</translation>
+    </message>
+</context>
 </TS>

@@ -2022,4 +2022,11 @@ CC BY 4.0.
         <translation>%1 Orte im Umkreis bewertet; zu Hause (%2): %3 Meteore. Doppelklick auf einen Ort zeigt seine Nacht.</translation>
     </message>
 </context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 ist am %2 nicht aktiv (Zeitraum %3 bis %4)</translation>
+    </message>
+</context>
 </TS>

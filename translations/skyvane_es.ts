@@ -2022,4 +2022,11 @@ CC BY 4.0.
         <translation>%1 sitios clasificados en el radio; casa (%2): %3 meteoros. Doble clic en un sitio para ver su noche.</translation>
     </message>
 </context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 no está activa el %2 (periodo del %3 al %4)</translation>
+    </message>
+</context>
 </TS>

@@ -2022,4 +2022,11 @@ CC BY 4.0.
         <translation>%1 sites classés dans le rayon ; domicile (%2) : %3 météores. Double-cliquez sur un site pour sa nuit.</translation>
     </message>
 </context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 n’est pas active le %2 (période du %3 au %4)</translation>
+    </message>
+</context>
 </TS>

@@ -2022,4 +2022,11 @@ CC BY 4.0.
         <translation>Ocenione miejsca w promieniu: %1; dom (%2): %3 meteorów. Kliknij dwukrotnie miejsce, by zobaczyć jego noc.</translation>
     </message>
 </context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 nie jest aktywny %2 (okres od %3 do %4)</translation>
+    </message>
+</context>
 </TS>

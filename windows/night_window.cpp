@@ -30,6 +30,7 @@
 #include "season_view.h"
 #include "time_zone.h"
 #include "where_view.h"
+#include "window_messages.h"
 
 NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(600, 360);
@@ -306,7 +307,7 @@ void NightForm::ShowNight(const NightRequest& request) {
       MessageLabel->setText(Translated("NightForm", "Observations not shown: ") + storeFault);
     setWindowTitle(Translated("NightForm", "Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
-    MessageLabel->setText(QString::fromUtf8(e.what()));
+    MessageLabel->setText(WindowMessage(e.what()));
   }
 }
 

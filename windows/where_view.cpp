@@ -17,6 +17,7 @@
 #include "night_chart.h"
 #include "place_option.h"
 #include "sky_atlas_file.h"
+#include "window_messages.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void WhereView::FindClick() {
     try {
       outcome->result = FindWhereToGo(request, catalogue, ProgramGazetteer());
     } catch (const std::exception& e) {
-      outcome->error = QString::fromUtf8(e.what());
+      outcome->error = e.what();
     }
   });
   connect(worker_, &QThread::finished, this, [this] { ShowResult(); });
@@ -183,7 +184,7 @@ void WhereView::ShowResult() {
   if (!outcome || !outcome->result) {
     MessageLabel->setText(
         QCoreApplication::translate("WhereView", "The sites could not be ranked: %1")
-            .arg(outcome ? outcome->error : QString()));
+            .arg(outcome ? WindowMessage(outcome->error) : QString()));
     return;
   }
   const WhereResult& result = *outcome->result;

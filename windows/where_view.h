@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "catalogue.h"
 #include "night_setup.h"
@@ -64,7 +65,7 @@ class WhereView : public QWidget {
   // What the worker leaves: the result, or the reason there is none.
   struct Outcome {
     std::optional<WhereResult> result;
-    QString error;
+    std::string error;  // the engine's message, translated when shown
   };
   std::shared_ptr<Outcome> outcome_;
 };

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 
 #include "SkyvaneU1.h"
@@ -377,6 +378,33 @@ class NightWindowTest : public QObject {
     QCOMPARE_EQ(night->Night()->chart.plan.expectedTotal, third.expectedTotal);
     // The list stays for another site.
     QCOMPARE(where->SiteTable->rowCount(), 10);
+  }
+
+  // The engines' reasons shown in the window's language: a shower out of
+  // season in German in the Night view.
+  void aShowerOutOfSeasonIsSaidInTheChosenLanguage() {
+    Start();
+    Form1->showerComboBox->setCurrentIndex(Form1->showerComboBox->findData(QStringLiteral("PER")));
+    QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/skyvane_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    NightRequest q = night->Request();
+    q.showerCode = "PER";
+    q.date = {2026, 12, 17};
+    q.latDeg = 52.5;
+    q.lonEastDeg = 13.4;
+    night->ShowNight(q);
+    const QString shown = night->MessageLabel->text();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(shown.startsWith(QStringLiteral("PER ")), qPrintable(shown));
+    QVERIFY2(
+        shown.contains(QStringLiteral("2026-12-17")) && shown.contains(QStringLiteral("07-17")),
+        qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("is not active")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("nicht aktiv")), qPrintable(shown));
   }
 
   void statusLineFollowsThePointer() {
