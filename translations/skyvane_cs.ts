@@ -1194,6 +1194,21 @@ CC BY 4.0.
         <source> must lie within </source>
         <translation> musí ležet v rozsahu </translation>
     </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Frekvence nyní</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Celkem za noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Mezní hvězdná velikost</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>

@@ -1194,6 +1194,21 @@ CC BY 4.0.
         <source> must lie within </source>
         <translation> muss liegen im Bereich </translation>
     </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Rate jetzt</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Summe der Nacht</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Grenzgröße (dunkel)</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>

@@ -1194,6 +1194,21 @@ CC BY 4.0.
         <source> must lie within </source>
         <translation> debe estar en el intervalo </translation>
     </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Tasa actual</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Total de la noche</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Mag. límite (cielo oscuro)</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>

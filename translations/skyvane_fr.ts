@@ -1194,6 +1194,21 @@ CC BY 4.0.
         <source> must lie within </source>
         <translation> doit être dans l&apos;intervalle </translation>
     </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Taux actuel</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Total de la nuit</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Magn. limite (ciel noir)</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>

@@ -1194,6 +1194,21 @@ CC BY 4.0.
         <source> must lie within </source>
         <translation> musi leżeć w zakresie </translation>
     </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Liczba meteorów teraz</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Suma na noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Zasięg gwiazdowy nieba</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>

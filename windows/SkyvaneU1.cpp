@@ -257,6 +257,9 @@ namespace {
 // labels 90N to 90S, each ten rows high around its parallel's row.
 constexpr int kEarthRightColumn = 528;
 
+// The overlay strip's width in the first program's window (overlay_controls.cpp).
+constexpr int kDefaultStripWidth = 390;
+
 }  // namespace
 
 void TForm1::PlaceControls() {
@@ -303,6 +306,14 @@ void TForm1::PlaceControls() {
     }
     if (widget->geometry() != moved) widget->setGeometry(moved);
   }
+  // On a larger window the strip under the map reaches the colour bar, and
+  // its texts take the room.
+  QWidget* strip = overlays_->strip;
+  const int stripWidth = layout.scale > 1.0
+                             ? std::max(strip->width(), overlays_->colourBar->x() - strip->x() - 4)
+                             : kDefaultStripWidth;
+  if (strip->width() != stripWidth) strip->resize(stripWidth, strip->height());
+  overlays_->UseRoom(layout.scale > 1.0);
   Image1->SetViewScale(layout.scale);
 }
 

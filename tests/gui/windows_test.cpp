@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "SkyvaneUnit2.h"
 #include "clear_print.h"
 #include "gui_support.h"
+#include "language.h"
 #include "overlay.h"
 #include "overlay_controls.h"
 #include "picture.h"
@@ -404,6 +406,51 @@ class WindowsTest : public QObject {
     QVERIFY2(dark > 10, qPrintable(QString::number(dark)));
     Form1->resize(kDefaultWindowSize);
     QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+  }
+
+  // Polish squeezes "Rate now" and the limiting magnitude into single words
+  // in the first program's window; on a larger one the strip reaches the
+  // colour bar and takes the catalogue's fuller words, each shown whole.
+  // Back at the first size, the short words return.
+  void theStripTakesTheRoomOfALargerWindow() {
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/skyvane_pl.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    OverlayControls& strip = Form1->Overlays();
+    const QString shortRate = QCoreApplication::translate("OverlayControls", "Rate now");
+    const QString roomyRate =
+        QCoreApplication::translate("OverlayControls", "Rate now", "with room");
+    const QString roomyLm =
+        QCoreApplication::translate("OverlayControls", "Dark-sky lm", "with room");
+    QVERIFY2(roomyRate.size() > shortRate.size() + 4, qPrintable(roomyRate + " / " + shortRate));
+    Form1->resize(QSize(1600, 1000));
+    QTRY_COMPARE(Form1->size(), QSize(1600, 1000));
+    QCOMPARE(strip.rateNowCheckBox->text(), roomyRate);
+    QCOMPARE(strip.darkSkyLmLabel->text(), roomyLm);
+    QVERIFY(!strip.strip->geometry().intersects(strip.colourBar->geometry()));
+    QTRY_VERIFY(strip.strip->layout()->geometry().width() == strip.strip->width());
+    // The texts whole (the number field keeps its fixed width of 33).
+    QVERIFY(strip.strip->rect().contains(strip.darkSkyLmEdit->geometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             strip.rateNowCheckBox, strip.nightTotalCheckBox, strip.darkSkyLmLabel}) {
+      QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                   .arg(w->objectName())
+                                                                   .arg(w->width())
+                                                                   .arg(w->sizeHint().width())));
+      QVERIFY2(strip.strip->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+    // The first window's own text, as it was built (the language chosen at
+    // start-up, here English).
+    QCOMPARE(strip.rateNowCheckBox->text(), Translated("OverlayControls", "Rate now"));
+    QCoreApplication::removeTranslator(&polish);
+    Form1->resize(QSize(1200, 900));
+    QTRY_COMPARE(Form1->size(), QSize(1200, 900));
+    QCOMPARE(strip.rateNowCheckBox->text(), QStringLiteral("Rate now"));
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+    QCOMPARE(strip.strip->width(), 390);
   }
 
   void startsOnTodayWithFocusOnCalculate() {
