@@ -325,7 +325,7 @@ QImage LayeredPicture::RenderView(
     }
     VectorLineCanvas lines(painter);
     lines_->ReplayOnto(lines);
-    PaintMapLabels(painter, lines.Labels(), translate);
+    PaintMapLabels(painter, lines.Labels(), lines.Strokes(), translate);
   }
   image.setDevicePixelRatio(dpr);
   FpClear();

@@ -157,13 +157,22 @@ void VectorLineCanvas::LineTo(int32_t x, int32_t y) {
   painter_.setPen(Pen());
   // Pixel (x, y) of the picture is the square from (x, y) to (x + 1, y + 1):
   // its centre is where the line goes.
-  painter_.drawLine(QPointF(fromX + 0.5, fromY + 0.5), QPointF(x + 0.5, y + 0.5));
+  const QPointF from(fromX + 0.5, fromY + 0.5);
+  const QPointF to(x + 0.5, y + 0.5);
+  painter_.drawLine(from, to);
+  KeepStroke(from, to);
   FpClear();
+}
+
+void VectorLineCanvas::KeepStroke(QPointF a, QPointF b) {
+  strokes_.push_back(
+      MapStroke{a, b, penColor_, 0.5 * static_cast<double>(std::max<int32_t>(1, penWidth_))});
 }
 
 void VectorLineCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   FpCheckpoint();
-  labels_.push_back(MapLabel{static_cast<double>(x), static_cast<double>(y), text, brushColor_});
+  labels_.push_back(
+      MapLabel{static_cast<double>(x), static_cast<double>(y), text, brushColor_, penColor_});
   AdvancePast(x, y, MeasureText(CanvasFont(), QString::fromStdString(text)).width);
   FpClear();
 }
@@ -181,17 +190,21 @@ void VectorLineCanvas::EndFineCurve() {
   if (!fineDrawn_) return;
   QPainterPath path;
   bool open = false;
+  QPointF last;
   for (const FinePoint& point : fine_) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
       open = false;
       continue;
     }
+    const QPointF here(point.x, point.y);
     if (point.move || !open) {
-      path.moveTo(point.x, point.y);
+      path.moveTo(here);
       open = true;
     } else {
-      path.lineTo(point.x, point.y);
+      path.lineTo(here);
+      KeepStroke(last, here);
     }
+    last = here;
   }
   painter_.setPen(Pen());
   painter_.setBrush(Qt::NoBrush);
@@ -199,26 +212,149 @@ void VectorLineCanvas::EndFineCurve() {
   FpClear();
 }
 
+namespace {
+
+// Whether the segment from a to b meets the rectangle (Liang and Barsky's
+// clipping of the segment's parameter to the rectangle's four sides).
+bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF& rect) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(),
+                       rect.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+// The rectangle moved by the least amount to lie inside the Earth (its
+// top-left corner kept where it is larger than the Earth).
+QRectF InsideEarth(QRectF rect) {
+  const double x = std::clamp(rect.left(), kEarthRect.left(),
+                              std::max(kEarthRect.left(), kEarthRect.right() - rect.width()));
+  const double y = std::clamp(rect.top(), kEarthRect.top(),
+                              std::max(kEarthRect.top(), kEarthRect.bottom() - rect.height()));
+  rect.moveTopLeft(QPointF(x, y));
+  return rect;
+}
+
+// The offsets of a label from its anchor tried in turn: none first, then
+// every point of a grid of 2 by 2 picture pixels within kLabelSearchRadius,
+// nearest first (ties: up before down, left before right).
+const std::vector<QPointF>& CandidateOffsets() {
+  static const std::vector<QPointF> offsets = [] {
+    std::vector<QPointF> out;
+    const int reach = static_cast<int>(kLabelSearchRadius / 2.0);
+    for (int j = -reach; j <= reach; ++j) {
+      for (int i = -reach; i <= reach; ++i) {
+        if (i * i + j * j <= reach * reach) out.emplace_back(2.0 * i, 2.0 * j);
+      }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const QPointF& p, const QPointF& q) {
+      return p.x() * p.x() + p.y() * p.y() < q.x() * q.x() + q.y() * q.y();
+    });
+    return out;
+  }();
+  return offsets;
+}
+
+}  // namespace
+
+std::vector<QRectF> PlaceMapLabels(const std::vector<MapLabel>& labels,
+                                   const std::vector<QSizeF>& sizes,
+                                   const std::vector<MapStroke>& strokes) {
+  std::vector<QRectF> placed;
+  placed.reserve(labels.size());
+  // A cell is kept a little apart from what it must not cover: a pixel of
+  // the cell's edge antialiased into a line reads as touching it.
+  constexpr double kGap = 1.0;
+  std::vector<const MapStroke*> near;
+  for (std::size_t i = 0; i < labels.size() && i < sizes.size(); ++i) {
+    const MapLabel& label = labels[i];
+    const QRectF anchor = InsideEarth(QRectF(QPointF(label.x, label.y), sizes[i]));
+    // Only the strokes of another colour within the search's reach.
+    const QRectF reach = anchor.adjusted(-kLabelSearchRadius - kGap, -kLabelSearchRadius - kGap,
+                                         kLabelSearchRadius + kGap, kLabelSearchRadius + kGap);
+    near.clear();
+    for (const MapStroke& stroke : strokes) {
+      if (stroke.colour == label.pen) continue;
+      const double grow = stroke.halfWidth;
+      if (SegmentMeetsRect(stroke.a, stroke.b, reach.adjusted(-grow, -grow, grow, grow))) {
+        near.push_back(&stroke);
+      }
+    }
+    const auto free = [&](const QRectF& cell) {
+      const QRectF kept = cell.adjusted(-kGap, -kGap, kGap, kGap);
+      for (const MapStroke* stroke : near) {
+        const double grow = stroke->halfWidth;
+        if (SegmentMeetsRect(stroke->a, stroke->b, kept.adjusted(-grow, -grow, grow, grow))) {
+          return false;
+        }
+      }
+      for (const QRectF& other : placed) {
+        if (other.intersects(kept)) return false;
+      }
+      return true;
+    };
+    QRectF chosen = anchor;
+    for (const QPointF& offset : CandidateOffsets()) {
+      const QRectF cell = InsideEarth(anchor.translated(offset));
+      if (free(cell)) {
+        chosen = cell;
+        break;
+      }
+    }
+    placed.push_back(chosen);
+  }
+  return placed;
+}
+
 void PaintMapLabels(QPainter& painter, const std::vector<MapLabel>& labels,
+                    const std::vector<MapStroke>& strokes,
                     const std::function<std::string(const std::string&)>& translate) {
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   const QFont font = LabelFont(11.0);
   painter.setFont(font);
   const QFontMetricsF metrics(font);
+  std::vector<QString> texts;
+  std::vector<QSizeF> sizes;
   for (const MapLabel& label : labels) {
-    const QString text = QString::fromStdString(translate ? translate(label.text) : label.text);
+    texts.push_back(QString::fromStdString(translate ? translate(label.text) : label.text));
     // The cell as on the picture: the text's advance by 13 pixels, the base
     // line 11 below its top; a little room either side of the text.
-    const double width = std::ceil(metrics.horizontalAdvance(text)) + 2.0;
-    const double height = 13.0;
-    const double x = std::clamp(label.x, kEarthRect.left(),
-                                std::max(kEarthRect.left(), kEarthRect.right() - width));
-    const double y = std::clamp(label.y, kEarthRect.top(),
-                                std::max(kEarthRect.top(), kEarthRect.bottom() - height));
-    painter.fillRect(QRectF(x, y, width, height), ToQColor(label.brush));
+    sizes.emplace_back(std::ceil(metrics.horizontalAdvance(texts.back())) + 2.0, 13.0);
+  }
+  const std::vector<QRectF> cells = PlaceMapLabels(labels, sizes, strokes);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const QRectF& cell = cells[i];
+    const QPointF anchor(labels[i].x, labels[i].y);
+    if (std::abs(cell.left() - anchor.x()) + std::abs(cell.top() - anchor.y()) > 2.0) {
+      // The leader from the anchor to the nearest point of the cell.
+      const QPointF to(std::clamp(anchor.x(), cell.left(), cell.right()),
+                       std::clamp(anchor.y(), cell.top(), cell.bottom()));
+      painter.setPen(QPen(Qt::black, 0.75));
+      painter.drawLine(anchor, to);
+      painter.setBrush(ToQColor(labels[i].brush));
+      painter.drawEllipse(anchor, 2.0, 2.0);
+    }
+    painter.fillRect(cell, ToQColor(labels[i].brush));
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(x + 1.0, y + 11.0), text);
+    painter.drawText(QPointF(cell.left() + 1.0, cell.top() + 11.0), texts[i]);
   }
   painter.restore();
   FpClear();

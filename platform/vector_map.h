@@ -10,7 +10,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +44,16 @@ struct MapLabel {
   double y;
   std::string text;
   Color brush;
+  Color pen;  // the pen's colour when it was written: its own line's
+};
+
+// A straight piece of a line drawn by a press, picture coordinates: from a to
+// b, in colour, halfWidth picture pixels either side of its axis.
+struct MapStroke {
+  QPointF a;
+  QPointF b;
+  Color colour;
+  double halfWidth;
 };
 
 // A canvas that paints a press's lines through painter (in picture
@@ -57,21 +69,42 @@ class VectorLineCanvas : public StatefulCanvas {
   void BeginFineCurve(const std::vector<FinePoint>& points) override;
   void EndFineCurve() override;
   const std::vector<MapLabel>& Labels() const { return labels_; }
+  // Every straight piece the canvas drew, a smooth curve's as its pieces.
+  const std::vector<MapStroke>& Strokes() const { return strokes_; }
 
  private:
   QPen Pen() const;
+  void KeepStroke(QPointF a, QPointF b);
   QPainter& painter_;
   std::vector<MapLabel> labels_;
+  std::vector<MapStroke> strokes_;
   std::vector<FinePoint> fine_;
   bool inFine_ = false;
   bool fineDrawn_ = false;  // an exact operation came inside the curve
 };
 
+// Where each label's cell stands (picture coordinates), in the order of
+// labels: width by height picture pixels, wholly inside the projected Earth
+// (columns 0 to 528, rows 88 to 424), at its anchor where that is free,
+// else at the nearest place around it (up to kLabelSearchRadius away) that
+// no stroke of a colour other than the label's own line passes under and no
+// label placed before it covers; where there is none, at the anchor kept
+// inside the Earth. sizes[i] is labels[i]'s cell (width, height).
+std::vector<QRectF> PlaceMapLabels(const std::vector<MapLabel>& labels,
+                                   const std::vector<QSizeF>& sizes,
+                                   const std::vector<MapStroke>& strokes);
+
+// How far from its anchor a label is looked for a free place, picture
+// pixels: about two lines of text up or down and its own width sideways.
+inline constexpr double kLabelSearchRadius = 60.0;
+
 // Paints the labels over everything: each text's cell in its brush colour
-// with the text in black, in the canvas font, moved where needed to lie
-// wholly inside the projected Earth (columns 0 to 528, rows 88 to 424).
-// translate gives the text shown for a label's text.
+// with the text in black, in the canvas font, where PlaceMapLabels puts it
+// clear of the strokes; a label moved off its anchor is tied to it by a thin
+// black leader and a dot of its colour. translate gives the text shown for a
+// label's text.
 void PaintMapLabels(QPainter& painter, const std::vector<MapLabel>& labels,
+                    const std::vector<MapStroke>& strokes,
                     const std::function<std::string(const std::string&)>& translate);
 
 // The rectangle of the projected Earth in picture coordinates.

@@ -135,10 +135,26 @@ night=$(xdotool search --sync --onlyvisible --name '^Night' | head -1)
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$night")"
 "$grab" "$work/night-window.png" "$X" "$Y" "$WIDTH" "$HEIGHT"
+nx=$X ny=$Y nw=$WIDTH nh=$HEIGHT
+
+# "Where to go": the place field set to Berlin (Enter fills the place and its
+# zone), then the tab and "Find" with the radius of 150 km; the sites are
+# ranked on a thread of their own, a few seconds.
+xdotool mousemove $((nx + 150)) $((ny + 21)) click 1
+xdotool key ctrl+a
+xdotool type --delay 40 "Berlin"
+sleep 0.5
+xdotool key Escape Return
+sleep 1.5
+xdotool mousemove $((nx + 185)) $((ny + 80)) click 1
+sleep 0.5
+xdotool mousemove $((nx + 225)) $((ny + 113)) click 1
+sleep 8
+"$grab" "$work/where-to-go.png" "$nx" "$ny" "$nw" "$nh"
 
 # --- Small files -----------------------------------------------------------
 echo "== optimising"
-for name in main-window night-window map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile; do
+for name in main-window night-window where-to-go map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile; do
   pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
     --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
   optipng -quiet -o2 -strip all "$work/$name.q.png"

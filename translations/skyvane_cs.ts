@@ -458,6 +458,34 @@ CC BY 4.0.
         <source>Time zone “%1” is not known. %2</source>
         <translation>Časové pásmo „%1“ není známo. %2</translation>
     </message>
+    <message>
+        <source>Berlin, Paris, FR…</source>
+        <translation>Berlín, Paříž, FR…</translation>
+    </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and time zone</source>
+        <translation>Místo podle názvu (GeoNames, CC BY 4.0): Enter vyplní šířku, délku a časové pásmo</translation>
+    </message>
+    <message>
+        <source>Where to go</source>
+        <translation>Kam jet</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Místa nelze načíst: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1“ označuje více míst: vyberte jedno ze seznamu.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Žádné místo se nejmenuje „%1“. Nejbližší názvy: %2</translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -1169,6 +1197,21 @@ CC BY 4.0.
     <message>
         <source> must lie within </source>
         <translation> musí ležet v rozsahu </translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Frekvence nyní</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Celkem za noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Mezní hvězdná velikost</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1956,96 @@ CC BY 4.0.
     <message>
         <source>%1 clouds</source>
         <translation>%1 oblačnost</translation>
+    </message>
+</context>
+<context>
+    <name>WhereView</name>
+    <message>
+        <source>estimate</source>
+        <translation>odhad</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>měřič</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>z mh</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Sky (mag/arcsec²)</source>
+        <translation>Obloha (mag/″²)</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteory</translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation>Nejlepší hodina</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Oblačnost</translation>
+    </message>
+    <message>
+        <source>Radius (km)</source>
+        <translation>Poloměr (km)</translation>
+    </message>
+    <message>
+        <source>Places: %1</source>
+        <translation>Místa: %1</translation>
+    </message>
+    <message>
+        <source>Show a night first: its place is the home searched around.</source>
+        <translation>Nejprve zobrazte noc: hledá se kolem jejího místa.</translation>
+    </message>
+    <message>
+        <source>Radius: a number of km from 1 to 500</source>
+        <translation>Poloměr: počet km od 1 do 500</translation>
+    </message>
+    <message>
+        <source>Ranking the sites within %1 km…</source>
+        <translation>Řadím místa do %1 km…</translation>
+    </message>
+    <message>
+        <source>The sites could not be ranked: %1</source>
+        <translation>Místa nebylo možné seřadit: %1</translation>
+    </message>
+    <message>
+        <source>%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its night.</source>
+        <translation>Seřazeno %1 míst v poloměru; domov (%2): %3 meteorů. Dvojklikem na místo zobrazíte jeho noc.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 není %2 aktivní (období %3 až %4)</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,34 @@ CC BY 4.0.
         <source>Time zone “%1” is not known. %2</source>
         <translation>Die Zeitzone „%1“ ist nicht bekannt. %2</translation>
     </message>
+    <message>
+        <source>Berlin, Paris, FR…</source>
+        <translation>Berlin, Paris, FR…</translation>
+    </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and time zone</source>
+        <translation>Ein Ort nach Namen (GeoNames, CC BY 4.0): Enter füllt Breite, Länge und Zeitzone aus</translation>
+    </message>
+    <message>
+        <source>Where to go</source>
+        <translation>Wohin fahren</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Orte nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1“ bezeichnet mehrere Orte: bitte einen aus der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Kein Ort heißt „%1“. Nächste Namen: %2</translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -1169,6 +1197,21 @@ CC BY 4.0.
     <message>
         <source> must lie within </source>
         <translation> muss liegen im Bereich </translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Rate jetzt</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Summe der Nacht</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Grenzgröße (dunkel)</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1956,96 @@ CC BY 4.0.
     <message>
         <source>%1 clouds</source>
         <translation>%1 Wolken</translation>
+    </message>
+</context>
+<context>
+    <name>WhereView</name>
+    <message>
+        <source>estimate</source>
+        <translation>Schätzung</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>Atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>aus GH</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Sky (mag/arcsec²)</source>
+        <translation>Himmel (mag/″²)</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteore</translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation>Beste Stunde</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>Radius (km)</source>
+        <translation>Umkreis (km)</translation>
+    </message>
+    <message>
+        <source>Places: %1</source>
+        <translation>Orte: %1</translation>
+    </message>
+    <message>
+        <source>Show a night first: its place is the home searched around.</source>
+        <translation>Zuerst eine Nacht zeigen: um ihren Ort herum wird gesucht.</translation>
+    </message>
+    <message>
+        <source>Radius: a number of km from 1 to 500</source>
+        <translation>Umkreis: eine Zahl von km von 1 bis 500</translation>
+    </message>
+    <message>
+        <source>Ranking the sites within %1 km…</source>
+        <translation>Orte im Umkreis von %1 km werden bewertet…</translation>
+    </message>
+    <message>
+        <source>The sites could not be ranked: %1</source>
+        <translation>Die Orte konnten nicht bewertet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its night.</source>
+        <translation>%1 Orte im Umkreis bewertet; zu Hause (%2): %3 Meteore. Doppelklick auf einen Ort zeigt seine Nacht.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 ist am %2 nicht aktiv (Zeitraum %3 bis %4)</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,34 @@ CC BY 4.0.
         <source>Time zone “%1” is not known. %2</source>
         <translation>La zona horaria «%1» no se conoce. %2</translation>
     </message>
+    <message>
+        <source>Berlin, Paris, FR…</source>
+        <translation>Berlín, París, FR…</translation>
+    </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and time zone</source>
+        <translation>Un lugar por su nombre (GeoNames, CC BY 4.0): Intro rellena latitud, longitud y zona horaria</translation>
+    </message>
+    <message>
+        <source>Where to go</source>
+        <translation>Adónde ir</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>No se pueden leer los lugares: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>«%1» designa varios lugares: elija uno de la lista.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Ningún lugar se llama «%1». Nombres más cercanos: %2</translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -1169,6 +1197,21 @@ CC BY 4.0.
     <message>
         <source> must lie within </source>
         <translation> debe estar en el intervalo </translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Tasa actual</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Total de la noche</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Mag. límite (cielo oscuro)</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1956,96 @@ CC BY 4.0.
     <message>
         <source>%1 clouds</source>
         <translation>%1 nubes</translation>
+    </message>
+</context>
+<context>
+    <name>WhereView</name>
+    <message>
+        <source>estimate</source>
+        <translation>estimación</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>medidor</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>de mlim</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Sky (mag/arcsec²)</source>
+        <translation>Cielo (mag/arcsec²)</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteoros</translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation>Mejor hora</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nubes</translation>
+    </message>
+    <message>
+        <source>Radius (km)</source>
+        <translation>Radio (km)</translation>
+    </message>
+    <message>
+        <source>Places: %1</source>
+        <translation>Lugares: %1</translation>
+    </message>
+    <message>
+        <source>Show a night first: its place is the home searched around.</source>
+        <translation>Muestre primero una noche: se busca alrededor de su lugar.</translation>
+    </message>
+    <message>
+        <source>Radius: a number of km from 1 to 500</source>
+        <translation>Radio: un número de km de 1 a 500</translation>
+    </message>
+    <message>
+        <source>Ranking the sites within %1 km…</source>
+        <translation>Clasificando los sitios a menos de %1 km…</translation>
+    </message>
+    <message>
+        <source>The sites could not be ranked: %1</source>
+        <translation>No se pudieron clasificar los sitios: %1</translation>
+    </message>
+    <message>
+        <source>%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its night.</source>
+        <translation>%1 sitios clasificados en el radio; casa (%2): %3 meteoros. Doble clic en un sitio para ver su noche.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 no está activa el %2 (periodo del %3 al %4)</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,34 @@ CC BY 4.0.
         <source>Time zone “%1” is not known. %2</source>
         <translation>Le fuseau horaire « %1 » est inconnu. %2</translation>
     </message>
+    <message>
+        <source>Berlin, Paris, FR…</source>
+        <translation>Berlin, Paris, FR…</translation>
+    </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and time zone</source>
+        <translation>Un lieu par son nom (GeoNames, CC BY 4.0) : Entrée remplit la latitude, la longitude et le fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Where to go</source>
+        <translation>Où aller</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Les lieux ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>« %1 » désigne plusieurs lieux : choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Aucun lieu ne s’appelle « %1 ». Noms les plus proches : %2</translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -1169,6 +1197,21 @@ CC BY 4.0.
     <message>
         <source> must lie within </source>
         <translation> doit être dans l&apos;intervalle </translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Taux actuel</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Total de la nuit</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Magn. limite (ciel noir)</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1956,96 @@ CC BY 4.0.
     <message>
         <source>%1 clouds</source>
         <translation>%1 nuages</translation>
+    </message>
+</context>
+<context>
+    <name>WhereView</name>
+    <message>
+        <source>estimate</source>
+        <translation>estimation</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>mesureur</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>de mlim</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Sky (mag/arcsec²)</source>
+        <translation>Ciel (mag/arcsec²)</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Météores</translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation>Meilleure heure</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
+    <message>
+        <source>Radius (km)</source>
+        <translation>Rayon (km)</translation>
+    </message>
+    <message>
+        <source>Places: %1</source>
+        <translation>Lieux : %1</translation>
+    </message>
+    <message>
+        <source>Show a night first: its place is the home searched around.</source>
+        <translation>Affichez d’abord une nuit : la recherche se fait autour de son lieu.</translation>
+    </message>
+    <message>
+        <source>Radius: a number of km from 1 to 500</source>
+        <translation>Rayon : un nombre de km de 1 à 500</translation>
+    </message>
+    <message>
+        <source>Ranking the sites within %1 km…</source>
+        <translation>Classement des sites à moins de %1 km…</translation>
+    </message>
+    <message>
+        <source>The sites could not be ranked: %1</source>
+        <translation>Les sites n’ont pas pu être classés : %1</translation>
+    </message>
+    <message>
+        <source>%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its night.</source>
+        <translation>%1 sites classés dans le rayon ; domicile (%2) : %3 météores. Double-cliquez sur un site pour sa nuit.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 n’est pas active le %2 (période du %3 au %4)</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,34 @@ CC BY 4.0.
         <source>Time zone “%1” is not known. %2</source>
         <translation>Strefa czasowa „%1” jest nieznana. %2</translation>
     </message>
+    <message>
+        <source>Berlin, Paris, FR…</source>
+        <translation>Berlin, Paryż, FR…</translation>
+    </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and time zone</source>
+        <translation>Miejsce według nazwy (GeoNames, CC BY 4.0): Enter wypełnia szerokość, długość i strefę czasową</translation>
+    </message>
+    <message>
+        <source>Where to go</source>
+        <translation>Dokąd jechać</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Nie można odczytać miejsc: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1” oznacza kilka miejsc: wybierz jedno z listy.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Żadne miejsce nie nazywa się „%1”. Najbliższe nazwy: %2</translation>
+    </message>
 </context>
 <context>
     <name>NightReport</name>
@@ -1169,6 +1197,21 @@ CC BY 4.0.
     <message>
         <source> must lie within </source>
         <translation> musi leżeć w zakresie </translation>
+    </message>
+    <message>
+        <source>Rate now</source>
+        <comment>with room</comment>
+        <translation>Liczba meteorów teraz</translation>
+    </message>
+    <message>
+        <source>Night total</source>
+        <comment>with room</comment>
+        <translation>Suma na noc</translation>
+    </message>
+    <message>
+        <source>Dark-sky lm</source>
+        <comment>with room</comment>
+        <translation>Zasięg gwiazdowy nieba</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +1956,96 @@ CC BY 4.0.
     <message>
         <source>%1 clouds</source>
         <translation>%1 chmur</translation>
+    </message>
+</context>
+<context>
+    <name>WhereView</name>
+    <message>
+        <source>estimate</source>
+        <translation>szacunek</translation>
+    </message>
+    <message>
+        <source>atlas</source>
+        <translation>atlas</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>miernik</translation>
+    </message>
+    <message>
+        <source>Bortle</source>
+        <translation>Bortle</translation>
+    </message>
+    <message>
+        <source>from lm</source>
+        <translation>z mg</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Sky (mag/arcsec²)</source>
+        <translation>Niebo (mag/″²)</translation>
+    </message>
+    <message>
+        <source>Meteors</source>
+        <translation>Meteory</translation>
+    </message>
+    <message>
+        <source>Best hour</source>
+        <translation>Najlepsza godzina</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Chmury</translation>
+    </message>
+    <message>
+        <source>Radius (km)</source>
+        <translation>Promień (km)</translation>
+    </message>
+    <message>
+        <source>Places: %1</source>
+        <translation>Miejsca: %1</translation>
+    </message>
+    <message>
+        <source>Show a night first: its place is the home searched around.</source>
+        <translation>Najpierw pokaż noc: szuka się wokół jej miejsca.</translation>
+    </message>
+    <message>
+        <source>Radius: a number of km from 1 to 500</source>
+        <translation>Promień: liczba km od 1 do 500</translation>
+    </message>
+    <message>
+        <source>Ranking the sites within %1 km…</source>
+        <translation>Ocenianie miejsc w promieniu %1 km…</translation>
+    </message>
+    <message>
+        <source>The sites could not be ranked: %1</source>
+        <translation>Nie udało się ocenić miejsc: %1</translation>
+    </message>
+    <message>
+        <source>%1 sites ranked within the radius; home (%2): %3 meteors. Double-click a site for its night.</source>
+        <translation>Ocenione miejsca w promieniu: %1; dom (%2): %3 meteorów. Kliknij dwukrotnie miejsce, by zobaczyć jego noc.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessage</name>
+    <message>
+        <source>%1 is not active on %2 (period %3 to %4)</source>
+        <translation>%1 nie jest aktywny %2 (okres od %3 do %4)</translation>
     </message>
 </context>
 </TS>

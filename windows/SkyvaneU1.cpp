@@ -48,6 +48,7 @@
 #include "options.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "place_option.h"
 #include "projection.h"
 #include "show_exception.h"
 #include "shower_model.h"
@@ -249,6 +250,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   PlaceControls();
 }
 
+namespace {
+
+// The projected Earth's right edge on the map picture
+// (tools/mapgen/README.md); right of it, from column 532, the latitudes'
+// labels 90N to 90S, each ten rows high around its parallel's row.
+constexpr int kEarthRightColumn = 528;
+
+// The overlay strip's width in the first program's window (overlay_controls.cpp).
+constexpr int kDefaultStripWidth = 390;
+
+}  // namespace
+
 void TForm1::PlaceControls() {
   const MapWindowLayout layout = MapWindowLayoutFor(size());
   // The map picture's control in the first program's window.
@@ -276,13 +289,31 @@ void TForm1::PlaceControls() {
       }
     } else if (image.intersects(place)) {
       // Over the map: at the same place of the map, scaled.
-      moved.moveTopLeft(QPoint(
-          image.left() +
-              static_cast<int>(std::lround((place.left() - image.left()) * layout.scale)),
-          image.top() + static_cast<int>(std::lround((place.top() - image.top()) * layout.scale))));
+      double top = (place.top() - image.top()) * layout.scale;
+      if (layout.scale > 1.0 && place.left() - image.left() >= kEarthRightColumn) {
+        // In the column of the latitudes' labels (rows 83.5 + 56 k to
+        // 93.5 + 56 k of the picture), which the control, unscaled, would
+        // cover on a larger map: halfway between the two labels around
+        // its middle, where 46 rows of the picture stay free.
+        const double middle = place.top() - image.top() + place.height() / 2.0;
+        const double between =
+            116.5 + 56.0 * std::clamp(std::round((middle - 116.5) / 56.0), 0.0, 5.0);
+        top = between * layout.scale - place.height() / 2.0;
+      }
+      moved.moveTopLeft(QPoint(image.left() + static_cast<int>(std::lround(
+                                                  (place.left() - image.left()) * layout.scale)),
+                               image.top() + static_cast<int>(std::lround(top))));
     }
     if (widget->geometry() != moved) widget->setGeometry(moved);
   }
+  // On a larger window the strip under the map reaches the colour bar, and
+  // its texts take the room.
+  QWidget* strip = overlays_->strip;
+  const int stripWidth = layout.scale > 1.0
+                             ? std::max(strip->width(), overlays_->colourBar->x() - strip->x() - 4)
+                             : kDefaultStripWidth;
+  if (strip->width() != stripWidth) strip->resize(stripWidth, strip->height());
+  overlays_->UseRoom(layout.scale > 1.0);
   Image1->SetViewScale(layout.scale);
 }
 
@@ -677,6 +708,10 @@ void TForm1::MapHover(int x, int y) {
                      .arg(QLatin1Char(lat < 0 ? 'S' : 'N'))
                      .arg(std::fabs(lonEast), 0, 'f', 1)
                      .arg(QLatin1Char(lonEast < 0 ? 'W' : 'E'));
+  // The nearest place of the gazetteer: "12 km NE of Potsdam, Brandenburg, DE".
+  if (const std::optional<QString> place = NearestPlaceText(lat, lonEast)) {
+    text += QStringLiteral("  ") + *place;
+  }
   const std::optional<double> ra = ReadTypedNumber(Edit1->text());
   const std::optional<double> dec = ReadTypedNumber(Edit2->text());
   const std::optional<double> hour = ReadTypedNumber(Edit3->text());

@@ -1,6 +1,8 @@
 // The "Night" window.
 #include "night_window.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
@@ -9,9 +11,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "input_limits.h"
 #include "language.h"
@@ -19,8 +25,12 @@
 #include "observation_database.h"
 #include "observations_window.h"
 #include "options.h"
+#include "place_option.h"
+#include "place_query.h"
 #include "season_view.h"
 #include "time_zone.h"
+#include "where_view.h"
+#include "window_messages.h"
 
 NightChartView::NightChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(600, 360);
@@ -43,6 +53,11 @@ void NightChartView::paintEvent(QPaintEvent*) {
 namespace {
 QString DegreesText(double value) { return QString::number(value, 'f', 4); }
 
+// The places the place field completes while typing: those of at least as
+// many people as the gazetteer's alternate names are kept for (about 28 000
+// places), so that the list stays short to build and to filter.
+constexpr uint32_t kCompletedPopulation = 15000;
+
 // A decimal number typed with a point or a comma.
 std::optional<double> TypedNumber(const QString& text) {
   QString t = text.trimmed();
@@ -55,6 +70,19 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window), catalogue_(std::move(catalogue)) {
   setObjectName(QStringLiteral("NightWindow"));
   setWindowTitle(Translated("NightForm", "Night"));
+  PlaceEdit = new QLineEdit(this);
+  PlaceEdit->setObjectName(QStringLiteral("PlaceEdit"));
+  PlaceEdit->setPlaceholderText(Translated("NightForm", "Berlin, Paris, FR…"));
+  PlaceEdit->setToolTip(Translated("NightForm",
+                                   "A place by name (GeoNames, CC BY 4.0): Enter "
+                                   "fills latitude, longitude and time zone"));
+  PlaceCompleter = new QCompleter(this);
+  PlaceCompleter->setObjectName(QStringLiteral("PlaceCompleter"));
+  PlaceCompleter->setModel(new QStringListModel(PlaceCompleter));
+  PlaceCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+  PlaceCompleter->setFilterMode(Qt::MatchStartsWith);
+  PlaceCompleter->setMaxVisibleItems(10);
+  PlaceEdit->setCompleter(PlaceCompleter);
   LatEdit = new QLineEdit(this);
   LatEdit->setObjectName(QStringLiteral("LatEdit"));
   LonEdit = new QLineEdit(this);
@@ -80,8 +108,31 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   Season = new SeasonView(this);
   ViewTabs->addTab(ChartView, QCoreApplication::translate("NightForm", "Night"));
   ViewTabs->addTab(Season, QCoreApplication::translate("NightForm", "Season"));
+  Where = new WhereView(this);
+  Where->SetCatalogue(catalogue_);
+  Where->Home = [this]() -> std::optional<NightRequest> {
+    if (!night_) return std::nullopt;
+    return request_;
+  };
+  Where->SiteChosen = [this](const WhereSite& site) {
+    // The site's night with the sky it was ranked with, as "skyvane night"
+    // gives it there with that sky.
+    NightRequest q = request_;
+    q.latDeg = site.latDeg;
+    q.lonEastDeg = site.lonEastDeg;
+    q.darkSkyLm = site.sky.limitingMagnitude;
+    q.skySource = site.sky.source;
+    q.skyZenithMagArcsec2 = site.sky.zenithMagArcsec2;
+    ShowNight(q);
+    ViewTabs->setCurrentWidget(ChartView);
+  };
+  ViewTabs->addTab(Where, QCoreApplication::translate("NightForm", "Where to go"));
 
   auto* row = new QHBoxLayout;
+  auto* placeLabel = new QLabel(Translated("NightForm", "Place"), this);
+  placeLabel->setBuddy(PlaceEdit);
+  row->addWidget(placeLabel);
+  row->addWidget(PlaceEdit);
   row->addWidget(new QLabel(Translated("NightForm", "Latitude °N"), this));
   row->addWidget(LatEdit);
   row->addWidget(new QLabel(Translated("NightForm", "Longitude °E"), this));
@@ -90,15 +141,36 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   row->addWidget(ZoneEdit);
   row->addWidget(ShowButton);
   row->addStretch(1);
-  row->addWidget(SaveChartButton);
-  row->addWidget(SaveReportButton);
-  row->addWidget(observationsButton);
+  // Room for a place's whole label and a zone's whole name
+  // ("Frankfurt (Oder), Brandenburg, DE", "America/Argentina/Cordoba"); the
+  // buttons that act on the night shown go to the message's row.
+  PlaceEdit->setMinimumWidth(
+      fontMetrics().horizontalAdvance(QStringLiteral("Frankfurt (Oder), Brandenburg, DE")));
+  ZoneEdit->setMinimumWidth(
+      fontMetrics().horizontalAdvance(QStringLiteral("America/Argentina/Cordoba")));
+  auto* messageRow = new QHBoxLayout;
+  messageRow->addWidget(MessageLabel, 1);
+  messageRow->addWidget(SaveChartButton);
+  messageRow->addWidget(SaveReportButton);
+  messageRow->addWidget(observationsButton);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
-  column->addWidget(MessageLabel);
+  column->addLayout(messageRow);
   column->addWidget(ViewTabs, 1);
   resize(1000, 660);
 
+  connect(PlaceEdit, &QLineEdit::textEdited, this, [this] { LoadPlaceNames(); });
+  connect(PlaceEdit, &QLineEdit::returnPressed, this, [this] {
+    // Enter on a line of the completer's list also completes the field
+    // first; the place is then looked up once.
+    if (PlaceCompleter->popup()->isVisible()) return;
+    PlaceClick();
+  });
+  connect(PlaceCompleter, qOverload<const QString&>(&QCompleter::activated), this,
+          [this](const QString& text) {
+            PlaceEdit->setText(text);
+            PlaceClick();
+          });
   connect(ShowButton, &QPushButton::clicked, this, [this] { ShowClick(); });
   connect(LatEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
   connect(LonEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
@@ -107,6 +179,82 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   connect(SaveReportButton, &QPushButton::clicked, this, [this] { SaveReportClick(); });
   connect(observationsButton, &QPushButton::clicked, this, [this] { ObservationsClick(); });
   connect(ViewTabs, &QTabWidget::currentChanged, this, [this] { RefreshSeason(); });
+}
+
+void NightForm::LoadPlaceNames() {
+  if (placeNamesLoaded_) return;
+  placeNamesLoaded_ = true;
+  // The larger places, the most populous first, so that a prefix lists
+  // Berlin before Berlingen.
+  QStringList names;
+  try {
+    const places::Gazetteer& gazetteer = ProgramGazetteer();
+    std::vector<std::pair<uint32_t, uint32_t>> large;  // population, index
+    for (uint32_t i = 0; i < gazetteer.size(); ++i) {
+      const places::Place place = gazetteer.At(i);
+      if (place.population >= kCompletedPopulation) large.emplace_back(place.population, i);
+    }
+    std::sort(large.begin(), large.end(), [](const auto& a, const auto& b) { return a > b; });
+    names.reserve(static_cast<qsizetype>(large.size()));
+    for (const auto& [population, index] : large) {
+      names.push_back(QString::fromStdString(places::PlaceLabel(gazetteer.At(index))));
+    }
+  } catch (const places::GazetteerError& e) {
+    MessageLabel->setText(
+        Translated("NightForm", "Places cannot be read: %1").arg(QString::fromUtf8(e.what())));
+  }
+  static_cast<QStringListModel*>(PlaceCompleter->model())->setStringList(names);
+}
+
+bool NightForm::PlaceClick() {
+  const QString typed = PlaceEdit->text().trimmed();
+  if (typed.isEmpty()) return false;
+  try {
+    const places::Gazetteer& gazetteer = ProgramGazetteer();
+    const places::PlaceMatch match = places::FindPlace(gazetteer, typed.toStdString());
+    const auto label = [&](uint32_t index) {
+      return QString::fromStdString(places::PlaceLabel(gazetteer.At(index)));
+    };
+    switch (match.kind) {
+      case places::PlaceMatch::Kind::kFound: {
+        const places::Place place = gazetteer.At(match.place);
+        LatEdit->setText(DegreesText(place.latDeg));
+        LonEdit->setText(DegreesText(place.lonEastDeg));
+        ZoneEdit->setText(
+            QString::fromUtf8(place.zone.data(), static_cast<qsizetype>(place.zone.size())));
+        PlaceEdit->setText(label(match.place));
+        ShowClick();
+        return true;
+      }
+      case places::PlaceMatch::Kind::kUnclear:
+      case places::PlaceMatch::Kind::kNotInQualifier: {
+        QStringList candidates;
+        for (const uint32_t index : match.candidates) candidates.push_back(label(index));
+        MessageLabel->setText(
+            Translated("NightForm", "“%1” names several places: choose one from the list.")
+                .arg(typed));
+        // The completer lists the candidates for this name alone.
+        placeNamesLoaded_ = false;
+        static_cast<QStringListModel*>(PlaceCompleter->model())->setStringList(candidates);
+        PlaceCompleter->setCompletionPrefix(QString());
+        PlaceCompleter->complete();
+        return false;
+      }
+      case places::PlaceMatch::Kind::kUnknown: {
+        QStringList nearest;
+        for (const uint32_t index : match.candidates) nearest.push_back(label(index));
+        MessageLabel->setText(Translated("NightForm", "No place is called “%1”. Nearest names: %2")
+                                  .arg(typed, nearest.join(QStringLiteral("; "))));
+        return false;
+      }
+      case places::PlaceMatch::Kind::kEmpty:
+        return false;
+    }
+  } catch (const places::GazetteerError& e) {
+    MessageLabel->setText(
+        Translated("NightForm", "Places cannot be read: %1").arg(QString::fromUtf8(e.what())));
+  }
+  return false;
 }
 
 void NightForm::SeasonClick() { ViewTabs->setCurrentWidget(Season); }
@@ -159,7 +307,7 @@ void NightForm::ShowNight(const NightRequest& request) {
       MessageLabel->setText(Translated("NightForm", "Observations not shown: ") + storeFault);
     setWindowTitle(Translated("NightForm", "Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
-    MessageLabel->setText(QString::fromUtf8(e.what()));
+    MessageLabel->setText(WindowMessage(e.what()));
   }
 }
 

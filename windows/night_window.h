@@ -10,7 +10,9 @@
 #include "night_setup.h"
 
 class ObservationsWindow;
+class QCompleter;
 class QLabel;
+class WhereView;
 class QTabWidget;
 class SeasonView;
 class QLineEdit;
@@ -57,6 +59,12 @@ class NightForm : public QWidget {
   // does not read: the place fields show it, the message line the reason,
   // the chart stays as it was.
   void ShowPlaceWithMessage(double latDeg, double lonEastDeg, const QString& message);
+  // The typed place (PlaceEdit) looked up in the gazetteer by the rule of
+  // typed names (places/place_query.h): a clear name fills latitude,
+  // longitude and time zone and shows the night there; an unclear one lists
+  // its candidates under the field to choose from; an unknown one names the
+  // nearest names in the message line. Returns whether a place was found.
+  bool PlaceClick();
   // "Save chart…" and "Save report…": ask for a file and write it.
   void SaveChartClick();
   void SaveReportClick();
@@ -69,6 +77,10 @@ class NightForm : public QWidget {
   // The night last shown, or null.
   std::shared_ptr<const NightSetup> Night() const { return night_; }
 
+  QLineEdit* PlaceEdit;
+  // The names the place field completes: the gazetteer's places of at least
+  // 15 000 people, then an unclear name's candidates.
+  QCompleter* PlaceCompleter;
   QLineEdit* LatEdit;
   QLineEdit* LonEdit;
   QLineEdit* ZoneEdit;
@@ -82,6 +94,9 @@ class NightForm : public QWidget {
   // shower at its place (computed when the view is first shown for a night).
   QTabWidget* ViewTabs;
   SeasonView* Season;
+  // "Where to go": the sites around the night's place (where_view.h); a
+  // site's row shows its night in the "Night" view.
+  WhereView* Where;
   // Shows the "Season" view, its season computed for the night last shown.
   void SeasonClick();
 
@@ -96,5 +111,8 @@ class NightForm : public QWidget {
   std::shared_ptr<const NightSetup> night_;
   ObservationsWindow* observations_ = nullptr;
   bool seasonStale_ = true;  // the season view shows another night's season
+  bool placeNamesLoaded_ = false;
   void RefreshSeason();
+  // Fills the completer with the gazetteer's larger places, once.
+  void LoadPlaceNames();
 };

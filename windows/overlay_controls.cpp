@@ -127,6 +127,21 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
   colourBar->show();
 }
 
+void OverlayControls::UseRoom(bool roomy) {
+  if (roomy) {
+    rateNowCheckBox->setText(
+        QCoreApplication::translate("OverlayControls", "Rate now", "with room"));
+    nightTotalCheckBox->setText(
+        QCoreApplication::translate("OverlayControls", "Night total", "with room"));
+    darkSkyLmLabel->setText(
+        QCoreApplication::translate("OverlayControls", "Dark-sky lm", "with room"));
+  } else {
+    rateNowCheckBox->setText(Translated("OverlayControls", "Rate now"));
+    nightTotalCheckBox->setText(Translated("OverlayControls", "Night total"));
+    darkSkyLmLabel->setText(Translated("OverlayControls", "Dark-sky lm"));
+  }
+}
+
 QCheckBox* OverlayControls::LineCheckBox(std::string_view overlayName) const {
   for (const auto& [overlay, box] : lineCheckBoxes) {
     if (overlayName == overlay->name) return box;

@@ -63,6 +63,12 @@ class OverlayControls {
   // there is none.
   QCheckBox* LineCheckBox(std::string_view overlayName) const;
 
+  // The texts of "Rate now", "Night total" and "Dark-sky lm" for the room
+  // the strip has: the first program's short ones in its window, fuller
+  // ones (a catalogue's entries "with room"; English keeps its words) when
+  // the window is larger and the strip reaches the colour bar.
+  void UseRoom(bool roomy);
+
   QWidget* strip;  // the row holding the controls below
   std::vector<std::pair<const Overlay*, QCheckBox*>> lineCheckBoxes;  // in drawing order
   QCheckBox* rateNowCheckBox;                                         // "Rate now"

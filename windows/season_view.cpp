@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "season_section.h"
+#include "window_messages.h"
 
 SeasonChartView::SeasonChartView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("SeasonChartView"));
@@ -49,6 +50,6 @@ void SeasonView::ShowSeasonOf(const NightRequest& night, const ShowerCatalogue& 
     summaryLabel->setText(SeasonSummary(*season));
     season_ = std::move(season);
   } catch (const NightInputError& e) {
-    summaryLabel->setText(QString::fromUtf8(e.what()));
+    summaryLabel->setText(WindowMessage(e.what()));
   }
 }

@@ -2,8 +2,10 @@
 // the map, driven through the real widgets on an X server.
 #include "night_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +14,17 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+#include <cmath>
 
 #include "SkyvaneU1.h"
 #include "overlay_controls.h"
 #include "projection.h"
 #include "season_view.h"
+#include "where_view.h"
 #include "windows_main.h"
 
 class NightWindowTest : public QObject {
@@ -242,6 +248,163 @@ class NightWindowTest : public QObject {
     QCOMPARE_EQ(night->Request().latDeg, 52.5);
     QCOMPARE(night->LatEdit->text(), QStringLiteral("52.5000"));
     QVERIFY(night->isVisible());
+  }
+
+  // The place field: a clear name fills latitude, longitude and zone from
+  // the gazetteer and shows the night there; an unclear one lists its
+  // candidates to choose from; an unknown one names the nearest names.
+  // Coordinates are GeoNames' own (cities500: Berlin 52.52437 N 13.41053 E,
+  // Wien 48.20849 N 16.37208 E).
+  void typedPlaceNameFillsThePlaceAndShowsItsNight() {
+    Start();
+    Form1->showerComboBox->setCurrentIndex(Form1->showerComboBox->findData(QStringLiteral("PER")));
+    QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(night));
+    const struct {
+      const char* typed;
+      double lat;
+      double lon;
+      const char* zone;
+    } found[] = {{"berlin", 52.52437, 13.41053, "Europe/Berlin"},
+                 {"Wien", 48.20849, 16.37208, "Europe/Vienna"}};
+    for (const auto& c : found) {
+      night->PlaceEdit->clear();
+      QTest::keyClicks(night->PlaceEdit, QString::fromUtf8(c.typed));
+      night->PlaceCompleter->popup()->hide();
+      QTest::keyClick(night->PlaceEdit, Qt::Key_Return);
+      QVERIFY2(std::fabs(night->LatEdit->text().toDouble() - c.lat) < 1e-4, c.typed);
+      QVERIFY2(std::fabs(night->LonEdit->text().toDouble() - c.lon) < 1e-4, c.typed);
+      QCOMPARE(night->ZoneEdit->text(), QString::fromUtf8(c.zone));
+      QVERIFY(night->Night() != nullptr);
+      QVERIFY2(std::fabs(night->Request().latDeg - c.lat) < 1e-4, c.typed);
+      QCOMPARE(night->Request().clock.name, std::string(c.zone));
+      QVERIFY2(night->MessageLabel->text().isEmpty(), qPrintable(night->MessageLabel->text()));
+    }
+    // Typing a prefix offers the larger places, the most populous first.
+    night->PlaceEdit->clear();
+    QTest::keyClicks(night->PlaceEdit, QStringLiteral("Berl"));
+    QTRY_VERIFY(night->PlaceCompleter->popup()->isVisible());
+    QCOMPARE(night->PlaceCompleter->currentCompletion().left(8), QStringLiteral("Berlin, "));
+    night->PlaceCompleter->popup()->hide();
+    // "Springfield": Missouri's and Massachusetts' are too close in
+    // people to choose; both are offered, and the one picked is shown.
+    const double shownLat = night->Request().latDeg;
+    night->PlaceEdit->setText(QStringLiteral("Springfield"));
+    QVERIFY(!night->PlaceClick());
+    QVERIFY(night->MessageLabel->text().contains(QStringLiteral("Springfield")));
+    QCOMPARE_EQ(night->Request().latDeg, shownLat);
+    QTRY_VERIFY(night->PlaceCompleter->popup()->isVisible());
+    QStringList offered;
+    for (int i = 0; i < night->PlaceCompleter->completionCount(); ++i) {
+      night->PlaceCompleter->setCurrentRow(i);
+      offered.push_back(night->PlaceCompleter->currentCompletion());
+    }
+    QVERIFY2(offered.contains(QStringLiteral("Springfield, Missouri, US")),
+             qPrintable(offered.join(QStringLiteral(" | "))));
+    QVERIFY2(offered.contains(QStringLiteral("Springfield, Massachusetts, US")),
+             qPrintable(offered.join(QStringLiteral(" | "))));
+    const int missouri =
+        static_cast<int>(offered.indexOf(QStringLiteral("Springfield, Missouri, US")));
+    const QModelIndex row = night->PlaceCompleter->completionModel()->index(missouri, 0);
+    night->PlaceCompleter->popup()->setCurrentIndex(row);
+    QTest::keyClick(night->PlaceCompleter->popup(), Qt::Key_Return);
+    QTRY_VERIFY(std::fabs(night->Request().latDeg - 37.21533) < 1e-3);
+    QCOMPARE(night->ZoneEdit->text(), QStringLiteral("America/Chicago"));
+    // A name of no place: the nearest names, the night shown stays.
+    night->PlaceEdit->setText(QStringLiteral("Berlinnn"));
+    QVERIFY(!night->PlaceClick());
+    QVERIFY(night->MessageLabel->text().contains(QStringLiteral("Berlin")));
+    QVERIFY(std::fabs(night->Request().latDeg - 37.21533) < 1e-3);
+  }
+
+  // "Where to go": the sites within the radius of the night's place, found
+  // off the window's thread; a site's row shows its night, whose total is
+  // the one listed (two paths: the ranking's and the night's).
+  void whereToGoListsTheSitesAndShowsASitesNight() {
+    Start();
+    Form1->showerComboBox->setCurrentIndex(Form1->showerComboBox->findData(QStringLiteral("PER")));
+    QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(night));
+    WhereView* where = night->Where;
+    night->ViewTabs->setCurrentWidget(where);
+    // No night yet: the message says what to do.
+    QTest::mouseClick(where->FindButton, Qt::LeftButton);
+    QVERIFY(!where->Busy());
+    QVERIFY(!where->MessageLabel->text().isEmpty());
+    night->PlaceEdit->setText(QStringLiteral("Berlin"));
+    QVERIFY(night->PlaceClick());
+    // A radius out of range is refused with the field named.
+    where->RadiusEdit->setText(QStringLiteral("0"));
+    QTest::mouseClick(where->FindButton, Qt::LeftButton);
+    QVERIFY(!where->Busy());
+    QVERIFY(where->MessageLabel->text().contains(QStringLiteral("Radius")));
+    where->RadiusEdit->setText(QStringLiteral("30"));
+    QTest::keyClick(where->RadiusEdit, Qt::Key_Return);
+    QVERIFY(where->Busy());
+    QVERIFY(!where->FindButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!where->Busy(), 60000);
+    QVERIFY(where->FindButton->isEnabled());
+    QVERIFY(where->HomeSite().has_value());
+    const double homeTotal = where->HomeSite()->expectedTotal;
+    const double homeSky = where->HomeSite()->sky.zenithMagArcsec2;
+    QCOMPARE(where->Sites().size(), std::size_t{10});
+    QCOMPARE(where->SiteTable->rowCount(), 10);
+    for (int r = 0; r < 10; ++r) {
+      const WhereSite& site = where->Sites()[static_cast<std::size_t>(r)];
+      QVERIFY(site.distanceKm <= 30.0 + 1e-9);
+      // Darker than Berlin's centre, and more meteors there.
+      QVERIFY(site.sky.zenithMagArcsec2 > homeSky);
+      QVERIFY2(site.expectedTotal >= homeTotal, qPrintable(QString::number(site.expectedTotal)));
+      QCOMPARE(where->SiteTable->item(r, 0)->text(), QString::fromStdString(site.name));
+      QCOMPARE(where->SiteTable->item(r, 4)->text(), QString::number(site.expectedTotal, 'f', 0));
+    }
+    // Without a forecast no cloud column.
+    QVERIFY(where->SiteTable->isColumnHidden(6));
+    const WhereSite third = where->Sites()[2];
+    const QRect cell = where->SiteTable->visualItemRect(where->SiteTable->item(2, 0));
+    QVERIFY(where->SiteTable->viewport()->rect().contains(cell.center()));
+    // A double click as the X server sends it: a press and release, then
+    // the second press as a double click.
+    QTest::mouseClick(where->SiteTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(where->SiteTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_COMPARE(night->ViewTabs->currentWidget(), static_cast<QWidget*>(night->ChartView));
+    QCOMPARE_EQ(night->Request().latDeg, third.latDeg);
+    QCOMPARE_EQ(night->Request().lonEastDeg, third.lonEastDeg);
+    QCOMPARE(night->Request().clock.name, std::string("Europe/Berlin"));
+    QCOMPARE_EQ(night->Night()->chart.plan.expectedTotal, third.expectedTotal);
+    // The list stays for another site.
+    QCOMPARE(where->SiteTable->rowCount(), 10);
+  }
+
+  // The engines' reasons shown in the window's language: a shower out of
+  // season in German in the Night view.
+  void aShowerOutOfSeasonIsSaidInTheChosenLanguage() {
+    Start();
+    Form1->showerComboBox->setCurrentIndex(Form1->showerComboBox->findData(QStringLiteral("PER")));
+    QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/skyvane_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    NightRequest q = night->Request();
+    q.showerCode = "PER";
+    q.date = {2026, 12, 17};
+    q.latDeg = 52.5;
+    q.lonEastDeg = 13.4;
+    night->ShowNight(q);
+    const QString shown = night->MessageLabel->text();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(shown.startsWith(QStringLiteral("PER ")), qPrintable(shown));
+    QVERIFY2(
+        shown.contains(QStringLiteral("2026-12-17")) && shown.contains(QStringLiteral("07-17")),
+        qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("is not active")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("nicht aktiv")), qPrintable(shown));
   }
 
   void statusLineFollowsThePointer() {

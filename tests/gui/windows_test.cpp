@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -31,9 +32,11 @@
 #include "SkyvaneUnit2.h"
 #include "clear_print.h"
 #include "gui_support.h"
+#include "language.h"
 #include "overlay.h"
 #include "overlay_controls.h"
 #include "picture.h"
+#include "place_option.h"
 #include "projection.h"
 #include "skyvane_version.h"
 #include "windows_main.h"
@@ -326,6 +329,14 @@ class WindowsTest : public QObject {
                               .arg(-LonWestOfColumnCentre(pixel.x()), 0, 'f', 1);
     QTRY_VERIFY2(Form1->statusLine->text().startsWith(named),
                  qPrintable(Form1->statusLine->text() + " / " + named));
+    // Then the nearest place of the gazetteer: 50 N 10 E lies in Germany,
+    // among places a few km apart.
+    const std::optional<QString> nearest =
+        NearestPlaceText(LatOfRowCentre(pixel.y()), -LonWestOfColumnCentre(pixel.x()));
+    QVERIFY(nearest.has_value());
+    QVERIFY2(nearest->endsWith(QStringLiteral(", DE")), qPrintable(*nearest));
+    QVERIFY2(Form1->statusLine->text().contains(QStringLiteral("  ") + *nearest),
+             qPrintable(Form1->statusLine->text()));
 
     Form1->resize(kDefaultWindowSize);
     QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
@@ -334,6 +345,112 @@ class WindowsTest : public QObject {
     QTest::mouseMove(Form1, margin);
     QTRY_VERIFY(Form1->statusLine->text().isEmpty());
     QVERIFY(SamePixels(Form1->grab().toImage(), before));
+  }
+
+  // On a larger window no control over the map covers the frame's labels
+  // drawn with it (the latitudes right of the Earth, the longitudes over
+  // it), nor another control: at 1200 x 900 and at the whole of a
+  // 1600 x 1000 screen.
+  void controlsOverTheLargerMapLeaveItsLabelsFree_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1200 x 900") << QSize(1200, 900);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+  }
+
+  void controlsOverTheLargerMapLeaveItsLabelsFree() {
+    QFETCH(QSize, size);
+    Form1->resize(size);
+    QTRY_COMPARE(Form1->size(), size);
+    const MapWindowLayout layout = MapWindowLayoutFor(size);
+    QVERIFY(layout.scale > 1.5);
+    const QRect map = Form1->Image1->geometry();
+    // The frame's labels in window coordinates (vector_map.cpp: the
+    // latitudes from column 532, 10 rows around each parallel's row; the
+    // longitudes in rows 73 to 83).
+    std::vector<std::pair<QString, QRectF>> labels;
+    for (int lat = -90; lat <= 90; lat += 30) {
+      const double y = 256.0 - lat * 168.0 / 90.0 + 0.5;
+      labels.emplace_back(QString::number(lat), QRectF(532.0, y - 5.0, 18.0, 10.0));
+    }
+    for (int lon = -180; lon <= 180; lon += 30) {
+      const double x = 264.0 + lon * 264.0 / 180.0 + 0.5;
+      labels.emplace_back(QString::number(lon), QRectF(x - 10.0, 73.0, 20.0, 10.0));
+    }
+    const std::vector<QWidget*> over{Form1->Label1, Form1->Label2, Form1->Label11};
+    for (QWidget* w : over) {
+      QVERIFY2(map.contains(w->geometry()), qPrintable(w->objectName()));
+      for (const auto& [name, rect] : labels) {
+        const QRectF inWindow(map.left() + rect.left() * layout.scale,
+                              map.top() + rect.top() * layout.scale, rect.width() * layout.scale,
+                              rect.height() * layout.scale);
+        QVERIFY2(!QRectF(w->geometry()).intersects(inWindow),
+                 qPrintable(w->objectName() + " over the label " + name));
+      }
+      for (QWidget* other : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || other == Form1->Image1 || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(w->geometry()),
+                 qPrintable(w->objectName() + " over " + other->objectName()));
+      }
+    }
+    // The label "60S" is seen: dark pixels of its text in the window.
+    const QImage shown = Form1->grab().toImage();
+    const double y60 = 256.0 + 60.0 * 168.0 / 90.0 + 0.5;
+    int dark = 0;
+    for (int y = static_cast<int>(map.top() + (y60 - 5.0) * layout.scale);
+         y < static_cast<int>(map.top() + (y60 + 5.0) * layout.scale); ++y) {
+      for (int x = static_cast<int>(map.left() + 532.0 * layout.scale);
+           x < static_cast<int>(map.left() + 550.0 * layout.scale); ++x) {
+        if (qGray(shown.pixel(x, y)) < 100) ++dark;
+      }
+    }
+    QVERIFY2(dark > 10, qPrintable(QString::number(dark)));
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+  }
+
+  // Polish squeezes "Rate now" and the limiting magnitude into single words
+  // in the first program's window; on a larger one the strip reaches the
+  // colour bar and takes the catalogue's fuller words, each shown whole.
+  // Back at the first size, the short words return.
+  void theStripTakesTheRoomOfALargerWindow() {
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/skyvane_pl.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    OverlayControls& strip = Form1->Overlays();
+    const QString shortRate = QCoreApplication::translate("OverlayControls", "Rate now");
+    const QString roomyRate =
+        QCoreApplication::translate("OverlayControls", "Rate now", "with room");
+    const QString roomyLm =
+        QCoreApplication::translate("OverlayControls", "Dark-sky lm", "with room");
+    QVERIFY2(roomyRate.size() > shortRate.size() + 4, qPrintable(roomyRate + " / " + shortRate));
+    Form1->resize(QSize(1600, 1000));
+    QTRY_COMPARE(Form1->size(), QSize(1600, 1000));
+    QCOMPARE(strip.rateNowCheckBox->text(), roomyRate);
+    QCOMPARE(strip.darkSkyLmLabel->text(), roomyLm);
+    QVERIFY(!strip.strip->geometry().intersects(strip.colourBar->geometry()));
+    QTRY_VERIFY(strip.strip->layout()->geometry().width() == strip.strip->width());
+    // The texts whole (the number field keeps its fixed width of 33).
+    QVERIFY(strip.strip->rect().contains(strip.darkSkyLmEdit->geometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             strip.rateNowCheckBox, strip.nightTotalCheckBox, strip.darkSkyLmLabel}) {
+      QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                   .arg(w->objectName())
+                                                                   .arg(w->width())
+                                                                   .arg(w->sizeHint().width())));
+      QVERIFY2(strip.strip->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+    // The first window's own text, as it was built (the language chosen at
+    // start-up, here English).
+    QCOMPARE(strip.rateNowCheckBox->text(), Translated("OverlayControls", "Rate now"));
+    QCoreApplication::removeTranslator(&polish);
+    Form1->resize(QSize(1200, 900));
+    QTRY_COMPARE(Form1->size(), QSize(1200, 900));
+    QCOMPARE(strip.rateNowCheckBox->text(), QStringLiteral("Rate now"));
+    Form1->resize(kDefaultWindowSize);
+    QTRY_COMPARE(Form1->size(), kDefaultWindowSize);
+    QCOMPARE(strip.strip->width(), 390);
   }
 
   void startsOnTodayWithFocusOnCalculate() {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -124,13 +125,37 @@ QColor At(const QImage& image, double x, double y) {
   return image.pixelColor(static_cast<int>(x), static_cast<int>(y));
 }
 
+// The cell of a label's brush colour in the rows from top to bottom of the
+// image: its bounding box in device pixels (empty where there is none).
+QRect CellOf(const QImage& image, const QColor& brush, int top, int bottom) {
+  QRect box;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == brush) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// Pixels of the colour inside the rectangle.
+int CountIn(const QImage& image, const QRect& rect, const QColor& colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (image.pixelColor(x, y) == colour) ++count;
+    }
+  }
+  return count;
+}
+
 // A label at the Earth's bottom-right corner, then a wide line of another
 // colour drawn over where it stands, as the earth-grazers line covers the
 // Sun's label on the picture: drawn anew, the label is moved inside the
-// Earth and lies over the line.
-TEST(RenderView, LabelsStayInsideTheEarthAndOverOtherLines) {
+// Earth and off the line, while the picture at its own size stays as drawn.
+TEST(RenderView, LabelsStayInsideTheEarthAndOffLinesOfAnotherColour) {
   LayeredPicture layers(CleanMapPicture());
   Canvas& lines = layers.Lines();
+  lines.SetPenColor(0x00FF00);
   lines.SetBrushColor(0x00FF00);
   lines.TextOut(520, 420, "X Sun in zenith");
   lines.SetPenColor(0xFF00FF);
@@ -145,17 +170,63 @@ TEST(RenderView, LabelsStayInsideTheEarthAndOverOtherLines) {
         layers.RenderView(QRectF(0.0, 0.0, 550.0, 500.0),
                           QSize(static_cast<int>(550 * scale), static_cast<int>(500 * scale)), 1.0);
     ASSERT_EQ(image.width(), static_cast<int>(550 * scale));
-    // The cell's left edge moved left so that it ends by column 528, its
-    // bottom up to row 424: a point just inside its left end, at the line's
-    // row, shows the label's colour.
-    int green = 0;
-    for (int x = static_cast<int>(400 * scale); x < static_cast<int>(528 * scale); ++x) {
-      if (At(image, x, 415 * scale) == QColor(0x00, 0xFF, 0x00)) ++green;
-    }
-    EXPECT_GT(green, static_cast<int>(30 * scale)) << "scale " << scale;
-    // Nothing of the label beyond the Earth's right edge.
-    for (int x = static_cast<int>(530 * scale); x < image.width(); ++x) {
-      ASSERT_NE(At(image, x, 415 * scale), QColor(0x00, 0xFF, 0x00)) << "column " << x;
+    // Rows 88 to 416: the Earth down to the line's lower edge, above the dot
+    // that marks the anchor (row 420) when the label is moved.
+    const QRect cell = CellOf(image, QColor(0x00, 0xFF, 0x00), static_cast<int>(88 * scale),
+                              static_cast<int>(416 * scale));
+    ASSERT_FALSE(cell.isEmpty()) << "scale " << scale;
+    // Wholly inside the Earth (columns 0 to 528, rows 88 to 424).
+    EXPECT_LE(cell.right(), static_cast<int>(529 * scale)) << "scale " << scale;
+    EXPECT_LE(cell.bottom(), static_cast<int>(425 * scale)) << "scale " << scale;
+    EXPECT_GE(cell.top(), static_cast<int>(88 * scale)) << "scale " << scale;
+    // The line runs from row 407 to 417 under x 400..528; the cell is
+    // clear of it, and as a whole of about 13 rows it lies above it
+    // (there is no room below it inside the Earth).
+    EXPECT_LE(cell.bottom(), static_cast<int>(407 * scale)) << "scale " << scale;
+    EXPECT_GE(cell.height(), static_cast<int>(12 * scale)) << "scale " << scale;
+    EXPECT_EQ(CountIn(image, cell, QColor(0xFF, 0x00, 0xFF)), 0) << "scale " << scale;
+    // Still near its anchor, tied to it by a leader: at most the search's
+    // reach away.
+    EXPECT_GE(cell.bottom(), static_cast<int>((420 - kLabelSearchRadius) * scale));
+  }
+}
+
+// The placement among many lines: a label stays at its anchor when no line
+// of another colour passes under it (its own line may), goes to the
+// nearest free place otherwise, and two labels at one anchor do not cover
+// each other.
+TEST(PlaceMapLabels, NearestFreePlaceClearOfOtherColours) {
+  const QSizeF size(80.0, 13.0);
+  const std::vector<MapStroke> strokes = {
+      // A horizontal red line 4 wide along row 200 from column 100 to 400.
+      {QPointF(100.0, 200.0), QPointF(400.0, 200.0), 0xFF0000, 2.0},
+      // A green line (the labels' own) through everything.
+      {QPointF(0.0, 150.0), QPointF(528.0, 300.0), 0x00FF00, 1.0},
+  };
+  const auto label = [](double x, double y) { return MapLabel{x, y, "X", 0x00FF00, 0x00FF00}; };
+  struct Case {
+    const char* name;
+    std::vector<MapLabel> labels;
+    std::vector<QRectF> expected;
+  };
+  const Case cases[] = {
+      {"free at its anchor", {label(200.0, 100.0)}, {QRectF(QPointF(200.0, 100.0), size)}},
+      // Under the red line (rows 198 to 202) with a pixel's gap: its top
+      // below row 203 or its bottom above row 197, in steps of 2 from row
+      // 195: down by 10 is nearer than up by 12.
+      {"off the line", {label(200.0, 195.0)}, {QRectF(QPointF(200.0, 205.0), size)}},
+      {"moved inside the Earth", {label(500.0, 420.0)}, {QRectF(QPointF(448.0, 411.0), size)}},
+      {"two at one place",
+       {label(200.0, 100.0), label(200.0, 100.0)},
+       // Up by 14 would leave the Earth (row 88), so down by 14.
+       {QRectF(QPointF(200.0, 100.0), size), QRectF(QPointF(200.0, 114.0), size)}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<QSizeF> sizes(c.labels.size(), size);
+    const std::vector<QRectF> placed = PlaceMapLabels(c.labels, sizes, strokes);
+    ASSERT_EQ(placed.size(), c.expected.size()) << c.name;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i], c.expected[i]) << c.name << " #" << i;
     }
   }
 }
