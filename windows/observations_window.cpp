@@ -29,6 +29,7 @@
 #include "log_import.h"
 #include "log_rules.h"
 #include "observation_store.h"
+#include "options.h"
 #include "output.h"
 #include "period_analysis.h"
 #include "profile_view.h"
@@ -43,12 +44,7 @@ const QColor kWarningColour(0xFF, 0xE8, 0xB0);
 // A number typed with a decimal point or comma; nullopt for anything else
 // (empty, NaN, infinity included).
 std::optional<double> ReadNumber(const QString& typed) {
-  QString text = typed.trimmed();
-  text.replace(QChar(','), QChar('.'));
-  bool ok = false;
-  const double v = QLocale::c().toDouble(text, &ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return options::TypedDecimal(typed.trimmed().toStdString());
 }
 
 // A UT instant typed as "YYYY-MM-DD HH:MM[:SS]" or as "HH:MM[:SS]" alone:
@@ -143,13 +139,31 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   setObjectName(QStringLiteral("ObservationsWindow"));
   if (parent != nullptr) setWindowFlag(Qt::Window);
 
+  MakeForm();
+  QLabel* magnitudesTitle = MakeTables();
+  LayOut(magnitudesTitle);
+  ConnectActions();
+
+  RebuildColumns();
+  PeriodsTable->insertRow(0);
+  MagnitudesTable->insertRow(0);
+  Recompute();
+  resize(1000, 620);
+  if (parent != nullptr) {
+    holder_ = parent->window();
+    holder_->installEventFilter(this);
+  }
+}
+
+// The session's fields, made in the order of the form's columns, which is
+// the tab order.
+void ObservationsWindow::MakeForm() {
   const auto edit = [this](const char* name, const QString& placeholder) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(name));
     e->setPlaceholderText(placeholder);
     return e;
   };
-  // Made in the order of the form's columns, which is the tab order.
   ObserverEdit = edit("ObserverEdit", Translated("ObservationsWindow", "name"));
   ImoCodeEdit = edit("ImoCodeEdit", Translated("ObservationsWindow", "e.g. SCHFR"));
   CountryEdit = edit("CountryEdit", QString());
@@ -158,7 +172,12 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   LatEdit = edit("LatEdit", Translated("ObservationsWindow", "north positive"));
   LonEdit = edit("LonEdit", Translated("ObservationsWindow", "east positive"));
   ElevationEdit = edit("ElevationEdit", Translated("ObservationsWindow", "metres"));
+}
 
+// The periods' table, its buttons and the actions', the magnitude
+// distributions' table and the message line; returns the distributions'
+// title.
+QLabel* ObservationsWindow::MakeTables() {
   PeriodsTable = new QTableWidget(0, kFirstCountColumn, this);
   PeriodsTable->setObjectName(QStringLiteral("PeriodsTable"));
   PeriodsTable->setHorizontalHeaderLabels(
@@ -222,7 +241,13 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   MessageLabel->setTextFormat(Qt::PlainText);
   MessageLabel->setWordWrap(true);
   MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return magnitudesTitle;
+}
 
+// The form above the tables, the buttons under them, and the two tabs: the
+// night's session, and the profile of a shower from every observer in the
+// database.
+void ObservationsWindow::LayOut(QLabel* magnitudesTitle) {
   auto* observer = new QFormLayout;
   observer->addRow(Translated("ObservationsWindow", "Observer"), ObserverEdit);
   observer->addRow(Translated("ObservationsWindow", "IMO code"), ImoCodeEdit);
@@ -280,7 +305,10 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
     column->setStretchFactor(session, index == 0 ? 1 : 0);
     column->setStretchFactor(ProfileTab, index == 1 ? 1 : 0);
   });
+}
 
+// What the buttons, the tables' edits and the fields do.
+void ObservationsWindow::ConnectActions() {
   connect(AddPeriodButton, &QPushButton::clicked, this, [this] {
     PeriodsTable->insertRow(PeriodsTable->rowCount());
     Recompute();
@@ -332,16 +360,6 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
       RebuildColumns();
       Recompute();
     });
-  }
-
-  RebuildColumns();
-  PeriodsTable->insertRow(0);
-  MagnitudesTable->insertRow(0);
-  Recompute();
-  resize(1000, 620);
-  if (parent != nullptr) {
-    holder_ = parent->window();
-    holder_->installEventFilter(this);
   }
 }
 
@@ -489,13 +507,127 @@ void ObservationsWindow::RebuildColumns() {
 
 namespace {
 
+void Fault(RowRead* out, int column, const QString& text) {
+  out->faults << text;
+  out->faultColumns.push_back(column);
+}
+
+// The period's start and end; true when they make a period (log_rules.h).
+bool ReadTimes(const QString& start, const QString& end, const QDate& night, RowRead* out) {
+  out->start = ReadInstant(start, night);
+  if (!out->start)
+    Fault(out, ObservationsWindow::kStartColumn,
+          Translated("ObservationsWindow", "start: HH:MM or YYYY-MM-DD HH:MM (UT)"));
+  out->end = ReadInstant(end, night);
+  if (!out->end)
+    Fault(out, ObservationsWindow::kEndColumn,
+          Translated("ObservationsWindow", "end: HH:MM or YYYY-MM-DD HH:MM (UT)"));
+  bool timesGood = false;
+  if (out->start && out->end) {
+    const PeriodFault times = CheckPeriodTimes(*out->start, *out->end);
+    timesGood = times == PeriodFault::kNone;
+    if (times == PeriodFault::kTooLong) {
+      Fault(out, ObservationsWindow::kEndColumn,
+            Translated("ObservationsWindow", "longer than 0.49 days"));
+    } else if (!timesGood) {
+      Fault(out, ObservationsWindow::kEndColumn,
+            Translated(
+                "ObservationsWindow",
+                "ends before it starts: a period running past 0 h UT ends on the next day's date"));
+    }
+  }
+  return timesGood;
+}
+
+// Teff, against the period's length only when the times hold.
+void ReadTeff(const QString& teff, bool timesGood, RowRead* out) {
+  out->teff = ReadNumber(teff);
+  PeriodFault teffFault = PeriodFault::kTeffNotPositive;
+  if (out->teff) {
+    teffFault = CheckTeff(*out->teff, 0, 0) == PeriodFault::kTeffNotPositive
+                    ? PeriodFault::kTeffNotPositive
+                : timesGood ? CheckTeff(*out->teff, *out->start, *out->end)
+                            : PeriodFault::kNone;
+  }
+  if (teffFault == PeriodFault::kTeffNotPositive) {
+    out->teff.reset();
+    Fault(out, ObservationsWindow::kTeffColumn,
+          Translated("ObservationsWindow", "Teff: hours, more than 0"));
+  } else if (teffFault == PeriodFault::kTeffLongerThanPeriod) {
+    Fault(out, ObservationsWindow::kTeffColumn,
+          Translated("ObservationsWindow", "Teff longer than the period"));
+  }
+}
+
+// The obstruction as a percentage ("20 %") or a factor F.
+void ReadObstruction(const QString& obstruction, RowRead* out) {
+  if (obstruction.isEmpty()) {
+    out->f = 1.0;
+  } else if (obstruction.endsWith(QChar('%'))) {
+    if (const std::optional<double> percent = ReadNumber(obstruction.chopped(1))) {
+      out->f = ObstructionFactor(*percent);
+    }
+    if (!out->f)
+      Fault(out, ObservationsWindow::kObstructionColumn,
+            Translated("ObservationsWindow", "obstruction: 0 % to below 100 %"));
+  } else {
+    out->f = ReadNumber(obstruction);
+    // A bare 0 can only mean nothing obstructed (0 %): no factor is below 1.
+    if (out->f && *out->f == 0.0) out->f = 1.0;
+    if (!out->f || !ValidObstructionFactor(*out->f)) {
+      out->f.reset();
+      Fault(out, ObservationsWindow::kObstructionColumn,
+            Translated("ObservationsWindow",
+                       "obstruction: a factor F of at least 1, or a percentage such as 20 %"));
+    }
+  }
+}
+
+// The field centre, as the VMDB takes it: degrees, both or neither.
+void ReadField(const QString& ra, const QString& dec, RowRead* out) {
+  if (!ra.isEmpty()) {
+    out->raDeg = ReadNumber(ra);
+    if (!out->raDeg || !ValidRightAscension(*out->raDeg)) {
+      out->raDeg.reset();
+      Fault(out, ObservationsWindow::kRaColumn,
+            QCoreApplication::translate("ObservationsWindow",
+                                        "field centre: RA in degrees, 0 to 360"));
+    }
+  }
+  if (!dec.isEmpty()) {
+    out->decDeg = ReadNumber(dec);
+    if (!out->decDeg || !ValidDeclination(*out->decDeg)) {
+      out->decDeg.reset();
+      Fault(out, ObservationsWindow::kDecColumn,
+            QCoreApplication::translate("ObservationsWindow",
+                                        "field centre: Dec in degrees, -90 to 90"));
+    }
+  }
+  if (ra.isEmpty() != dec.isEmpty()) {
+    Fault(out, ra.isEmpty() ? ObservationsWindow::kRaColumn : ObservationsWindow::kDecColumn,
+          QCoreApplication::translate("ObservationsWindow",
+                                      "field centre: both RA and Dec, or neither"));
+  }
+}
+
+// The counts of the showers watched for (a cell left empty: not watched).
+void ReadCounts(const QTableWidget* table, int row, const std::vector<QString>& codes,
+                RowRead* out) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int c = ObservationsWindow::kFirstCountColumn + static_cast<int>(i);
+    const QString text = CellText(table, row, c);
+    if (text.isEmpty()) continue;  // not watched for
+    if (const std::optional<int64_t> n = ReadCount(text); n && ValidMeteorCount(*n)) {
+      out->counts.emplace_back(codes[i], *n);
+    } else {
+      Fault(out, c, codes[i] + Translated("ObservationsWindow", ": a whole number of meteors"));
+    }
+  }
+}
+
 RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
                 const std::vector<QString>& codes) {
   RowRead out;
-  const auto fault = [&](int column, const QString& text) {
-    out.faults << text;
-    out.faultColumns.push_back(column);
-  };
   const QString start = CellText(table, row, ObservationsWindow::kStartColumn);
   const QString end = CellText(table, row, ObservationsWindow::kEndColumn);
   const QString teff = CellText(table, row, ObservationsWindow::kTeffColumn);
@@ -512,105 +644,16 @@ RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
   }
   if (out.empty) return out;
 
-  out.start = ReadInstant(start, night);
-  if (!out.start)
-    fault(ObservationsWindow::kStartColumn,
-          Translated("ObservationsWindow", "start: HH:MM or YYYY-MM-DD HH:MM (UT)"));
-  out.end = ReadInstant(end, night);
-  if (!out.end)
-    fault(ObservationsWindow::kEndColumn,
-          Translated("ObservationsWindow", "end: HH:MM or YYYY-MM-DD HH:MM (UT)"));
-  // The rules of every front end (log_rules.h).
-  bool timesGood = false;
-  if (out.start && out.end) {
-    const PeriodFault times = CheckPeriodTimes(*out.start, *out.end);
-    timesGood = times == PeriodFault::kNone;
-    if (times == PeriodFault::kTooLong) {
-      fault(ObservationsWindow::kEndColumn,
-            Translated("ObservationsWindow", "longer than 0.49 days"));
-    } else if (!timesGood) {
-      fault(ObservationsWindow::kEndColumn,
-            Translated(
-                "ObservationsWindow",
-                "ends before it starts: a period running past 0 h UT ends on the next day's date"));
-    }
-  }
-  out.teff = ReadNumber(teff);
-  // Against the period's length only when the times hold.
-  PeriodFault teffFault = PeriodFault::kTeffNotPositive;
-  if (out.teff) {
-    teffFault = CheckTeff(*out.teff, 0, 0) == PeriodFault::kTeffNotPositive
-                    ? PeriodFault::kTeffNotPositive
-                : timesGood ? CheckTeff(*out.teff, *out.start, *out.end)
-                            : PeriodFault::kNone;
-  }
-  if (teffFault == PeriodFault::kTeffNotPositive) {
-    out.teff.reset();
-    fault(ObservationsWindow::kTeffColumn,
-          Translated("ObservationsWindow", "Teff: hours, more than 0"));
-  } else if (teffFault == PeriodFault::kTeffLongerThanPeriod) {
-    fault(ObservationsWindow::kTeffColumn,
-          Translated("ObservationsWindow", "Teff longer than the period"));
-  }
-  if (obstruction.isEmpty()) {
-    out.f = 1.0;
-  } else if (obstruction.endsWith(QChar('%'))) {
-    if (const std::optional<double> percent = ReadNumber(obstruction.chopped(1))) {
-      out.f = ObstructionFactor(*percent);
-    }
-    if (!out.f)
-      fault(ObservationsWindow::kObstructionColumn,
-            Translated("ObservationsWindow", "obstruction: 0 % to below 100 %"));
-  } else {
-    out.f = ReadNumber(obstruction);
-    // A bare 0 can only mean nothing obstructed (0 %): no factor is below 1.
-    if (out.f && *out.f == 0.0) out.f = 1.0;
-    if (!out.f || !ValidObstructionFactor(*out.f)) {
-      out.f.reset();
-      fault(ObservationsWindow::kObstructionColumn,
-            Translated("ObservationsWindow",
-                       "obstruction: a factor F of at least 1, or a percentage such as 20 %"));
-    }
-  }
+  const bool timesGood = ReadTimes(start, end, night, &out);
+  ReadTeff(teff, timesGood, &out);
+  ReadObstruction(obstruction, &out);
   out.lm = ReadNumber(lm);
   if (!out.lm || !ValidLimitingMagnitude(*out.lm)) {
     out.lm.reset();
-    fault(ObservationsWindow::kLmColumn, Translated("ObservationsWindow", "lm: 0 to 8"));
+    Fault(&out, ObservationsWindow::kLmColumn, Translated("ObservationsWindow", "lm: 0 to 8"));
   }
-  // The field centre, as the VMDB takes it: degrees, both or neither.
-  if (!ra.isEmpty()) {
-    out.raDeg = ReadNumber(ra);
-    if (!out.raDeg || !ValidRightAscension(*out.raDeg)) {
-      out.raDeg.reset();
-      fault(ObservationsWindow::kRaColumn,
-            QCoreApplication::translate("ObservationsWindow",
-                                        "field centre: RA in degrees, 0 to 360"));
-    }
-  }
-  if (!dec.isEmpty()) {
-    out.decDeg = ReadNumber(dec);
-    if (!out.decDeg || !ValidDeclination(*out.decDeg)) {
-      out.decDeg.reset();
-      fault(ObservationsWindow::kDecColumn,
-            QCoreApplication::translate("ObservationsWindow",
-                                        "field centre: Dec in degrees, -90 to 90"));
-    }
-  }
-  if (ra.isEmpty() != dec.isEmpty()) {
-    fault(ra.isEmpty() ? ObservationsWindow::kRaColumn : ObservationsWindow::kDecColumn,
-          QCoreApplication::translate("ObservationsWindow",
-                                      "field centre: both RA and Dec, or neither"));
-  }
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const int c = ObservationsWindow::kFirstCountColumn + static_cast<int>(i);
-    const QString text = CellText(table, row, c);
-    if (text.isEmpty()) continue;  // not watched for
-    if (const std::optional<int64_t> n = ReadCount(text); n && ValidMeteorCount(*n)) {
-      out.counts.emplace_back(codes[i], *n);
-    } else {
-      fault(c, codes[i] + Translated("ObservationsWindow", ": a whole number of meteors"));
-    }
-  }
+  ReadField(ra, dec, &out);
+  ReadCounts(table, row, codes, &out);
   return out;
 }
 
@@ -632,69 +675,63 @@ struct MagnitudeRead {
 
 // Reads row `row` of the magnitude table. periods: every row of the periods
 // table as read; codes: the count columns' showers.
-MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row,
-                               const std::vector<RowRead>& periods,
-                               const std::vector<QString>& codes) {
-  MagnitudeRead out;
-  const auto fault = [&](int column, const QString& text) {
-    out.faults << text;
-    out.faultColumns.push_back(column);
-  };
-  const QString periodText = CellText(table, row, ObservationsWindow::kMagnitudePeriodColumn);
-  out.shower = CellText(table, row, ObservationsWindow::kMagnitudeShowerColumn).toUpper();
-  out.empty = periodText.isEmpty() && out.shower.isEmpty();
-  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
-    out.empty =
-        out.empty && CellText(table, row, ObservationsWindow::kFirstClassColumn + k).isEmpty();
-  }
-  if (out.empty) return out;
+void MagnitudeFault(MagnitudeRead* out, int column, const QString& text) {
+  out->faults << text;
+  out->faultColumns.push_back(column);
+}
 
-  // The classes: halves, and their total.
+// The classes: halves, and their total.
+void ReadClasses(const QTableWidget* table, int row, MagnitudeRead* out) {
   for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
     const int c = ObservationsWindow::kFirstClassColumn + k;
     if (const std::optional<int64_t> halves = ReadHalves(CellText(table, row, c))) {
-      out.halfCounts[static_cast<std::size_t>(k)] = *halves;
-      out.totalHalves += *halves;
+      out->halfCounts[static_cast<std::size_t>(k)] = *halves;
+      out->totalHalves += *halves;
     } else {
-      fault(c, QCoreApplication::translate("ObservationsWindow",
-                                           "mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)")
-                   .arg(k + ObservationsWindow::kBrightestClass));
+      MagnitudeFault(out, c,
+                     QCoreApplication::translate("ObservationsWindow",
+                                                 "mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)")
+                         .arg(k + ObservationsWindow::kBrightestClass));
     }
   }
   // The IMO's classic fault: halves that do not pair up.
-  if (out.totalHalves % 2 != 0) {
-    fault(
-        ObservationsWindow::kMagnitudeTotalColumn,
+  if (out->totalHalves % 2 != 0) {
+    MagnitudeFault(
+        out, ObservationsWindow::kMagnitudeTotalColumn,
         QCoreApplication::translate("ObservationsWindow",
                                     "total %1 is not a whole number: a meteor between two classes "
                                     "counts 0.5 in each of them")
-            .arg(HalvesText(out.totalHalves)));
+            .arg(HalvesText(out->totalHalves)));
   }
+}
 
-  // The periods it covers.
+// The periods the distribution covers ("2" or "1-2"); true when they are rows
+// of the periods table without faults, together at most 0.49 days.
+bool ReadCoveredPeriods(const QString& periodText, const std::vector<RowRead>& periods,
+                        MagnitudeRead* out) {
   static const QRegularExpression kRun(
       QStringLiteral("^(\\d{1,6})(?:\\s*[-\u2013]\\s*(\\d{1,6}))?$"));
   const QRegularExpressionMatch run = kRun.match(periodText);
   const int rows = static_cast<int>(periods.size());
   bool periodsKnown = false;
   if (run.hasMatch()) {
-    out.firstPeriod = run.captured(1).toInt() - 1;
-    out.lastPeriod = run.captured(2).isEmpty() ? out.firstPeriod : run.captured(2).toInt() - 1;
+    out->firstPeriod = run.captured(1).toInt() - 1;
+    out->lastPeriod = run.captured(2).isEmpty() ? out->firstPeriod : run.captured(2).toInt() - 1;
     periodsKnown =
-        out.firstPeriod >= 0 && out.firstPeriod <= out.lastPeriod && out.lastPeriod < rows;
+        out->firstPeriod >= 0 && out->firstPeriod <= out->lastPeriod && out->lastPeriod < rows;
   }
   if (!periodsKnown) {
-    fault(ObservationsWindow::kMagnitudePeriodColumn,
-          QCoreApplication::translate(
-              "ObservationsWindow",
-              "period: a row of the periods table, 1 to %1, or a run such as 1-2")
-              .arg(rows));
+    MagnitudeFault(out, ObservationsWindow::kMagnitudePeriodColumn,
+                   QCoreApplication::translate(
+                       "ObservationsWindow",
+                       "period: a row of the periods table, 1 to %1, or a run such as 1-2")
+                       .arg(rows));
   } else {
-    for (int p = out.firstPeriod; p <= out.lastPeriod && periodsKnown; ++p) {
+    for (int p = out->firstPeriod; p <= out->lastPeriod && periodsKnown; ++p) {
       const RowRead& period = periods[static_cast<std::size_t>(p)];
       if (period.empty || !period.faults.isEmpty()) {
-        fault(
-            ObservationsWindow::kMagnitudePeriodColumn,
+        MagnitudeFault(
+            out, ObservationsWindow::kMagnitudePeriodColumn,
             period.empty
                 ? QCoreApplication::translate("ObservationsWindow", "period %1 is empty").arg(p + 1)
                 : QCoreApplication::translate("ObservationsWindow", "period %1 has a fault")
@@ -704,54 +741,76 @@ MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row,
     }
   }
   if (periodsKnown) {
-    out.startUt = *periods[static_cast<std::size_t>(out.firstPeriod)].start;
-    out.endUt = *periods[static_cast<std::size_t>(out.lastPeriod)].end;
-    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
-      out.startUt = std::min(out.startUt, *periods[static_cast<std::size_t>(p)].start);
-      out.endUt = std::max(out.endUt, *periods[static_cast<std::size_t>(p)].end);
+    out->startUt = *periods[static_cast<std::size_t>(out->firstPeriod)].start;
+    out->endUt = *periods[static_cast<std::size_t>(out->lastPeriod)].end;
+    for (int p = out->firstPeriod; p <= out->lastPeriod; ++p) {
+      out->startUt = std::min(out->startUt, *periods[static_cast<std::size_t>(p)].start);
+      out->endUt = std::max(out->endUt, *periods[static_cast<std::size_t>(p)].end);
     }
-    if (CheckPeriodTimes(out.startUt, out.endUt) == PeriodFault::kTooLong) {
-      fault(ObservationsWindow::kMagnitudePeriodColumn,
-            QCoreApplication::translate("ObservationsWindow", "%1 span more than 0.49 days")
-                .arg(PeriodsText(out.firstPeriod, out.lastPeriod)));
+    if (CheckPeriodTimes(out->startUt, out->endUt) == PeriodFault::kTooLong) {
+      MagnitudeFault(
+          out, ObservationsWindow::kMagnitudePeriodColumn,
+          QCoreApplication::translate("ObservationsWindow", "%1 span more than 0.49 days")
+              .arg(PeriodsText(out->firstPeriod, out->lastPeriod)));
       periodsKnown = false;
     }
   }
 
+  return periodsKnown;
+}
+
+// The total against the meteors counted: a warning, not a fault (an observer
+// may have missed a magnitude).
+void WarnOfTotal(const std::vector<RowRead>& periods, MagnitudeRead* out) {
+  int64_t counted = 0;
+  bool any = false;
+  for (int p = out->firstPeriod; p <= out->lastPeriod; ++p) {
+    for (const auto& [code, n] : periods[static_cast<std::size_t>(p)].counts) {
+      if (code != out->shower) continue;
+      counted += n;
+      any = true;
+    }
+  }
+  if (!any) {
+    out->warnings << QCoreApplication::translate("ObservationsWindow", "no %1 count typed in %2")
+                         .arg(out->shower, PeriodsText(out->firstPeriod, out->lastPeriod));
+    out->warningColumns.push_back(ObservationsWindow::kMagnitudeShowerColumn);
+  } else if (2 * counted != out->totalHalves) {
+    out->warnings << QCoreApplication::translate("ObservationsWindow",
+                                                 "total %1 is not the %2 %3 meteors counted in %4")
+                         .arg(HalvesText(out->totalHalves))
+                         .arg(counted)
+                         .arg(out->shower, PeriodsText(out->firstPeriod, out->lastPeriod));
+    out->warningColumns.push_back(ObservationsWindow::kMagnitudeTotalColumn);
+  }
+}
+
+MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row,
+                               const std::vector<RowRead>& periods,
+                               const std::vector<QString>& codes) {
+  MagnitudeRead out;
+  const QString periodText = CellText(table, row, ObservationsWindow::kMagnitudePeriodColumn);
+  out.shower = CellText(table, row, ObservationsWindow::kMagnitudeShowerColumn).toUpper();
+  out.empty = periodText.isEmpty() && out.shower.isEmpty();
+  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
+    out.empty =
+        out.empty && CellText(table, row, ObservationsWindow::kFirstClassColumn + k).isEmpty();
+  }
+  if (out.empty) return out;
+
+  ReadClasses(table, row, &out);
+  const bool periodsKnown = ReadCoveredPeriods(periodText, periods, &out);
   const bool showerKnown = std::find(codes.begin(), codes.end(), out.shower) != codes.end();
   if (!showerKnown) {
     QStringList list;
     for (const QString& code : codes) list << code;
-    fault(ObservationsWindow::kMagnitudeShowerColumn,
-          QCoreApplication::translate("ObservationsWindow", "shower: one of %1")
-              .arg(list.join(QStringLiteral(", "))));
+    MagnitudeFault(&out, ObservationsWindow::kMagnitudeShowerColumn,
+                   QCoreApplication::translate("ObservationsWindow", "shower: one of %1")
+                       .arg(list.join(QStringLiteral(", "))));
   }
 
-  // The total against the meteors counted: a warning, not a fault (an
-  // observer may have missed a magnitude); only for a row without faults.
-  if (periodsKnown && showerKnown && out.faults.isEmpty()) {
-    int64_t counted = 0;
-    bool any = false;
-    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
-      for (const auto& [code, n] : periods[static_cast<std::size_t>(p)].counts) {
-        if (code != out.shower) continue;
-        counted += n;
-        any = true;
-      }
-    }
-    if (!any) {
-      out.warnings << QCoreApplication::translate("ObservationsWindow", "no %1 count typed in %2")
-                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
-      out.warningColumns.push_back(ObservationsWindow::kMagnitudeShowerColumn);
-    } else if (2 * counted != out.totalHalves) {
-      out.warnings << QCoreApplication::translate("ObservationsWindow",
-                                                  "total %1 is not the %2 %3 meteors counted in %4")
-                          .arg(HalvesText(out.totalHalves))
-                          .arg(counted)
-                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
-      out.warningColumns.push_back(ObservationsWindow::kMagnitudeTotalColumn);
-    }
-  }
+  // Only for a row without faults.
+  if (periodsKnown && showerKnown && out.faults.isEmpty()) WarnOfTotal(periods, &out);
   return out;
 }
 
@@ -883,6 +942,31 @@ void ObservationsWindow::RecomputeMagnitudes() {
   recomputing_ = outer;
 }
 
+namespace {
+
+// A period read without faults as Rate rows of session 1, one per shower
+// counted, numbered on from those before.
+void AppendRates(const RowRead& read, std::vector<VmdbRate>* rates) {
+  for (const auto& [code, n] : read.counts) {
+    VmdbRate rate;
+    rate.id = static_cast<int64_t>(rates->size()) + 1;
+    rate.sessionId = 1;
+    rate.startUt = *read.start;
+    rate.endUt = *read.end;
+    rate.teffHours = *read.teff;
+    rate.f = *read.f;
+    rate.lm = *read.lm;
+    rate.raDeg = read.raDeg;
+    rate.decDeg = read.decDeg;
+    rate.shower = code.toStdString();
+    rate.method = "C";
+    rate.number = n;
+    rates->push_back(std::move(rate));
+  }
+}
+
+}  // namespace
+
 bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>* rates,
                                      std::vector<VmdbMagnitude>* magnitudes, QString* fault) const {
   const QDate night = QDate::fromString(NightEdit->text().trimmed(), Qt::ISODate);
@@ -939,22 +1023,7 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
                    .arg(row + 1);
       return false;
     }
-    for (const auto& [code, n] : read.counts) {
-      VmdbRate rate;
-      rate.id = static_cast<int64_t>(rates->size()) + 1;
-      rate.sessionId = 1;
-      rate.startUt = *read.start;
-      rate.endUt = *read.end;
-      rate.teffHours = *read.teff;
-      rate.f = *read.f;
-      rate.lm = *read.lm;
-      rate.raDeg = read.raDeg;
-      rate.decDeg = read.decDeg;
-      rate.shower = code.toStdString();
-      rate.method = "C";
-      rate.number = n;
-      rates->push_back(std::move(rate));
-    }
+    AppendRates(read, rates);
   }
   if (rates->empty()) {
     *fault = Translated("ObservationsWindow", "No period typed");
