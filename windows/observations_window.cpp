@@ -816,6 +816,54 @@ MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row,
 
 }  // namespace
 
+namespace {
+
+// The ZHR of one shower's count in a period read without faults, as its cell
+// shows it ("PER 85.2 ± 9.1"); the period's warnings for that shower (the
+// radiant low, the Sun high, out of season) go into `read`, marked in column c.
+QString PeriodZhrText(const Shower& shower, const QString& code, int64_t n,
+                      const std::unordered_map<int64_t, const VmdbSession*>& sites, int c,
+                      RowRead* read) {
+  VmdbRate rate;
+  rate.id = 1;
+  rate.sessionId = 1;
+  rate.startUt = *read->start;
+  rate.endUt = *read->end;
+  rate.teffHours = *read->teff;
+  rate.f = *read->f;
+  rate.lm = *read->lm;
+  rate.shower = shower.code;
+  rate.number = n;
+  const PeriodZhrResult result = EvaluatePeriods(shower, shower.r, {rate}, sites).front();
+  QString text;
+  if (result.zhr) {
+    // sigma as for a bin of one period: sqrt(0.5 + N) C / Teff.
+    const double sigma = CombineZhr({result.period}, shower.r).sigma;
+    text = code + QChar(' ') + OneDecimal(*result.zhr) + QStringLiteral(" ± ") + OneDecimal(sigma);
+  } else {
+    text = code + QStringLiteral(" –");
+  }
+  if (result.sky.radiantAltitudeDeg < kMinRadiantAltitudeDeg) {
+    read->warnings << code + Translated("ObservationsWindow", ": radiant ") +
+                          OneDecimal(result.sky.radiantAltitudeDeg) +
+                          Translated("ObservationsWindow", "° high, below 20°");
+    read->warningColumns.push_back(c);
+  }
+  if (result.sky.sunAltitudeDeg > kMaxSunAltitudeDeg) {
+    read->warnings << code + Translated("ObservationsWindow", ": Sun at ") +
+                          OneDecimal(result.sky.sunAltitudeDeg) +
+                          Translated("ObservationsWindow", "°, above −12°");
+    read->warningColumns.push_back(c);
+  }
+  if (!result.sky.active) {
+    read->warnings << code + Translated("ObservationsWindow", ": outside its activity period");
+    read->warningColumns.push_back(c);
+  }
+  return text;
+}
+
+}  // namespace
+
 void ObservationsWindow::Recompute() {
   recomputing_ = true;
   const QDate night = QDate::fromString(NightEdit->text().trimmed(), Qt::ISODate);
@@ -850,42 +898,7 @@ void ObservationsWindow::Recompute() {
       for (const auto& [code, n] : read.counts) {
         const Shower* shower = catalogue_.Find(code.toStdString());
         if (shower == nullptr || !placeKnown) continue;  // SPO: no radiant
-        VmdbRate rate;
-        rate.id = 1;
-        rate.sessionId = 1;
-        rate.startUt = *read.start;
-        rate.endUt = *read.end;
-        rate.teffHours = *read.teff;
-        rate.f = *read.f;
-        rate.lm = *read.lm;
-        rate.shower = shower->code;
-        rate.number = n;
-        const PeriodZhrResult result = EvaluatePeriods(*shower, shower->r, {rate}, sites).front();
-        if (result.zhr) {
-          // sigma as for a bin of one period: sqrt(0.5 + N) C / Teff.
-          const double sigma = CombineZhr({result.period}, shower->r).sigma;
-          zhrs << code + QChar(' ') + OneDecimal(*result.zhr) + QStringLiteral(" ± ") +
-                      OneDecimal(sigma);
-        } else {
-          zhrs << code + QStringLiteral(" –");
-        }
-        const int c = CountColumn(code);
-        if (result.sky.radiantAltitudeDeg < kMinRadiantAltitudeDeg) {
-          read.warnings << code + Translated("ObservationsWindow", ": radiant ") +
-                               OneDecimal(result.sky.radiantAltitudeDeg) +
-                               Translated("ObservationsWindow", "° high, below 20°");
-          read.warningColumns.push_back(c);
-        }
-        if (result.sky.sunAltitudeDeg > kMaxSunAltitudeDeg) {
-          read.warnings << code + Translated("ObservationsWindow", ": Sun at ") +
-                               OneDecimal(result.sky.sunAltitudeDeg) +
-                               Translated("ObservationsWindow", "°, above −12°");
-          read.warningColumns.push_back(c);
-        }
-        if (!result.sky.active) {
-          read.warnings << code + Translated("ObservationsWindow", ": outside its activity period");
-          read.warningColumns.push_back(c);
-        }
+        zhrs << PeriodZhrText(*shower, code, n, sites, CountColumn(code), &read);
       }
     }
     PeriodsTable->item(row, ZhrColumn())->setText(zhrs.join(QStringLiteral("; ")));
