@@ -1,21 +1,16 @@
 #include "ephemeris_command.h"
 
-#include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "ephemeris_text.h"
 #include "input_limits.h"
-#include "julian_day.h"
 #include "number_text.h"
-#include "numeric.h"
 #include "options.h"
 #include "output.h"
 #include "place_option.h"

@@ -10,7 +10,6 @@
 #include "input_limits.h"
 #include "language.h"
 #include "night_options.h"
-#include "number_text.h"
 #include "offscreen.h"
 #include "options.h"
 #include "output.h"
