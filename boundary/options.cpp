@@ -62,7 +62,7 @@ const OptionSpec& SpecOf(std::string_view command, std::span<const OptionSpec> s
   return *spec;
 }
 
-// Refuses `spec` a second time where its Repeat forbids it; moves the start of
+// Refuses an option given again where its Repeat forbids it; moves the start of
 // the group at a separator.
 void CheckRepeat(const OptionSpec& spec, const std::vector<Option>& given,
                  std::size_t* groupStart) {
