@@ -125,6 +125,55 @@ PictureSize ScaleValue(const options::Option& option) {
                      static_cast<int32_t>(std::lround(500.0 * factor))};
 }
 
+// --date, --hour, --ra, --dec or --shower of the press being read: each once
+// per press.
+void TakePressOption(const options::Option& option, Press* press) {
+  const std::string& name = option.name;
+  std::optional<std::string>* slot = nullptr;
+  if (name == "--date") {
+    slot = &press->date;
+    // The press reads the text as the date picker shows it: only dates
+    // that the calendar has, written YYYY-MM-DD, reach it.
+    options::DateValue(option);
+  } else if (name == "--hour") {
+    slot = &press->hour;
+  } else if (name == "--ra") {
+    slot = &press->ra;
+  } else if (name == "--dec") {
+    slot = &press->dec;
+  } else {
+    slot = &press->shower;
+  }
+  if (slot->has_value()) {
+    throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
+  }
+  *slot = option.value;
+}
+
+// The kind of file from --out's ending; an animation is one .webp or .png
+// file, or numbered .png or .bmp frames.
+void SetOutputKind(MapRequest* request) {
+  const std::string extension = Lower(request->out);
+  if (request->animation && EndsWith(extension, ".webp")) {
+    request->kind = OutputKind::kWebp;
+  } else if (EndsWith(extension, ".png")) {
+    request->kind = OutputKind::kPng;
+  } else if (EndsWith(extension, ".bmp")) {
+    request->kind = OutputKind::kBmp;
+  } else if (EndsWith(extension, ".svg")) {
+    request->kind = OutputKind::kSvg;
+  } else {
+    throw UsageError{"--out " + options::Quoted(request->out) + " must end in .png, .bmp or .svg" +
+                     (request->animation ? " (or .webp)" : "")};
+  }
+  if (request->animation &&
+      (request->kind == OutputKind::kSvg ||
+       (request->kind == OutputKind::kBmp && !request->animation->numberedFrames))) {
+    throw UsageError{"--out " + options::Quoted(request->out) +
+                     ": an animation is one .webp or .png file, or numbered .png or .bmp frames"};
+  }
+}
+
 }  // namespace
 
 MapRequest ParseMapArguments(int argc, char** argv) {
@@ -177,26 +226,7 @@ MapRequest ParseMapArguments(int argc, char** argv) {
       request.showersFile = option.value;
       continue;
     }
-    Press& press = presses.back();
-    std::optional<std::string>* slot = nullptr;
-    if (name == "--date") {
-      slot = &press.date;
-      // The press reads the text as the date picker shows it: only dates
-      // that the calendar has, written YYYY-MM-DD, reach it.
-      options::DateValue(option);
-    } else if (name == "--hour") {
-      slot = &press.hour;
-    } else if (name == "--ra") {
-      slot = &press.ra;
-    } else if (name == "--dec") {
-      slot = &press.dec;
-    } else {
-      slot = &press.shower;
-    }
-    if (slot->has_value()) {
-      throw UsageError{"the option " + name + " is given twice for one press (use --then)"};
-    }
-    *slot = option.value;
+    TakePressOption(option, &presses.back());
   }
 
   if (from || to || every) {
@@ -208,25 +238,7 @@ MapRequest ParseMapArguments(int argc, char** argv) {
     presses.back().hour = "0";
   }
 
-  const std::string extension = Lower(request.out);
-  if (request.animation && EndsWith(extension, ".webp")) {
-    request.kind = OutputKind::kWebp;
-  } else if (EndsWith(extension, ".png")) {
-    request.kind = OutputKind::kPng;
-  } else if (EndsWith(extension, ".bmp")) {
-    request.kind = OutputKind::kBmp;
-  } else if (EndsWith(extension, ".svg")) {
-    request.kind = OutputKind::kSvg;
-  } else {
-    throw UsageError{"--out " + options::Quoted(request.out) + " must end in .png, .bmp or .svg" +
-                     (request.animation ? " (or .webp)" : "")};
-  }
-  if (request.animation &&
-      (request.kind == OutputKind::kSvg ||
-       (request.kind == OutputKind::kBmp && !request.animation->numberedFrames))) {
-    throw UsageError{"--out " + options::Quoted(request.out) +
-                     ": an animation is one .webp or .png file, or numbered .png or .bmp frames"};
-  }
+  SetOutputKind(&request);
 
   if (request.size && (request.animation || request.kind == OutputKind::kSvg)) {
     throw UsageError{"--size and --scale apply to one .png or .bmp picture"};

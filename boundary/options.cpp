@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,12 +47,80 @@ bool WantsHelp(int argc, const char* const* argv) {
   return false;
 }
 
+namespace {
+
+const OptionSpec& SpecOf(std::string_view command, std::span<const OptionSpec> specs,
+                         std::string_view arg, std::string_view name) {
+  const OptionSpec* spec = nullptr;
+  for (const OptionSpec& s : specs) {
+    if (s.name == name) spec = &s;
+  }
+  if (spec == nullptr) {
+    throw UsageError{"unknown argument " + Quoted(arg) + " (see skyvane " + std::string(command) +
+                     " --help)"};
+  }
+  return *spec;
+}
+
+// Refuses an option given again where its Repeat forbids it; moves the start of
+// the group at a separator.
+void CheckRepeat(const OptionSpec& spec, const std::vector<Option>& given,
+                 std::size_t* groupStart) {
+  if (spec.repeat == Repeat::kGroupSeparator) {
+    *groupStart = given.size() + 1;
+    return;
+  }
+  if (spec.repeat == Repeat::kMany) return;
+  const std::size_t from = spec.repeat == Repeat::kOnce ? 0 : *groupStart;
+  for (std::size_t k = from; k < given.size(); ++k) {
+    if (given[k].name == spec.name) {
+      throw UsageError{"the option " + std::string(spec.name) + " is given twice" +
+                       (spec.repeat == Repeat::kOncePerGroup ? " for one press (use --then)" : "")};
+    }
+  }
+}
+
+// "two values (LAT LON)", "a value (MINUTES)", "a value".
+std::string ValuesWanted(const OptionSpec& spec) {
+  const std::string count = spec.valueCount == 1   ? "a value"
+                            : spec.valueCount == 2 ? "two values"
+                                                   : std::to_string(spec.valueCount) + " values";
+  return spec.valueNames.empty() ? count : count + " (" + std::string(spec.valueNames) + ")";
+}
+
+// The separate value argv[i] of the option `name`, refused when it looks
+// like an option.
+std::string_view SeparateValue(std::string_view name, int i, int argc, const char* const* argv,
+                               const OptionSpec& spec) {
+  if (i >= argc)
+    throw UsageError{"the option " + std::string(name) + " needs " + ValuesWanted(spec)};
+  const std::string_view next = argv[i];
+  if (LooksLikeOption(next)) {
+    const std::string quoted = QuotedValue(next);
+    throw UsageError{"the option " + std::string(name) + " needs a value, not " + Quoted(next) +
+                     " (write " + std::string(name) + "=" + quoted.substr(1, quoted.size() - 2) +
+                     " if that is meant)"};
+  }
+  return next;
+}
+
+}  // namespace
+
 std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
-                          const char* const* argv) {
+                          const char* const* argv, std::vector<std::string>* operands) {
   std::vector<Option> given;
   std::size_t groupStart = 0;
+  bool operandsOnly = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (operands != nullptr && (operandsOnly || !arg.starts_with('-') || arg == "-")) {
+      operands->emplace_back(arg);
+      continue;
+    }
+    if (operands != nullptr && arg == "--") {
+      operandsOnly = true;
+      continue;
+    }
     std::string_view name = arg;
     std::optional<std::string_view> value;
     if (const std::size_t equals = arg.find('=');
@@ -59,46 +128,30 @@ std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> 
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs) {
-      if (s.name == name) spec = &s;
-    }
-    if (spec == nullptr) {
-      throw UsageError{"unknown argument " + Quoted(arg) + " (see skyvane " + std::string(command) +
-                       " --help)"};
-    }
-    if (spec->repeat == Repeat::kGroupSeparator) {
-      groupStart = given.size() + 1;
-    } else {
-      const std::size_t from = spec->repeat == Repeat::kOnce ? 0 : groupStart;
-      for (std::size_t k = from; k < given.size(); ++k) {
-        if (given[k].name == name) {
-          throw UsageError{"the option " + std::string(name) + " is given twice" +
-                           (spec->repeat == Repeat::kOncePerGroup ? " for one press (use --then)"
-                                                                  : "")};
-        }
-      }
-    }
-    if (!spec->takesValue) {
+    const OptionSpec& spec = SpecOf(command, specs, arg, name);
+    CheckRepeat(spec, given, &groupStart);
+    Option option{std::string(name), std::string()};
+    if (!spec.takesValue) {
       if (value) throw UsageError{"the option " + std::string(name) + " takes no value"};
-      given.push_back(Option{std::string(name), std::string()});
-      continue;
-    }
-    if (!value) {
-      if (i + 1 >= argc) throw UsageError{"the option " + std::string(name) + " needs a value"};
-      const std::string_view next = argv[i + 1];
-      if (LooksLikeOption(next)) {
-        throw UsageError{"the option " + std::string(name) + " needs a value, not " +
-                         Quoted(next) + " (write " + std::string(name) + "=" +
-                         QuotedValue(next).substr(1, QuotedValue(next).size() - 2) +
-                         " if that is meant)"};
+    } else if (spec.valueCount > 1 && value) {
+      throw UsageError{"the option " + std::string(name) + " takes " + ValuesWanted(spec) +
+                       ", each a separate argument"};
+    } else if (value) {
+      option.value = std::string(*value);
+    } else {
+      option.value = std::string(SeparateValue(name, ++i, argc, argv, spec));
+      for (int32_t k = 1; k < spec.valueCount; ++k) {
+        option.more.emplace_back(SeparateValue(name, ++i, argc, argv, spec));
       }
-      value = next;
-      ++i;
     }
-    given.push_back(Option{std::string(name), std::string(*value)});
+    given.push_back(std::move(option));
   }
   return given;
+}
+
+std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
+                          const char* const* argv) {
+  return Parse(command, specs, argc, argv, nullptr);
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {
@@ -119,6 +172,14 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<double> TypedDecimal(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string text(typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1));
+  std::replace(text.begin(), text.end(), ',', '.');
+  return ParseDecimal(text);
 }
 
 double DecimalInRange(const Option& option, double low, double high, std::string_view range) {

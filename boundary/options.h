@@ -23,21 +23,28 @@ enum class Repeat {
   kOnce,            // at most once on the command line
   kOncePerGroup,    // at most once between two group separators
   kGroupSeparator,  // starts a new group ("--then" of skyvane map)
+  kMany,            // any number of times, each value kept ("--session ID" of skyvane log)
 };
 
 // One option that a command accepts: its name with the leading "--", whether
-// it takes a value, and how often it may be given.
+// it takes a value, and how often it may be given. An option may take more
+// than one value ("--nights LAT LON": valueCount 2), each a separate
+// argument; `valueNames` ("LAT LON") names them in the messages.
 struct OptionSpec {
   std::string_view name;
   bool takesValue;
   Repeat repeat = Repeat::kOnce;
+  int32_t valueCount = 1;
+  std::string_view valueNames = {};
 };
 
 // One option as given, in command-line order. `value` is empty for an option
-// that takes none.
+// that takes none; an option of several values has its first in `value` and
+// the others in `more`.
 struct Option {
   std::string name;
   std::string value;
+  std::vector<std::string> more = {};
 };
 
 // The text in single quotes for a message, its control characters written
@@ -61,11 +68,23 @@ bool WantsHelp(int argc, const char* const* argv);
 std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
                           const char* const* argv);
 
+// Parse for a command that also takes operands (the files of "log import"):
+// an argument that does not start with '-', the single "-", and every
+// argument after "--" is an operand, appended to `operands` in order; the
+// rest are options as Parse reads them.
+std::vector<Option> Parse(std::string_view command, std::span<const OptionSpec> specs, int argc,
+                          const char* const* argv, std::vector<std::string>* operands);
+
 // A finite decimal number: optional sign, digits with at most one decimal
 // point (never a comma), optional exponent; nothing before or after it. The
 // reading is the correctly rounded double, whatever the locale. Infinities,
 // NaN and hexadecimal forms are refused.
 std::optional<double> ParseDecimal(std::string_view text);
+
+// The one reader of a number typed into a window's field: white space around
+// it ignored, a decimal comma taken as the point (whatever the locale), then
+// read as ParseDecimal reads it.
+std::optional<double> TypedDecimal(std::string_view typed);
 
 // The value of `option` as a decimal number within [low, high]. Throws
 // UsageError naming the option, with `range` (such as "-90 to 90") in the

@@ -76,6 +76,13 @@ LocalClock ZoneHoursValue(const options::Option& option) {
   return LocalClock{ClockKind::kFixed, limits::Value(option, limits::kZoneHours), std::string()};
 }
 
+bool TakeClockOption(const options::Option& option, std::optional<LocalClock>* clock) {
+  if (option.name != "--zone" && option.name != "--tz") return false;
+  if (clock->has_value()) throw options::UsageError{"give either --zone or --tz, not both"};
+  *clock = option.name == "--zone" ? ZoneHoursValue(option) : TimeZoneValue(option);
+  return true;
+}
+
 double ClockOffsetSecondsAt(const LocalClock& clock, double lonEastDeg, double jdUt) {
   switch (clock.kind) {
     case ClockKind::kMeanSolar:

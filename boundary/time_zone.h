@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTimeZone>
+#include <optional>
 #include <string>
 
 #include "options.h"
@@ -31,6 +32,11 @@ LocalClock TimeZoneValue(const options::Option& option);
 
 // Reads --zone H: a fixed offset, hours within the table of limits.
 LocalClock ZoneHoursValue(const options::Option& option);
+
+// When `option` is --zone or --tz, reads it into *clock and returns true;
+// false for any other option. Both name the clock, so the second of them is
+// refused (options::UsageError), whichever came first.
+bool TakeClockOption(const options::Option& option, std::optional<LocalClock>* clock);
 
 // Seconds by which the clock is ahead of UT at jdUt (Julian Day, UT), at the
 // east longitude lonEastDeg (-180..180; used by the mean solar clock only).

@@ -91,25 +91,41 @@ void DrawMoonPhase(QPainter& p, const QPointF& centre, double radius, double ill
   p.restore();
 }
 
-void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in) {
-  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
-  const double W = frame.width();
-  const double H = frame.height();
+namespace {
 
+// The chart's places and scales: the totals' panel above, the Moon's row and
+// the dates in a strip, the dark hours' panel below; one slot per night.
+struct SeasonLayout {
+  double left = 72;
+  QRectF totals;
+  double moonRowY = 0.0;
+  QRectF hours;
+  double slot = 0.0;
+  double barWidth = 0.0;
+  double totalStep = 0.0, totalTop = 0.0;  // meteors
+  double hoursStep = 0.0, hoursTop = 0.0;  // hours
+  double SlotCentre(size_t i) const {
+    return totals.left() + (static_cast<double>(i) + 0.5) * slot;
+  }
+  double YTotal(double v) const { return totals.bottom() - v / totalTop * totals.height(); }
+  double YHours(double v) const { return hours.bottom() - v / hoursTop * hours.height(); }
+};
+
+// Title, subtitle, the best night and its best hour.
+void DrawSeasonHeading(QPainter& p, double W, const SeasonChartInput& in) {
   const std::vector<SeasonChartNight>& nights = in.nights;
-
-  // Title, subtitle, the best night and the maximum.
   p.setPen(kInk);
   p.setFont(ChartFont(21, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter, in.title);
   p.setFont(ChartFont(13));
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
   p.setFont(ChartFont(17, true));
-  const QString best = in.bestNight && *in.bestNight < nights.size()
-                           ? QCoreApplication::translate("SeasonChart", "Best night: %1, %2 meteors")
-                                 .arg(DateText(nights[*in.bestNight]))
-                                 .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
-                           : QCoreApplication::translate("SeasonChart", "No meteors expected this season");
+  const QString best =
+      in.bestNight && *in.bestNight < nights.size()
+          ? QCoreApplication::translate("SeasonChart", "Best night: %1, %2 meteors")
+                .arg(DateText(nights[*in.bestNight]))
+                .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
+          : QCoreApplication::translate("SeasonChart", "No meteors expected this season");
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, best);
   p.setFont(ChartFont(13));
   if (in.bestNight && *in.bestNight < nights.size() &&
@@ -119,78 +135,75 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
                    .arg(nights[*in.bestNight].bestHourLocal)
                    .arg(nights[*in.bestNight].bestHourRate, 0, 'f', 0));
   }
+}
 
-  // Panels: the totals above, the Moon's phases and the dates in a strip,
-  // the dark hours below.
-  const double left = 72, right = W - 40;
-  const QRectF totals(QPointF(left, 96), QPointF(right, H - 250));
-  const double moonRowY = totals.bottom() + 22;
-  const QRectF hours(QPointF(left, totals.bottom() + 78), QPointF(right, H - 62));
-  if (nights.empty()) {
-    p.setPen(QPen(kInk, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(totals);
-    p.drawText(totals, Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "No nights to draw"));
-    p.restore();
-    return;
-  }
-  const double slot = totals.width() / static_cast<double>(nights.size());
-  const double barWidth = std::max(0.6, slot * 0.72);
-  const auto slotCentre = [&](size_t i) {
-    return totals.left() + (static_cast<double>(i) + 0.5) * slot;
-  };
-
+SeasonLayout LayoutOf(double W, double H, const std::vector<SeasonChartNight>& nights) {
+  SeasonLayout l;
+  const double right = W - 40;
+  l.totals = QRectF(QPointF(l.left, 96), QPointF(right, H - 250));
+  l.moonRowY = l.totals.bottom() + 22;
+  l.hours = QRectF(QPointF(l.left, l.totals.bottom() + 78), QPointF(right, H - 62));
+  if (nights.empty()) return l;
+  l.slot = l.totals.width() / static_cast<double>(nights.size());
+  l.barWidth = std::max(0.6, l.slot * 0.72);
   double totalMax = 0.0;
   double hoursMax = 0.0;
   for (const SeasonChartNight& n : nights) {
     totalMax = std::max(totalMax, n.expectedTotal);
     hoursMax = std::max(hoursMax, n.darkHours);
   }
-  const double totalStep = NiceStep(std::max(totalMax, 5.0) * 1.12);
-  const double totalTop = totalStep * std::ceil(std::max(totalMax, 5.0) * 1.12 / totalStep);
-  const double hoursStep = hoursMax > 12.0 ? 4.0 : 2.0;
-  const double hoursTop = hoursStep * std::max(1.0, std::ceil(std::max(hoursMax, 1.0) / hoursStep));
-  const auto yTotal = [&](double v) { return totals.bottom() - v / totalTop * totals.height(); };
-  const auto yHours = [&](double v) { return hours.bottom() - v / hoursTop * hours.height(); };
+  l.totalStep = NiceStep(std::max(totalMax, 5.0) * 1.12);
+  l.totalTop = l.totalStep * std::ceil(std::max(totalMax, 5.0) * 1.12 / l.totalStep);
+  l.hoursStep = hoursMax > 12.0 ? 4.0 : 2.0;
+  l.hoursTop = l.hoursStep * std::max(1.0, std::ceil(std::max(hoursMax, 1.0) / l.hoursStep));
+  return l;
+}
 
-  // Grids and axes.
+// The grids and the scales of both panels.
+void DrawSeasonGrids(QPainter& p, const SeasonLayout& l) {
+  const QRectF& totals = l.totals;
+  const QRectF& hours = l.hours;
   p.setFont(ChartFont(12));
-  for (double v = 0.0; v <= totalTop + 1e-9; v += totalStep) {
-    const double y = yTotal(v);
+  for (double v = 0.0; v <= l.totalTop + 1e-9; v += l.totalStep) {
+    const double y = l.YTotal(v);
     p.setPen(QPen(v == 0.0 ? kInk : QColor(120, 120, 120, 70), v == 0.0 ? 1.2 : 0.7));
     p.drawLine(QPointF(totals.left(), y), QPointF(totals.right(), y));
     p.setPen(kInk);
     p.drawText(QRectF(totals.left() - 56, y - 8, 50, 16), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(v, 'g', 6));
   }
-  for (double v = 0.0; v <= hoursTop + 1e-9; v += hoursStep) {
-    const double y = yHours(v);
+  for (double v = 0.0; v <= l.hoursTop + 1e-9; v += l.hoursStep) {
+    const double y = l.YHours(v);
     p.setPen(QPen(v == 0.0 ? kInk : QColor(120, 120, 120, 70), v == 0.0 ? 1.2 : 0.7));
     p.drawLine(QPointF(hours.left(), y), QPointF(hours.right(), y));
     p.setPen(kInk);
     p.drawText(QRectF(hours.left() - 56, y - 8, 50, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("%1 h").arg(v, 0, 'f', 0));
   }
+}
 
-  // The night of the maximum: a red dashed line through both panels.
-  if (in.maximumNight && *in.maximumNight < nights.size()) {
-    const double x = slotCentre(*in.maximumNight);
-    p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
-    p.drawLine(QPointF(x, totals.top()), QPointF(x, totals.bottom()));
-    p.drawLine(QPointF(x, hours.top()), QPointF(x, hours.bottom()));
-    p.setFont(ChartFont(12, true));
-    p.setPen(kMaximumColour);
-    p.drawText(QRectF(x - 60, totals.top() - 18, 120, 16), Qt::AlignCenter,
-               QCoreApplication::translate("SeasonChart", "maximum"));
-  }
+// The night of the maximum: a red dashed line through both panels.
+void DrawSeasonMaximum(QPainter& p, const SeasonLayout& l, const SeasonChartInput& in) {
+  if (!in.maximumNight || *in.maximumNight >= in.nights.size()) return;
+  const double x = l.SlotCentre(*in.maximumNight);
+  p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
+  p.drawLine(QPointF(x, l.totals.top()), QPointF(x, l.totals.bottom()));
+  p.drawLine(QPointF(x, l.hours.top()), QPointF(x, l.hours.bottom()));
+  p.setFont(ChartFont(12, true));
+  p.setPen(kMaximumColour);
+  p.drawText(QRectF(x - 60, l.totals.top() - 18, 120, 16), Qt::AlignCenter,
+             QCoreApplication::translate("SeasonChart", "maximum"));
+}
 
-  // Bars: the expected totals, the best night dark and hatched.
-  for (size_t i = 0; i < nights.size(); ++i) {
-    const SeasonChartNight& n = nights[i];
+// Bars: the expected totals, the best night dark and hatched; below, the dark
+// hours, the part under the Moon in blue.
+void DrawSeasonBars(QPainter& p, const SeasonLayout& l, const SeasonChartInput& in) {
+  for (size_t i = 0; i < in.nights.size(); ++i) {
+    const SeasonChartNight& n = in.nights[i];
     const bool isBest = in.bestNight && *in.bestNight == i;
-    const QRectF bar(QPointF(slotCentre(i) - 0.5 * barWidth, yTotal(n.expectedTotal)),
-                     QPointF(slotCentre(i) + 0.5 * barWidth, totals.bottom()));
-    p.setPen(slot > 6.0 ? QPen(kRateColour, 0.8) : QPen(Qt::NoPen));
+    const double x0 = l.SlotCentre(i) - 0.5 * l.barWidth, x1 = l.SlotCentre(i) + 0.5 * l.barWidth;
+    const QRectF bar(QPointF(x0, l.YTotal(n.expectedTotal)), QPointF(x1, l.totals.bottom()));
+    p.setPen(l.slot > 6.0 ? QPen(kRateColour, 0.8) : QPen(Qt::NoPen));
     p.setBrush(isBest ? kRateColour : kBarColour);
     p.drawRect(bar);
     if (isBest) {
@@ -198,52 +211,58 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
       p.drawRect(bar);
       p.setFont(ChartFont(12, true));
       p.setPen(kInk);
-      const QRectF label(slotCentre(i) - 60, bar.top() - 20, 120, 16);
+      const QRectF label(l.SlotCentre(i) - 60, bar.top() - 20, 120, 16);
       p.drawText(label, Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "best night"));
     }
-    // The dark hours, the part under the Moon in blue.
-    const double x0 = slotCentre(i) - 0.5 * barWidth, x1 = slotCentre(i) + 0.5 * barWidth;
     p.setPen(Qt::NoPen);
     p.setBrush(kDarkColour);
-    p.drawRect(QRectF(QPointF(x0, yHours(n.darkHours)), QPointF(x1, hours.bottom())));
+    p.drawRect(QRectF(QPointF(x0, l.YHours(n.darkHours)), QPointF(x1, l.hours.bottom())));
     p.setBrush(QColor(kMoonColour.red(), kMoonColour.green(), kMoonColour.blue(), 170));
-    p.drawRect(QRectF(QPointF(x0, yHours(n.moonUpDarkHours)), QPointF(x1, hours.bottom())));
+    p.drawRect(QRectF(QPointF(x0, l.YHours(n.moonUpDarkHours)), QPointF(x1, l.hours.bottom())));
   }
+}
 
-  // The Moon's phase beside each night, and the dates below: every night's
-  // day of month where there is room, else every k-th; the month at its
-  // first labelled day.
-  const double moonRadius = std::clamp(slot * 0.42, 1.5, 10.0);
+// The Moon's phase beside each night, and the dates below: every night's day
+// of month where there is room, else every k-th; the month at its first
+// labelled day.
+void DrawSeasonDates(QPainter& p, const SeasonLayout& l,
+                     const std::vector<SeasonChartNight>& nights) {
+  const double moonRadius = std::clamp(l.slot * 0.42, 1.5, 10.0);
   for (size_t i = 0; i < nights.size(); ++i) {
-    DrawMoonPhase(p, QPointF(slotCentre(i), moonRowY), moonRadius,
+    DrawMoonPhase(p, QPointF(l.SlotCentre(i), l.moonRowY), moonRadius,
                   nights[i].moonIlluminatedFraction, nights[i].moonWaxing);
   }
   p.setFont(ChartFont(11));
   const QFontMetricsF fm(p.font());
   const size_t every = std::max<size_t>(
-      1, static_cast<size_t>(std::ceil((fm.horizontalAdvance(QStringLiteral("30")) + 8.0) / slot)));
+      1,
+      static_cast<size_t>(std::ceil((fm.horizontalAdvance(QStringLiteral("30")) + 8.0) / l.slot)));
   int labelledMonth = 0;
   for (size_t i = 0; i < nights.size(); i += every) {
     const SeasonChartNight& n = nights[i];
-    const double x = slotCentre(i);
+    const double x = l.SlotCentre(i);
     p.setPen(kInk);
-    p.drawText(QRectF(x - 20, moonRowY + moonRadius + 2, 40, 14), Qt::AlignCenter,
+    p.drawText(QRectF(x - 20, l.moonRowY + moonRadius + 2, 40, 14), Qt::AlignCenter,
                QString::number(n.day));
     if (n.month != labelledMonth) {
       labelledMonth = n.month;
-      p.drawText(QRectF(x - 30, moonRowY + moonRadius + 15, 60, 14), Qt::AlignCenter,
-                 QStringLiteral("%1 %2").arg(QCoreApplication::translate("SeasonChart", MonthName(n.month))).arg(n.year));
+      p.drawText(QRectF(x - 30, l.moonRowY + moonRadius + 15, 60, 14), Qt::AlignCenter,
+                 QStringLiteral("%1 %2")
+                     .arg(QCoreApplication::translate("SeasonChart", MonthName(n.month)))
+                     .arg(n.year));
     }
   }
+}
 
-  // Frames and axis titles.
+// The panels' frames and the axis titles.
+void DrawSeasonFrames(QPainter& p, const SeasonLayout& l, const SeasonChartInput& in) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kInk, 1.2));
-  p.drawRect(totals);
-  p.drawRect(hours);
+  p.drawRect(l.totals);
+  p.drawRect(l.hours);
   p.setFont(ChartFont(13, true));
   p.save();
-  p.translate(16, totals.center().y());
+  p.translate(16, l.totals.center().y());
   p.rotate(-90);
   p.setPen(kRateColour);
   p.drawText(QRectF(-160, -10, 320, 20), Qt::AlignCenter,
@@ -252,13 +271,16 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
                  : QCoreApplication::translate("SeasonChart", "Meteors expected per night"));
   p.restore();
   p.save();
-  p.translate(16, hours.center().y());
+  p.translate(16, l.hours.center().y());
   p.rotate(-90);
   p.setPen(kInk);
-  p.drawText(QRectF(-80, -10, 160, 20), Qt::AlignCenter, QCoreApplication::translate("SeasonChart", "Dark hours"));
+  p.drawText(QRectF(-80, -10, 160, 20), Qt::AlignCenter,
+             QCoreApplication::translate("SeasonChart", "Dark hours"));
   p.restore();
+}
 
-  // Legend.
+// The legend along the bottom.
+void DrawSeasonLegend(QPainter& p, double left, double H) {
   struct Swatch {
     QColor fill;
     QString text;
@@ -290,6 +312,31 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   DrawMoonPhase(p, QPointF(x + 7, y), 7.0, 0.35, true);
   p.setPen(kInk);
   p.drawText(QPointF(x + 20, y + 4.5), QCoreApplication::translate("SeasonChart", "Moon's phase mid-night"));
+}
+
+}  // namespace
+
+void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in) {
+  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
+  const double W = frame.width();
+  const double H = frame.height();
+  DrawSeasonHeading(p, W, in);
+  const SeasonLayout l = LayoutOf(W, H, in.nights);
+  if (in.nights.empty()) {
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.totals);
+    p.drawText(l.totals, Qt::AlignCenter,
+               QCoreApplication::translate("SeasonChart", "No nights to draw"));
+    p.restore();
+    return;
+  }
+  DrawSeasonGrids(p, l);
+  DrawSeasonMaximum(p, l, in);
+  DrawSeasonBars(p, l, in);
+  DrawSeasonDates(p, l, in.nights);
+  DrawSeasonFrames(p, l, in);
+  DrawSeasonLegend(p, l.left, H);
   p.restore();
 }
 

@@ -1,22 +1,16 @@
 #include "ephemeris_command.h"
 
-#include <array>
-#include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "ephemeris_text.h"
 #include "input_limits.h"
-#include "julian_day.h"
 #include "number_text.h"
-#include "numeric.h"
 #include "options.h"
 #include "output.h"
 #include "place_option.h"
@@ -68,17 +62,10 @@ struct Request {
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 11> kOptions = {{{"--date", true},
-                                                           {"--place", true},
-                                                           {"--tz", true},
-                                                           {"--time", true},
-                                                           {"--zone", true},
-                                                           {"--jd", true},
-                                                           {"--lat", true},
-                                                           {"--lon", true},
-                                                           {"--bodies", true},
-                                                           {"--json", false},
-                                                           {"--help", false}}};
+constexpr options::OptionSpec kOptions[] = {
+    {"--date", true},   {"--place", true}, {"--tz", true},   {"--time", true},
+    {"--zone", true},   {"--jd", true},    {"--lat", true},  {"--lon", true},
+    {"--bodies", true}, {"--json", false}, {"--help", false}};
 
 Request ParseArguments(int argc, char** argv) {
   Request r;
@@ -89,6 +76,7 @@ Request ParseArguments(int argc, char** argv) {
   std::optional<LocalClock> clock;
   const std::vector<options::Option> given = options::Parse("ephemeris", kOptions, argc, argv);
   for (const options::Option& option : given) {
+    if (TakeClockOption(option, &clock)) continue;
     const std::string& name = option.name;
     if (name == "--json") {
       r.json = true;
@@ -96,9 +84,6 @@ Request ParseArguments(int argc, char** argv) {
       r.when.date = options::DateValue(option);
     } else if (name == "--time") {
       r.when.time = options::TimeValue(option);
-    } else if (name == "--zone" || name == "--tz") {
-      if (clock) throw UsageError{"give either --zone or --tz, not both"};
-      clock = name == "--zone" ? ZoneHoursValue(option) : TimeZoneValue(option);
     } else if (name == "--jd") {
       // Julian Days of the years -4712 to 9999; the ephemeris's series are
       // meant for a few centuries around 1900.

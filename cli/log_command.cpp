@@ -1,39 +1,22 @@
 #include "log_command.h"
 
-#include <QString>
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "activity_profile_input.h"
-#include "input_limits.h"
 #include "language.h"
 #include "log_import.h"
+#include "log_options.h"
 #include "log_reports.h"
-#include "observation_database.h"
 #include "observation_store.h"
-#include "offscreen.h"
 #include "options.h"
 #include "output.h"
-#include "period_analysis.h"
-#include "population_index.h"
-#include "shower_model.h"
 #include "shower_source.h"
-#include "solar_longitude.h"
-#include "ut_time.h"
 #include "vmdb_csv.h"
-#include "zhr.h"
 
 namespace {
 
@@ -84,178 +67,6 @@ int Print(const std::string& text) {
 }
 
 void Warn(const std::string& line) { std::fputs(("skyvane log: " + line + "\n").c_str(), stderr); }
-
-int64_t SessionId(const options::Option& option) {
-  int64_t v = 0;
-  const std::string& t = option.value;
-  const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size() || v <= 0) {
-    throw UsageError{"invalid value for --session: " + Quoted(t) +
-                     " (expected a positive whole number)"};
-  }
-  return v;
-}
-
-LogRequest ParseArguments(std::string_view command, int argc, char** argv) {
-  std::vector<options::OptionSpec> specs = {{"--db", true}, {"--help", false}};
-  if (command == "export") {
-    specs.insert(specs.end(), {{"--session", true}, {"--out-dir", true}});
-  } else if (command == "zhr") {
-    specs.insert(specs.end(), {{"--shower", true},
-                               {"--session", true},
-                               {"--r", true},
-                               {"--periods", false},
-                               {"--bin", true},
-                               {"--json", false}});
-  } else if (command == "r") {
-    specs.insert(specs.end(),
-                 {{"--shower", true}, {"--sl-from", true}, {"--sl-to", true}, {"--json", false}});
-  } else if (command == "list") {
-    specs.insert(specs.end(), {{"--json", false}});
-  } else if (command == "profile") {
-    specs.insert(specs.end(), {{"--shower", true},
-                               {"--year", true},
-                               {"--from", true},
-                               {"--to", true},
-                               {"--bin", true},
-                               {"--shift", true},
-                               {"--meteors", true},
-                               {"--min-bin", true},
-                               {"--max-bin", true},
-                               {"--r", true},
-                               {"--min-radiant-alt", true},
-                               {"--min-lm", true},
-                               {"--max-f", true},
-                               {"--max-sun-alt", true},
-                               {"--max-moon-alt", true},
-                               {"--json", false},
-                               {"--out", true}});
-  }
-
-  // import takes files besides its options: everything that is not an
-  // option or the value of --db (and everything after "--").
-  LogRequest q;
-  std::vector<const char*> optionArgs;
-  bool filesOnly = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (command == "import") {
-      if (filesOnly || a.empty() || a[0] != '-' || a == "-") {
-        q.files.emplace_back(a);
-        continue;
-      }
-      if (a == "--") {
-        filesOnly = true;
-        continue;
-      }
-      optionArgs.push_back(argv[i]);
-      if (a == "--db" && i + 1 < argc) optionArgs.push_back(argv[++i]);
-      continue;
-    }
-    optionArgs.push_back(argv[i]);
-  }
-  const std::string name = "log " + std::string(command);
-  for (const options::Option& option :
-       options::Parse(name, specs, static_cast<int>(optionArgs.size()), optionArgs.data())) {
-    const std::string& o = option.name;
-    if (o == "--db") {
-      if (option.value.empty()) throw UsageError{"invalid value for --db: '' (expected a file)"};
-      q.db = option.value;
-    } else if (o == "--session") {
-      q.sessions.push_back(SessionId(option));
-    } else if (o == "--out-dir") {
-      if (option.value.empty())
-        throw UsageError{"invalid value for --out-dir: '' (expected a folder)"};
-      q.outDir = option.value;
-    } else if (o == "--shower") {
-      if (option.value.empty())
-        throw UsageError{"invalid value for --shower: '' (expected a code)"};
-      q.shower = option.value;
-    } else if (o == "--r" && command == "profile" && option.value == "fit") {
-      q.rFit = true;
-    } else if (o == "--r") {
-      q.r = limits::Value(option, limits::kPopulationIndex);
-    } else if (o == "--periods") {
-      q.periods = true;
-    } else if (o == "--bin") {
-      q.binDeg = options::DecimalInRange(option, 0.0, 360.0, "above 0, at most 360 degrees");
-      if (!(*q.binDeg > 0.0)) {
-        throw UsageError{"invalid value for --bin: " + Quoted(option.value) +
-                         " (above 0, at most 360 degrees)"};
-      }
-    } else if (o == "--sl-from") {
-      q.slFrom = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--sl-to") {
-      q.slTo = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--json") {
-      q.json = true;
-    } else if (o == "--year") {
-      const double year = options::DecimalInRange(option, 1900.0, 2100.0, "1900 to 2100");
-      if (year != std::floor(year)) {
-        throw UsageError{"invalid value for --year: " + Quoted(option.value) +
-                         " (a year, 1900 to 2100)"};
-      }
-      q.year = static_cast<int32_t>(year);
-    } else if (o == "--from") {
-      q.rules.fromDeg = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--to") {
-      q.rules.toDeg = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--shift") {
-      q.shiftDeg = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--meteors") {
-      q.meteors = options::DecimalInRange(option, 1.0, 1e9, "1 or more");
-    } else if (o == "--min-bin") {
-      q.minBinDeg = options::DecimalInRange(option, 0.0, 360.0, "0 to 360 degrees");
-    } else if (o == "--max-bin") {
-      q.maxBinDeg = options::DecimalInRange(option, 0.0, 360.0, "above 0, at most 360 degrees");
-      if (!(*q.maxBinDeg > 0.0)) {
-        throw UsageError{"invalid value for --max-bin: " + Quoted(option.value) +
-                         " (above 0, at most 360 degrees)"};
-      }
-    } else if (o == "--min-radiant-alt") {
-      q.rules.minRadiantAltitudeDeg = options::DecimalInRange(option, 0.0, 90.0, "0 to 90 degrees");
-    } else if (o == "--min-lm") {
-      q.rules.minLm = options::DecimalInRange(option, 0.0, 8.0, "0 to 8");
-    } else if (o == "--max-f") {
-      q.rules.maxF = options::DecimalInRange(option, 1.0, kMaxObstructionFactor, "1 or more");
-    } else if (o == "--max-sun-alt") {
-      q.rules.maxSunAltitudeDeg = options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
-    } else if (o == "--max-moon-alt") {
-      q.rules.maxMoonAltitudeDeg =
-          options::DecimalInRange(option, -90.0, 90.0, "-90 to 90 degrees");
-    } else if (o == "--out") {
-      if (option.value.empty()) throw UsageError{"invalid value for --out: '' (expected a file)"};
-      q.out = option.value;
-    }
-  }
-  q.rules.year = q.year;
-  if (command == "import" && q.files.empty()) throw UsageError{"import needs at least one FILE"};
-  if (command == "export" && !q.outDir) throw UsageError{"--out-dir is required"};
-  if ((command == "zhr" || command == "r" || command == "profile") && !q.shower) {
-    throw UsageError{"--shower is required"};
-  }
-  if (command == "profile") {
-    if (q.binDeg.has_value() == q.meteors.has_value())
-      throw UsageError{"give one of --bin DEG and --meteors N"};
-    if (q.shiftDeg && !q.binDeg) throw UsageError{"--shift goes with --bin"};
-    if ((q.minBinDeg || q.maxBinDeg) && !q.meteors)
-      throw UsageError{"--min-bin and --max-bin go with --meteors"};
-    if (q.rules.fromDeg.has_value() != q.rules.toDeg.has_value())
-      throw UsageError{"--from and --to go together"};
-    if (q.minBinDeg.value_or(0.01) > q.maxBinDeg.value_or(2.0)) {
-      throw UsageError{"--min-bin must not exceed --max-bin"};
-    }
-    if (q.binDeg && q.shiftDeg && !(*q.shiftDeg < *q.binDeg))
-      throw UsageError{"--shift must be below --bin"};
-  }
-  if (command == "zhr" && q.periods == q.binDeg.has_value()) {
-    throw UsageError{"give one of --periods and --bin DEG"};
-  }
-  if (q.slFrom.has_value() != q.slTo.has_value()) {
-    throw UsageError{"--sl-from and --sl-to go together"};
-  }
-  return q;
-}
 
 ShowerCatalogue Catalogue() {
   std::string message;
@@ -347,38 +158,32 @@ int Export(const LogRequest& q) {
 }  // namespace
 
 int RunLogCommand(int argc, char** argv) {
-  if (argc == 0 || std::string_view(argv[0]) == "--help" || std::string_view(argv[0]) == "-h") {
-    if (argc == 0) {
-      std::fputs(
-          "skyvane log: give a command: import, export, zhr, r, list or profile (see skyvane log "
-          "--help)\n",
-          stderr);
-      return 2;
-    }
+  if (argc == 0) {
+    std::fputs(
+        "skyvane log: give a command: import, export, zhr, r, list or profile (see skyvane log "
+        "--help)\n",
+        stderr);
+    return 2;
+  }
+  const std::string_view command = argv[0];
+  const bool known = command == "import" || command == "export" || command == "zhr" ||
+                     command == "r" || command == "list" || command == "profile";
+  if (command == "--help" || command == "-h" || (known && options::WantsHelp(argc - 1, argv + 1))) {
     if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
       Warn("cannot write the help: " + error);
       return 1;
     }
     return 0;
   }
-  const std::string_view command = argv[0];
-  if (command != "import" && command != "export" && command != "zhr" && command != "r" &&
-      command != "list" && command != "profile") {
+  if (!known) {
     std::fputs(("skyvane log: unknown command " + Quoted(command) +
                 " (import, export, zhr, r, list or profile; see skyvane log --help)\n")
                    .c_str(),
                stderr);
     return 2;
   }
-  if (options::WantsHelp(argc - 1, argv + 1)) {
-    if (const std::string error = WriteAndFlush(stdout, kUsage); !error.empty()) {
-      Warn("cannot write the help: " + error);
-      return 1;
-    }
-    return 0;
-  }
   try {
-    const LogRequest q = ParseArguments(command, argc - 1, argv + 1);
+    const LogRequest q = ReadLogRequest(command, argc - 1, argv + 1);
     if (command == "import") return Import(q);
     if (command == "export") return Export(q);
     if (command == "zhr") return Print(LogZhr(q, Catalogue()));

@@ -1,9 +1,6 @@
 // "skyvane night": the night at one place.
 #include "night_command.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,7 +10,6 @@
 #include "night_options.h"
 #include "night_report.h"
 #include "night_text.h"
-#include "number_text.h"
 #include "offscreen.h"
 #include "output.h"
 #include "place_option.h"

@@ -1,7 +1,5 @@
 #include "rates_command.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -9,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "command_instant.h"
 #include "hourly_rate.h"
 #include "input_limits.h"
-#include "julian_day.h"
 #include "language.h"
 #include "number_text.h"
 #include "observing_conditions.h"
@@ -100,24 +98,11 @@ struct Request {
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 18> kOptions = {{{"--shower", true},
-                                                           {"--sqm", true},
-                                                           {"--bortle", true},
-                                                           {"--place", true},
-                                                           {"--tz", true},
-                                                           {"--showers", true},
-                                                           {"--ra", true},
-                                                           {"--dec", true},
-                                                           {"--zhr", true},
-                                                           {"--r", true},
-                                                           {"--date", true},
-                                                           {"--time", true},
-                                                           {"--zone", true},
-                                                           {"--lat", true},
-                                                           {"--lon", true},
-                                                           {"--lm", true},
-                                                           {"--json", false},
-                                                           {"--help", false}}};
+constexpr options::OptionSpec kOptions[] = {
+    {"--shower", true},  {"--sqm", true},   {"--bortle", true}, {"--place", true}, {"--tz", true},
+    {"--showers", true}, {"--ra", true},    {"--dec", true},    {"--zhr", true},   {"--r", true},
+    {"--date", true},    {"--time", true},  {"--zone", true},   {"--lat", true},   {"--lon", true},
+    {"--lm", true},      {"--json", false}, {"--help", false}};
 
 Request ParseArguments(int argc, char** argv) {
   Request q;
@@ -127,6 +112,7 @@ Request ParseArguments(int argc, char** argv) {
   }
   const std::vector<options::Option> given = options::Parse("rates", kOptions, argc, argv);
   for (const options::Option& option : given) {
+    if (TakeClockOption(option, &q.clock)) continue;
     const std::string& name = option.name;
     if (name == "--json") {
       q.json = true;
@@ -147,9 +133,6 @@ Request ParseArguments(int argc, char** argv) {
       q.date = options::DateValue(option);
     } else if (name == "--time") {
       q.time = options::TimeValue(option);
-    } else if (name == "--zone" || name == "--tz") {
-      if (q.clock) throw UsageError{"give either --zone or --tz, not both"};
-      q.clock = name == "--zone" ? ZoneHoursValue(option) : TimeZoneValue(option);
     } else if (name == "--lat") {
       q.latDeg = limits::Value(option, limits::kLatitude);
     } else if (name == "--lon") {
@@ -189,8 +172,6 @@ Request ParseArguments(int argc, char** argv) {
   return q;
 }
 
-std::string TwoDigits(int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 }  // namespace
 
 int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
@@ -206,23 +187,12 @@ int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
     return 0;
   }
 
-  const options::ClockTime t = q.time.value_or(options::ClockTime{0, 0});
   double jd = 0.0;
-  JulianDay(q.date->year, q.date->month, q.date->day, t.hour, t.minute, &jd);
-  std::string when =
-      options::IsoDateText(*q.date) + " " + TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
-  if (q.clock && q.clock->kind == ClockKind::kFixed && q.clock->name.empty()) {
-    jd -= q.clock->hours / 24.0;
-    when += " (UT" + std::string(q.clock->hours < 0.0 ? "" : "+") + Significant(q.clock->hours, 6) + ")";
-  } else if (q.clock) {
-    jd = ClockTimeToJdUt(*q.clock, q.lonEastDeg, *q.date, t);
-    when += " " + q.clock->name;
-  } else {
-    when += " UT";
-  }
-
+  std::string when;
   try {
-    limits::RequireInstantWithinYears(jd);
+    const CommandInstant instant = InstantOnClock(*q.date, q.time, q.clock, q.lonEastDeg, 6);
+    jd = instant.jdUt;
+    when = instant.text;
   } catch (const UsageError& e) {
     err = "skyvane rates: " + e.message + "\n";
     return 2;

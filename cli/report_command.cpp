@@ -46,6 +46,57 @@ std::string ReportUsage() {
       "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n");
 }
 
+struct ReportArguments {
+  NightRequest request;
+  MapOverlayOptions overlays;
+  std::optional<ReportPaper> paper;
+  std::string out;
+  std::optional<std::string> showersFile;
+  std::optional<std::string> database;
+};
+
+ReportPaper PaperValue(const options::Option& o) {
+  if (o.value == "a4" || o.value == "A4") return ReportPaper::kA4;
+  if (o.value == "letter" || o.value == "Letter") return ReportPaper::kLetter;
+  throw UsageError{"invalid value for --paper: " + options::Quoted(o.value) + " (a4 or letter)"};
+}
+
+ReportArguments ReadReportArguments(int argc, char** argv) {
+  ReportArguments a;
+  std::vector<options::OptionSpec> specs = kNightOptions;
+  for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
+  for (const options::OptionSpec& extra :
+       {options::OptionSpec{"--rates", false}, options::OptionSpec{"--night-total", false},
+        options::OptionSpec{"--db", true}, options::OptionSpec{"--paper", true},
+        options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
+    specs.push_back(extra);
+  }
+  const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
+  a.request = NightRequestFromOptions(given);
+  TakeAtlasSky("report", &a.request);
+  a.showersFile = ShowersFileOption(given);
+  for (const options::Option& o : given) {
+    if (ReadOverlayOption(o, &a.overlays)) continue;
+    if (o.name == "--rates") a.overlays.rateNow = true;
+    if (o.name == "--night-total") a.overlays.nightTotal = true;
+    if (o.name == "--db") {
+      if (o.value.empty()) throw UsageError{"invalid value for --db: \"\" (expected a file name)"};
+      a.database = o.value;
+    }
+    if (o.name == "--paper") a.paper = PaperValue(o);
+    if (o.name == "--out") {
+      a.out = o.value;
+      if (Extension(a.out) != "pdf") {
+        throw UsageError{"invalid value for --out: " + options::Quoted(a.out) +
+                         " (the file name must end in .pdf)"};
+      }
+    }
+  }
+  if (a.out.empty()) throw UsageError{"the option --out is missing"};
+  a.overlays.darkSkyLm = a.request.darkSkyLm;
+  return a;
+}
+
 }  // namespace
 
 int RunReportCommand(int argc, char** argv) {
@@ -56,62 +107,19 @@ int RunReportCommand(int argc, char** argv) {
     const std::string error = WriteAndFlush(stdout, usage);
     return error.empty() ? 0 : 1;
   }
-  NightRequest request;
-  MapOverlayOptions overlays;
-  std::optional<ReportPaper> paper;
-  std::string out;
-  std::optional<std::string> showersFile;
-  std::optional<std::string> database;
+  ReportArguments a;
   try {
-    std::vector<options::OptionSpec> specs = kNightOptions;
-    for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
-    for (const options::OptionSpec& extra :
-         {options::OptionSpec{"--rates", false},
-          options::OptionSpec{"--night-total", false}, options::OptionSpec{"--db", true},
-          options::OptionSpec{"--paper", true},
-          options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
-      specs.push_back(extra);
-    }
-    const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
-    request = NightRequestFromOptions(given);
-    TakeAtlasSky("report", &request);
-    showersFile = ShowersFileOption(given);
-    for (const options::Option& o : given) {
-      if (ReadOverlayOption(o, &overlays)) continue;
-      if (o.name == "--rates") overlays.rateNow = true;
-      if (o.name == "--night-total") overlays.nightTotal = true;
-      if (o.name == "--db") {
-        if (o.value.empty()) throw UsageError{"invalid value for --db: \"\" (expected a file name)"};
-        database = o.value;
-      }
-      if (o.name == "--paper") {
-        if (o.value == "a4" || o.value == "A4") {
-          paper = ReportPaper::kA4;
-        } else if (o.value == "letter" || o.value == "Letter") {
-          paper = ReportPaper::kLetter;
-        } else {
-          throw UsageError{"invalid value for --paper: " + options::Quoted(o.value) +
-                           " (a4 or letter)"};
-        }
-      }
-      if (o.name == "--out") {
-        out = o.value;
-        if (Extension(out) != "pdf") {
-          throw UsageError{"invalid value for --out: " + options::Quoted(out) +
-                           " (the file name must end in .pdf)"};
-        }
-      }
-    }
-    if (out.empty()) throw UsageError{"the option --out is missing"};
+    a = ReadReportArguments(argc, argv);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane report: %s\n", e.message.c_str());
     return 2;
   }
-  overlays.darkSkyLm = request.darkSkyLm;
+  const NightRequest& request = a.request;
+  const std::optional<std::string>& database = a.database;
   // Fonts for the page, no display.
   const OffscreenApplication application;
   ShowerCatalogue catalogue;
-  if (!LoadCatalogue("report", showersFile, &catalogue)) return 1;
+  if (!LoadCatalogue("report", a.showersFile, &catalogue)) return 1;
   int status = 0;
   std::optional<NightSetup> night = Night("report", request, catalogue, &status);
   if (!night) return status;
@@ -124,8 +132,9 @@ int RunReportCommand(int argc, char** argv) {
                  OneLineMessage(storeFault.toStdString()).c_str());
     if (database) return 1;
   }
-  const QString error = WriteNightReport(*night, request, catalogue, overlays,
-                                         paper.value_or(PaperOfLocale()), QString::fromStdString(out));
+  const QString error =
+      WriteNightReport(*night, request, catalogue, a.overlays, a.paper.value_or(PaperOfLocale()),
+                       QString::fromStdString(a.out));
   if (!error.isEmpty()) {
     std::fprintf(stderr, "skyvane report: %s\n", OneLineMessage(error.toStdString()).c_str());
     return 1;

@@ -10,7 +10,6 @@
 #include "input_limits.h"
 #include "language.h"
 #include "night_options.h"
-#include "number_text.h"
 #include "offscreen.h"
 #include "options.h"
 #include "output.h"
@@ -77,9 +76,11 @@ SeasonArguments ReadArguments(int argc, char** argv) {
   const std::vector<options::Option> given = options::Parse("season", kSpecs, argc, argv);
   std::optional<double> lat, lon;
   std::optional<int32_t> year;
-  bool zoneGiven = false, showerGiven = false;
+  bool showerGiven = false;
+  std::optional<LocalClock> clock;
   std::optional<options::Option> lm, sqm, bortle;
   for (auto o = given.begin(); o != given.end(); ++o) {
+    if (TakeClockOption(*o, &clock)) continue;
     if (o->name == "--shower") {
       if (o->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
       a.request.showerCode = o->value;
@@ -88,10 +89,6 @@ SeasonArguments ReadArguments(int argc, char** argv) {
       lat = limits::Value(*o, limits::kLatitude);
     } else if (o->name == "--lon") {
       lon = limits::FoldLongitude(limits::Value(*o, limits::kLongitude));
-    } else if (o->name == "--zone" || o->name == "--tz") {
-      if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
-      zoneGiven = true;
-      a.request.clock = o->name == "--zone" ? ZoneHoursValue(*o) : TimeZoneValue(*o);
     } else if (o->name == "--showers") {
       if (o->value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
       a.showersFile = o->value;
@@ -123,8 +120,9 @@ SeasonArguments ReadArguments(int argc, char** argv) {
   if (const std::optional<PlaceSite> site = PlaceOption(given)) {
     lat = site->latDeg;
     lon = site->lonEastDeg;
-    if (!zoneGiven) a.request.clock = PlaceClock(*site);
+    if (!clock) a.request.clock = PlaceClock(*site);
   }
+  if (clock) a.request.clock = *clock;
   if (!lat) throw UsageError{"the option --lat is missing"};
   if (!lon) throw UsageError{"the option --lon is missing"};
   a.request.latDeg = *lat;

@@ -1,9 +1,5 @@
 #include "showers_command.h"
 
-#include <array>
-#include <charconv>
-#include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -12,9 +8,6 @@
 #include <vector>
 
 #include "catalogue.h"
-#include "ics_writer.h"
-#include "input_limits.h"
-#include "julian_day.h"
 #include "language.h"
 #include "number_text.h"
 #include "options.h"
@@ -25,18 +18,14 @@
 #include "showers_calendar.h"
 #include "showers_text.h"
 #include "solar_longitude.h"
-#include "time_scales.h"
 #include "time_zone.h"
 
 namespace {
 using showers_text::Ics;
-using showers_text::IsoDate;
 using showers_text::IsoInstant;
-using showers_text::Pad;
 using showers_text::Row;
 using showers_text::ToUtc;
 using text::Fixed;
-using text::Shortest;
 
 constexpr std::string_view kUsage =
     "Usage: skyvane showers [--date YYYY-MM-DD] [--time HH:MM] [--zone H] [--all]\n"
@@ -90,10 +79,7 @@ constexpr std::string_view kUsage =
     "B are known; \"unknown\" where they are not, \"var\" for a variable shower.\n"
     "Numbers are written and read with a decimal point whatever the locale.\n";
 
-// Julian Day of 1970-01-01 0h UT, the epoch of Unix time.
-using options::Quoted;
 using options::UsageError;
-
 
 struct Request {
   std::optional<options::IsoDate> date;
@@ -102,23 +88,40 @@ struct Request {
   std::optional<int32_t> year;
   std::optional<std::string> code;
   std::optional<std::string> showersFile;
+  CalendarOptions calendar;
   bool all = false;
   bool json = false;
   bool ics = false;
   bool help = false;
 };
 
-constexpr std::array<options::OptionSpec, 11> kOptions = {{{"--date", true},
-                                                           {"--tz", true},
-                                                           {"--time", true},
-                                                           {"--zone", true},
-                                                           {"--year", true},
-                                                           {"--shower", true},
-                                                           {"--showers", true},
-                                                           {"--all", false},
-                                                           {"--json", false},
-                                                           {"--ics", false},
-                                                           {"--help", false}}};
+constexpr options::OptionSpec kOwnOptions[] = {
+    {"--date", true},  {"--tz", true},     {"--time", true},    {"--zone", true},
+    {"--year", true},  {"--shower", true}, {"--showers", true}, {"--all", false},
+    {"--json", false}, {"--ics", false},   {"--help", false}};
+
+// The command's options and the calendar's, read in one pass.
+std::vector<options::OptionSpec> Specs() {
+  std::vector<options::OptionSpec> specs(std::begin(kOwnOptions), std::end(kOwnOptions));
+  specs.insert(specs.end(), std::begin(kCalendarOptionSpecs), std::end(kCalendarOptionSpecs));
+  return specs;
+}
+
+void CheckCombinations(const Request& r) {
+  if (r.time && !r.date) throw UsageError{"--time needs --date"};
+  if (r.clock && !r.date) {
+    throw UsageError{"--zone and --tz apply to --date and --time; they need --date"};
+  }
+  if (r.json && r.ics) throw UsageError{"--json and --ics cannot be combined"};
+  if (r.all && r.code) throw UsageError{"--all and --shower cannot be combined"};
+  const CalendarOptions& c = r.calendar;
+  if ((c.remindMinutes || c.nights) && !r.ics) {
+    throw UsageError{std::string(c.remindMinutes   ? "--remind"
+                                 : c.nightsByPlace ? "--place"
+                                                   : "--nights") +
+                     " needs --ics"};
+  }
+}
 
 Request ParseArguments(int argc, char** argv) {
   Request r;
@@ -126,9 +129,9 @@ Request ParseArguments(int argc, char** argv) {
     r.help = true;
     return r;
   }
-  const std::vector<options::Option> given = options::Parse("showers", kOptions, argc, argv);
-  for (auto option = given.begin(); option != given.end(); ++option) {
-    const std::string& name = option->name;
+  for (const options::Option& option : options::Parse("showers", Specs(), argc, argv)) {
+    if (TakeClockOption(option, &r.clock) || TakeCalendarOption(option, &r.calendar)) continue;
+    const std::string& name = option.name;
     if (name == "--all") {
       r.all = true;
     } else if (name == "--json") {
@@ -136,30 +139,22 @@ Request ParseArguments(int argc, char** argv) {
     } else if (name == "--ics") {
       r.ics = true;
     } else if (name == "--date") {
-      r.date = options::DateValue(*option);
+      r.date = options::DateValue(option);
     } else if (name == "--time") {
-      r.time = options::TimeValue(*option);
-    } else if (name == "--zone" || name == "--tz") {
-      if (r.clock) throw UsageError{"give either --zone or --tz, not both"};
-      r.clock = name == "--zone" ? ZoneHoursValue(*option) : TimeZoneValue(*option);
+      r.time = options::TimeValue(option);
     } else if (name == "--year") {
-      r.year = options::YearValue(*option);
+      r.year = options::YearValue(option);
     } else if (name == "--shower") {
-      if (option->value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
-      r.code = option->value;
+      if (option.value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
+      r.code = option.value;
     } else if (name == "--showers") {
-      if (option->value.empty()) {
+      if (option.value.empty()) {
         throw UsageError{"invalid value for --showers: the file name is empty"};
       }
-      r.showersFile = option->value;
+      r.showersFile = option.value;
     }
   }
-  if (r.time && !r.date) throw UsageError{"--time needs --date"};
-  if (r.clock && !r.date) {
-    throw UsageError{"--zone and --tz apply to --date and --time; they need --date"};
-  }
-  if (r.json && r.ics) throw UsageError{"--json and --ics cannot be combined"};
-  if (r.all && r.code) throw UsageError{"--all and --shower cannot be combined"};
+  CheckCombinations(r);
   return r;
 }
 
@@ -170,27 +165,54 @@ std::string Usage(const ShowerCatalogue& catalogue) {
   return out;
 }
 
+// The showers the request names: one, every one (--all, --ics) or those
+// active at jd.
+std::vector<const Shower*> ChosenShowers(const Request& request, const Shower* chosen,
+                                         const ShowerCatalogue& catalogue, double jd) {
+  std::vector<const Shower*> showers;
+  if (chosen != nullptr) {
+    showers.push_back(chosen);
+  } else if (request.all || request.ics) {
+    for (const Shower& s : catalogue.All()) showers.push_back(&s);
+  } else {
+    showers = ActiveShowers(catalogue, jd);
+  }
+  return showers;
+}
+
+// The rows written as the request asks: JSON, a calendar, the year's table or
+// the table at the instant.
+std::string Output(const Request& request, const showers_text::Instant& instant, double now,
+                   const Shower* chosen, const ShowerCatalogue& catalogue, std::string& err) {
+  std::optional<int32_t> year = request.year;
+  if (!year && (request.all || request.ics)) {
+    year = static_cast<int32_t>(int{ToUtc(instant.jd).date.year()});
+  }
+  std::vector<Row> rows;
+  for (const Shower* s : ChosenShowers(request, chosen, catalogue, instant.jd)) {
+    rows.push_back(showers_text::MakeRow(*s, instant.jd, year));
+  }
+  const double lambda = SolarLongitudeDeg(instant.jd);
+  if (request.json) return showers_text::Json(IsoInstant(instant.jd), instant.jd, lambda, rows);
+  if (request.ics) return Ics(*year, now, rows, catalogue, request.calendar, err);
+  if (request.all) return showers_text::AllTable(*year, rows);
+  const std::string heading =
+      (chosen != nullptr
+           ? Translated("ShowersCommand", "Shower at %1 (solar longitude %2°, J2000)")
+           : Translated("ShowersCommand", "Showers active at %1 (solar longitude %2°, J2000)"))
+          .arg(QString::fromStdString(instant.text), QString::fromStdString(Fixed(lambda, 3)))
+          .toStdString();
+  return showers_text::Table(heading, rows);
+}
+
 }  // namespace
 
 int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err) {
   out.clear();
   err.clear();
   Request request;
-  CalendarOptions calendarOptions;
   try {
-    std::vector<char*> rest;
-    if (options::WantsHelp(argc, argv)) {
-      rest.assign(argv, argv + argc);
-    } else {
-      calendarOptions = ExtractCalendarOptions(argc, argv, &rest);
-    }
-    request = ParseArguments(static_cast<int>(rest.size()), rest.data());
-    if ((calendarOptions.remindMinutes || calendarOptions.nights) && !request.ics && !request.help) {
-      throw UsageError{std::string(calendarOptions.remindMinutes   ? "--remind"
-                                   : calendarOptions.nightsByPlace ? "--place"
-                                                                   : "--nights") +
-                       " needs --ics"};
-    }
+    request = ParseArguments(argc, argv);
   } catch (const UsageError& e) {
     err = "skyvane showers: " + e.message + "\n";
     return 2;
@@ -199,7 +221,6 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
     out = Usage(BuiltInShowerCatalogue());
     return 0;
   }
-
   std::string message;
   ShowerCatalogue catalogue;
   try {
@@ -209,75 +230,17 @@ int RunShowersCommand(int argc, char** argv, std::string& out, std::string& err)
     return 1;
   }
   if (!message.empty()) err += "skyvane showers: " + OneLineMessage(message) + "\n";
-
-  const Shower* chosen = nullptr;
-  if (request.code) {
-    try {
-      chosen = &ChosenShower(catalogue, *request.code);
-    } catch (const UsageError& e) {
-      err += "skyvane showers: " + e.message + "\n";
-      return 2;
-    }
-  }
-
   const double now = JulianDayNow();
-  double jd = now;
-  std::string when;
-  if (request.date) {
-    const options::ClockTime t = request.time.value_or(options::ClockTime{0, 0});
-    JulianDay(request.date->year, request.date->month, request.date->day, t.hour, t.minute, &jd);
-    when = IsoDate(std::chrono::year_month_day{std::chrono::year{request.date->year},
-                                               std::chrono::month{static_cast<unsigned>(request.date->month)},
-                                               std::chrono::day{static_cast<unsigned>(request.date->day)}}) +
-           " " + Pad(t.hour, 2) + ":" + Pad(t.minute, 2);
-    if (request.clock && request.clock->kind == ClockKind::kFixed && request.clock->name.empty()) {
-      jd = jd - request.clock->hours / 24.0;
-      when += " (UT" + std::string(request.clock->hours < 0.0 ? "" : "+") +
-              Shortest(request.clock->hours) + ")";
-    } else if (request.clock) {
-      jd = ClockTimeToJdUt(*request.clock, 0.0, *request.date, t);
-      when += " " + request.clock->name;
-    } else {
-      when += " UT";
-    }
-  } else {
-    when = IsoInstant(jd);
-  }
+  const Shower* chosen = nullptr;
+  showers_text::Instant instant;
   try {
-    limits::RequireInstantWithinYears(jd);
+    if (request.code) chosen = &ChosenShower(catalogue, *request.code);
+    instant = showers_text::InstantOf(now, request.date, request.time, request.clock);
   } catch (const UsageError& e) {
     err += "skyvane showers: " + e.message + "\n";
     return 2;
   }
-  const double lambda = SolarLongitudeDeg(jd);
-
-  std::vector<const Shower*> chosenShowers;
-  if (chosen != nullptr) {
-    chosenShowers.push_back(chosen);
-  } else if (request.all || request.ics) {
-    for (const Shower& s : catalogue.All()) chosenShowers.push_back(&s);
-  } else {
-    chosenShowers = ActiveShowers(catalogue, jd);
-  }
-  std::optional<int32_t> year = request.year;
-  if (!year && (request.all || request.ics)) year = static_cast<int32_t>(int{ToUtc(jd).date.year()});
-  std::vector<Row> rows;
-  for (const Shower* s : chosenShowers) rows.push_back(showers_text::MakeRow(*s, jd, year));
-
-  if (request.json) {
-    out = showers_text::Json(IsoInstant(jd), jd, lambda, rows);
-  } else if (request.ics) {
-    out = Ics(*year, now, rows, catalogue, calendarOptions, err);
-  } else if (request.all) {
-    out = showers_text::AllTable(*year, rows);
-  } else {
-    const std::string heading =
-        (chosen != nullptr ? Translated("ShowersCommand", "Shower at %1 (solar longitude %2°, J2000)")
-                           : Translated("ShowersCommand", "Showers active at %1 (solar longitude %2°, J2000)"))
-            .arg(QString::fromStdString(when), QString::fromStdString(Fixed(lambda, 3)))
-            .toStdString();
-    out = showers_text::Table(heading, rows);
-  }
+  out = Output(request, instant, now, chosen, catalogue, err);
   return 0;
 }
 

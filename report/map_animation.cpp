@@ -27,13 +27,6 @@ constexpr int kPngQuality = 80;  // zlib level 1, as the map's PNG files
 // frame, larger than the frames that follow.
 constexpr std::size_t kFramesPerRun = 12;
 
-std::string IsoText(const options::IsoDate& d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(d.year),
-                static_cast<int>(d.month), static_cast<int>(d.day));
-  return text;
-}
-
 void WriteBytes(const std::string& path, const QByteArray& bytes) {
   const std::string error = ReplaceFile(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -84,7 +77,7 @@ std::string FrameHoursText(int32_t minuteOfDay) {
 
 QString FrameCaption(const FrameInstant& instant) {
   return QStringLiteral("%1 %2:%3 UT")
-      .arg(QString::fromStdString(IsoText(instant.date)))
+      .arg(QString::fromStdString(options::IsoDateText(instant.date)))
       .arg(instant.minuteOfDay / 60, 2, 10, QLatin1Char('0'))
       .arg(instant.minuteOfDay % 60, 2, 10, QLatin1Char('0'));
 }
@@ -140,7 +133,7 @@ int RunMapAnimation(const MapRequest& request) {
     std::optional<WebpAnimationWriter> writer;
     for (std::size_t i = begin; i < end; ++i) {
       MapRequest frameRequest = request;
-      frameRequest.presses.back().texts.date = IsoText(instants[i].date);
+      frameRequest.presses.back().texts.date = options::IsoDateText(instants[i].date);
       frameRequest.presses.back().texts.hours = FrameHoursText(instants[i].minuteOfDay);
       QImage frame = DrawMapPicture(frameRequest, catalogue);
       DrawFrameCaption(&frame, FrameCaption(instants[i]));

@@ -24,9 +24,11 @@ const std::vector<options::OptionSpec> kNightOptions = {
 NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) {
   NightRequest q;
   std::optional<double> ra, dec, lat, lon;
-  bool dateGiven = false, zoneGiven = false;
+  bool dateGiven = false;
+  std::optional<LocalClock> clock;
   std::optional<options::Option> lm, sqm, bortle;
   for (const options::Option& o : given) {
+    if (TakeClockOption(o, &clock)) continue;
     if (o.name == "--shower") {
       if (o.value.empty()) throw UsageError{"invalid value for --shower: the code is empty"};
       q.showerCode = o.value;
@@ -42,10 +44,6 @@ NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) 
       lat = limits::Value(o, limits::kLatitude);
     } else if (o.name == "--lon") {
       lon = limits::FoldLongitude(limits::Value(o, limits::kLongitude));
-    } else if (o.name == "--zone" || o.name == "--tz") {
-      if (zoneGiven) throw UsageError{"give either --zone or --tz, not both"};
-      zoneGiven = true;
-      q.clock = o.name == "--zone" ? ZoneHoursValue(o) : TimeZoneValue(o);
     } else if (o.name == "--lm") {
       lm = o;
     } else if (o.name == "--sqm") {
@@ -70,8 +68,9 @@ NightRequest NightRequestFromOptions(const std::vector<options::Option>& given) 
   if (const std::optional<PlaceSite> site = PlaceOption(given)) {
     lat = site->latDeg;
     lon = site->lonEastDeg;
-    if (!zoneGiven) q.clock = PlaceClock(*site);
+    if (!clock) q.clock = PlaceClock(*site);
   }
+  if (clock) q.clock = *clock;
   if (!lat) throw UsageError{"the option --lat is missing"};
   if (!lon) throw UsageError{"the option --lon is missing"};
   q.latDeg = *lat;

@@ -96,6 +96,122 @@ QString IsoLocal(const NightChartInput& chart, double jdUt) {
   return text;
 }
 
+namespace {
+
+// The request's shower from the catalogue (any case), refused out of season;
+// nullptr for a typed radiant.
+const Shower* ShowerOfNight(const NightRequest& q, const ShowerCatalogue& catalogue,
+                            const QString& dateLabel) {
+  if (!q.showerCode) return nullptr;
+  const Shower* shower = nullptr;
+  try {
+    shower = &ChosenShower(catalogue, *q.showerCode);
+  } catch (const options::UsageError& e) {
+    throw NightInputError(NightInputError::Kind::kUsage, e.message);
+  }
+  try {
+    // The night is in season when its civil date lies in the period: the
+    // evening of the last day still counts, wherever the place is.
+    const double dateNoonUt =
+        static_cast<double>(QDate(q.date.year, q.date.month, q.date.day).toJulianDay());
+    RequireActive(*shower, dateNoonUt, dateLabel.toStdString());
+  } catch (const ShowerNotActiveError& e) {
+    throw NightInputError(NightInputError::Kind::kFailure, e.what());
+  }
+  return shower;
+}
+
+// The catalogue's shower at every instant of the window; its label, source,
+// r and unit go into `out`.
+std::function<ShowerRateInputs(double)> CatalogueShowerAt(const Shower& shower,
+                                                          const NightWindow& window,
+                                                          const ShowerCatalogue& catalogue,
+                                                          NightSetup* out) {
+  const Shower s = shower;
+  const double middle = 0.5 * (window.startJdUt + window.endJdUt);
+  // A variable shower, or one without an activity profile, has no ZHR to
+  // give: its rates read as % of ZHR, as for a typed radiant.
+  const bool zhrKnown = ZhrAt(s, middle).has_value();
+  out->percentOfZhr = !zhrKnown;
+  out->r = s.r;
+  out->showerLabel =
+      QStringLiteral("%1 (%2)").arg(QString::fromStdString(s.name), QString::fromStdString(s.code));
+  QStringList sources;
+  for (const std::string& line : catalogue.Sources()) {
+    sources << QString::fromStdString(line);
+  }
+  out->showerSource = sources.join(QStringLiteral("; "));
+  // The solar longitude over the night: a quadratic through its values at
+  // the window's start, middle and end (three calls of the Sun's series
+  // instead of one a row); over one day the Sun's longitude departs from
+  // such a quadratic by under 1e-6 degrees.
+  const double l0 = SolarLongitudeDeg(window.startJdUt);
+  double l1 = SolarLongitudeDeg(middle);
+  double l2 = SolarLongitudeDeg(window.endJdUt);
+  if (l1 < l0) l1 += 360.0;
+  if (l2 < l1) l2 += 360.0;
+  const double start = window.startJdUt;
+  const auto solarLongitude = [=](double jd) {
+    const double x = jd - start;  // days from the window's start
+    const double value =
+        l0 * (2.0 * x - 1.0) * (x - 1.0) - l1 * 4.0 * x * (x - 1.0) + l2 * x * (2.0 * x - 1.0);
+    return std::fmod(value, 360.0);
+  };
+  return [s, zhrKnown, solarLongitude](double jd) {
+    // The Sun's place once for the radiant and the ZHR.
+    const double lambda = solarLongitude(jd);
+    const RadiantPlace p = RadiantAtSolarLongitude(s, lambda);
+    const double zhr = zhrKnown ? ZhrAtSolarLongitude(s, lambda).value_or(0.0) : kTypedZhr;
+    return ShowerRateInputs{p.raHours, p.decDeg, zhr, s.r};
+  };
+}
+
+// A radiant typed by hand, the same at every instant.
+std::function<ShowerRateInputs(double)> TypedShowerAt(const NightRequest& q, NightSetup* out) {
+  const ShowerRateInputs typed{q.raHours, q.decDeg, kTypedZhr, kTypedR};
+  out->percentOfZhr = true;
+  out->r = kTypedR;
+  out->showerLabel = QStringLiteral("radiant %1 h, %2%3°")
+                         .arg(q.raHours, 0, 'f', 2)
+                         .arg(q.decDeg < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                         .arg(std::fabs(q.decDeg), 0, 'f', 1);
+  out->showerSource = QStringLiteral("radiant typed by hand; ZHR 100, r 2.5 (rates in % of ZHR)");
+  return [typed](double) { return typed; };
+}
+
+// The night's events and rows, the Sun and the Moon of the rows prepared by
+// one evaluator for the night; the clouds' cover of each row when a forecast
+// spans the night.
+void PlanRows(const NightRequest& q, const NightWindow& window,
+              const std::function<ShowerRateInputs(double)>& showerAt, NightSetup* out) {
+  NightChartInput& chart = out->chart;
+  const double middle = 0.5 * (window.startJdUt + window.endJdUt);
+  SunMoonEvaluator evaluator;
+  try {
+    const ShowerRateInputs mid = showerAt(middle);
+    out->zhrAtMiddle = mid.zhr;
+    const NightEvents events =
+        ComputeNightEvents(window, q.latDeg, q.lonEastDeg, mid.raHours, mid.decDeg);
+    const double gridOffsetMinutes = chart.utcOffsetSecondsAt(window.startJdUt) / 60.0;
+    const clouds::CloudForecast* forecast = CloudsOfNight(q, events, &out->cloudNote);
+    chart.plan = PlanNight(events, q.stepMinutes, gridOffsetMinutes, [&](double jd) {
+      NightStep step =
+          NightStepAt(evaluator.At(jd), q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
+      if (forecast != nullptr) step.hourlyRate *= 1.0 - ClearCover(*forecast, q, jd);
+      return step;
+    });
+    if (forecast != nullptr) {
+      for (const NightStep& step : chart.plan.steps) {
+        out->cloudCover.push_back(ClearCover(*forecast, q, step.jdUt));
+      }
+    }
+  } catch (const std::invalid_argument& e) {
+    throw NightInputError(NightInputError::Kind::kFailure, e.what());
+  }
+}
+
+}  // namespace
+
 NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue) {
   NightSetup out;
   NightChartInput& chart = out.chart;
@@ -110,106 +226,14 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
   chart.zoneName = ShownLabel(out.zoneLabel);
 
   // The shower at every instant.
-  out.dateLabel = QStringLiteral("%1-%2-%3")
-                      .arg(q.date.year, 4, 10, QLatin1Char('0'))
-                      .arg(q.date.month, 2, 10, QLatin1Char('0'))
-                      .arg(q.date.day, 2, 10, QLatin1Char('0'));
-  const Shower* shower = nullptr;
-  if (q.showerCode) {
-    try {
-      shower = &ChosenShower(catalogue, *q.showerCode);
-    } catch (const options::UsageError& e) {
-      throw NightInputError(NightInputError::Kind::kUsage, e.message);
-    }
-  }
+  out.dateLabel = QString::fromStdString(options::IsoDateText(q.date));
+  const Shower* shower = ShowerOfNight(q, catalogue, out.dateLabel);
   const double noon = ClockNoonJdUt(q.clock, q.lonEastDeg, q.date);
   const NightWindow window{noon, noon + 1.0};
-  const double middle = 0.5 * (window.startJdUt + window.endJdUt);
-  if (shower != nullptr) {
-    try {
-      // The night is in season when its civil date lies in the period: the
-      // evening of the last day still counts, wherever the place is.
-      const double dateNoonUt =
-          static_cast<double>(QDate(q.date.year, q.date.month, q.date.day).toJulianDay());
-      RequireActive(*shower, dateNoonUt, out.dateLabel.toStdString());
-    } catch (const ShowerNotActiveError& e) {
-      throw NightInputError(NightInputError::Kind::kFailure, e.what());
-    }
-  }
-
-  std::function<ShowerRateInputs(double)> showerAt;
-  if (shower != nullptr) {
-    const Shower s = *shower;
-    // A variable shower, or one without an activity profile, has no ZHR to
-    // give: its rates read as % of ZHR, as for a typed radiant.
-    const bool zhrKnown = ZhrAt(s, middle).has_value();
-    out.percentOfZhr = !zhrKnown;
-    out.r = s.r;
-    // The solar longitude over the night: a quadratic through its values at
-    // the window's start, middle and end (three calls of the Sun's series
-    // instead of one a row); over one day the Sun's longitude departs from
-    // such a quadratic by under 1e-6 degrees.
-    double l0 = SolarLongitudeDeg(window.startJdUt);
-    double l1 = SolarLongitudeDeg(middle);
-    double l2 = SolarLongitudeDeg(window.endJdUt);
-    if (l1 < l0) l1 += 360.0;
-    if (l2 < l1) l2 += 360.0;
-    const double start = window.startJdUt;
-    const auto solarLongitude = [=](double jd) {
-      const double x = jd - start;  // days from the window's start
-      const double value = l0 * (2.0 * x - 1.0) * (x - 1.0) - l1 * 4.0 * x * (x - 1.0) +
-                           l2 * x * (2.0 * x - 1.0);
-      return std::fmod(value, 360.0);
-    };
-    showerAt = [s, zhrKnown, solarLongitude](double jd) {
-      // The Sun's place once for the radiant and the ZHR.
-      const double lambda = solarLongitude(jd);
-      const RadiantPlace p = RadiantAtSolarLongitude(s, lambda);
-      const double zhr = zhrKnown ? ZhrAtSolarLongitude(s, lambda).value_or(0.0) : kTypedZhr;
-      return ShowerRateInputs{p.raHours, p.decDeg, zhr, s.r};
-    };
-    out.showerLabel = QStringLiteral("%1 (%2)").arg(QString::fromStdString(s.name),
-                                                     QString::fromStdString(s.code));
-    QStringList sources;
-    for (const std::string& line : catalogue.Sources()) {
-      sources << QString::fromStdString(line);
-    }
-    out.showerSource = sources.join(QStringLiteral("; "));
-  } else {
-    const ShowerRateInputs typed{q.raHours, q.decDeg, kTypedZhr, kTypedR};
-    showerAt = [typed](double) { return typed; };
-    out.percentOfZhr = true;
-    out.r = kTypedR;
-    out.showerLabel = QStringLiteral("radiant %1 h, %2%3°")
-                          .arg(q.raHours, 0, 'f', 2)
-                          .arg(q.decDeg < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                          .arg(std::fabs(q.decDeg), 0, 'f', 1);
-    out.showerSource = QStringLiteral("radiant typed by hand; ZHR 100, r 2.5 (rates in % of ZHR)");
-  }
-
-  // The Sun and the Moon of the rows, prepared by one evaluator for the night.
-  SunMoonEvaluator evaluator;
-  try {
-    const ShowerRateInputs mid = showerAt(middle);
-    out.zhrAtMiddle = mid.zhr;
-    const NightEvents events =
-        ComputeNightEvents(window, q.latDeg, q.lonEastDeg, mid.raHours, mid.decDeg);
-    const double gridOffsetMinutes = chart.utcOffsetSecondsAt(window.startJdUt) / 60.0;
-    const clouds::CloudForecast* forecast = CloudsOfNight(q, events, &out.cloudNote);
-    chart.plan = PlanNight(events, q.stepMinutes, gridOffsetMinutes, [&](double jd) {
-      NightStep step =
-          NightStepAt(evaluator.At(jd), q.latDeg, q.lonEastDeg, showerAt(jd), q.darkSkyLm);
-      if (forecast != nullptr) step.hourlyRate *= 1.0 - ClearCover(*forecast, q, jd);
-      return step;
-    });
-    if (forecast != nullptr) {
-      for (const NightStep& step : chart.plan.steps) {
-        out.cloudCover.push_back(ClearCover(*forecast, q, step.jdUt));
-      }
-    }
-  } catch (const std::invalid_argument& e) {
-    throw NightInputError(NightInputError::Kind::kFailure, e.what());
-  }
+  const std::function<ShowerRateInputs(double)> showerAt =
+      shower != nullptr ? CatalogueShowerAt(*shower, window, catalogue, &out)
+                        : TypedShowerAt(q, &out);
+  PlanRows(q, window, showerAt, &out);
 
   out.sky = DarkSkyFromLimit(q.darkSkyLm, q.skySource);
   if (std::isfinite(q.skyZenithMagArcsec2)) out.sky.zenithMagArcsec2 = q.skyZenithMagArcsec2;

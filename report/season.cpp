@@ -47,30 +47,29 @@ bool LinearPart(double a, double b, double level, bool below, double* u0, double
 }
 }  // namespace
 
-void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
-                  options::IsoDate* last) {
+PeriodYears ActivityPeriodYears(const Shower& shower, const options::IsoDate& reference) {
   const int32_t startKey = shower.start.month * 100 + shower.start.day;
   const int32_t endKey = shower.end.month * 100 + shower.end.day;
-  int32_t startYear = year;
-  int32_t endYear = year;
-  if (startKey > endKey) {
-    // Across the new year: the period that holds this year's maximum, or,
-    // without a maximum, the one that ends in this year.
-    bool startsThisYear = false;
-    if (const std::optional<double> max = MaximumInYear(shower, year)) {
-      // The maximum's UT date as month * 100 + day.
-      const auto days = static_cast<long long>(std::floor(*max - time_scales::kUnixEpochJd));
-      const std::chrono::year_month_day d{std::chrono::sys_days{std::chrono::days{days}}};
-      const int32_t key =
-          static_cast<int32_t>(unsigned{d.month()}) * 100 + static_cast<int32_t>(unsigned{d.day()});
-      startsThisYear = int{d.year()} == year && key >= startKey;
-    }
-    if (startsThisYear) {
-      endYear = year + 1;
-    } else {
-      startYear = year - 1;
-    }
+  const int32_t key = reference.month * 100 + reference.day;
+  if (startKey <= endKey) return PeriodYears{reference.year, reference.year};
+  if (key >= startKey) return PeriodYears{reference.year, reference.year + 1};
+  return PeriodYears{reference.year - 1, reference.year};
+}
+
+void SeasonPeriod(const Shower& shower, int32_t year, options::IsoDate* first,
+                  options::IsoDate* last) {
+  // The period that holds this year's maximum or, without a maximum in this
+  // year (UT date), the one that ends in this year: about 1 January.
+  options::IsoDate reference{year, 1, 1};
+  if (const std::optional<double> max = MaximumInYear(shower, year)) {
+    const auto days = static_cast<long long>(std::floor(*max - time_scales::kUnixEpochJd));
+    const options::IsoDate d =
+        IsoOf(std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{days}}});
+    if (d.year == year) reference = d;
   }
+  const PeriodYears years = ActivityPeriodYears(shower, reference);
+  const int32_t startYear = years.first;
+  const int32_t endYear = years.last;
   const std::chrono::year_month_day a = Ymd(startYear, shower.start);
   const std::chrono::year_month_day b = Ymd(endYear, shower.end);
   if (!a.ok() || !b.ok()) {
@@ -107,31 +106,18 @@ DarkHours DarkHoursOf(const std::vector<NightStep>& steps) {
   return h;
 }
 
-Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
-  const Shower* shower = nullptr;
-  try {
-    shower = &ChosenShower(catalogue, q.showerCode);
-  } catch (const options::UsageError& e) {
-    throw NightInputError(NightInputError::Kind::kUsage, e.message);
+std::vector<SeasonNightSetup> ComputeSeasonNights(const SeasonRequest& q,
+                                                  const options::IsoDate& first,
+                                                  const options::IsoDate& last,
+                                                  const ShowerCatalogue& catalogue,
+                                                  bool keepGoing) {
+  std::vector<SeasonNightSetup> nights;
+  const auto day = [](const options::IsoDate& d) {
+    return std::chrono::sys_days{Ymd(d.year, MonthDay{d.month, d.day})};
+  };
+  for (std::chrono::sys_days d = day(first); d <= day(last); d += std::chrono::days{1}) {
+    nights.push_back(SeasonNightSetup{IsoOf(std::chrono::year_month_day{d}), std::nullopt, ""});
   }
-  Season season;
-  SeasonPeriod(*shower, q.year, &season.first, &season.last);
-  season.darkSkyLm = q.darkSkyLm;
-
-  std::vector<options::IsoDate> dates;
-  const std::chrono::sys_days lastDay{std::chrono::year{season.last.year} /
-                                      std::chrono::month{static_cast<unsigned>(season.last.month)} /
-                                      std::chrono::day{static_cast<unsigned>(season.last.day)}};
-  for (std::chrono::sys_days d{std::chrono::year{season.first.year} /
-                               std::chrono::month{static_cast<unsigned>(season.first.month)} /
-                               std::chrono::day{static_cast<unsigned>(season.first.day)}};
-       d <= lastDay; d += std::chrono::days{1}) {
-    dates.push_back(IsoOf(std::chrono::year_month_day{d}));
-  }
-
-  // Each night on its own, as skyvane night computes it; the nights share
-  // nothing, so they are spread over the cores, taken in turn.
-  std::vector<NightSetup> nights(dates.size());
   const auto nightRequest = [&](const options::IsoDate& date) {
     NightRequest r;
     r.showerCode = q.showerCode;
@@ -145,27 +131,77 @@ Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
     r.stepMinutes = q.stepMinutes;
     return r;
   };
-  parallel::ForEachInTurn(8, dates.size(), [&](size_t i) {
-    nights[i] = ComputeNight(nightRequest(dates[i]), catalogue);
-  });
-
-  for (size_t i = 0; i < nights.size(); ++i) {
-    const NightSetup& night = nights[i];
-    const NightPlan& plan = night.chart.plan;
-    SeasonNight n;
-    n.date = dates[i];
-    n.window = plan.events.window;
-    n.expectedTotal = plan.expectedTotal;
-    n.bestHourJdUt = plan.bestHourJdUt;
-    n.bestHourRate = plan.bestHourlyRate;
-    if (!plan.steps.empty()) {
-      n.moonIlluminatedFraction = plan.steps[plan.steps.size() / 2].moonIlluminatedFraction;
-      n.moonWaxing =
-          plan.steps.back().moonIlluminatedFraction > plan.steps.front().moonIlluminatedFraction;
+  // Each night on its own, as skyvane night computes it; the nights share
+  // nothing, so they are spread over the cores, taken in turn.
+  parallel::ForEachInTurn(8, nights.size(), [&](size_t i) {
+    SeasonNightSetup& n = nights[i];
+    if (!keepGoing) {
+      n.setup = ComputeNight(nightRequest(n.date), catalogue);
+      return;
     }
-    const DarkHours h = DarkHoursOf(plan.steps);
-    n.darkHours = h.dark;
-    n.moonUpDarkHours = h.moonUpDark;
+    try {
+      n.setup = ComputeNight(nightRequest(n.date), catalogue);
+    } catch (const NightInputError& e) {
+      n.error = e.what();
+    }
+  });
+  return nights;
+}
+
+namespace {
+
+// One night's line of the season.
+SeasonNight SeasonNightOf(const options::IsoDate& date, const NightSetup& night) {
+  const NightPlan& plan = night.chart.plan;
+  SeasonNight n;
+  n.date = date;
+  n.window = plan.events.window;
+  n.expectedTotal = plan.expectedTotal;
+  n.bestHourJdUt = plan.bestHourJdUt;
+  n.bestHourRate = plan.bestHourlyRate;
+  if (!plan.steps.empty()) {
+    n.moonIlluminatedFraction = plan.steps[plan.steps.size() / 2].moonIlluminatedFraction;
+    n.moonWaxing =
+        plan.steps.back().moonIlluminatedFraction > plan.steps.front().moonIlluminatedFraction;
+  }
+  const DarkHours h = DarkHoursOf(plan.steps);
+  n.darkHours = h.dark;
+  n.moonUpDarkHours = h.moonUpDark;
+  return n;
+}
+
+// The maximum inside the period: this year's or, across the new year, the
+// neighbouring year's.
+void MarkMaximum(const Shower& shower, int32_t year, Season* season) {
+  for (const int32_t y : {year - 1, year, year + 1}) {
+    const std::optional<double> max = y >= 1 && y <= 9999 ? MaximumInYear(shower, y) : std::nullopt;
+    if (!max) continue;
+    for (size_t i = 0; i < season->nights.size(); ++i) {
+      const NightWindow& w = season->nights[i].window;
+      if (*max >= w.startJdUt && *max < w.endJdUt) {
+        season->maximumJdUt = max;
+        season->maximumNight = i;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
+  const Shower* shower = nullptr;
+  try {
+    shower = &ChosenShower(catalogue, q.showerCode);
+  } catch (const options::UsageError& e) {
+    throw NightInputError(NightInputError::Kind::kUsage, e.message);
+  }
+  Season season;
+  SeasonPeriod(*shower, q.year, &season.first, &season.last);
+  season.darkSkyLm = q.darkSkyLm;
+  const std::vector<SeasonNightSetup> nights =
+      ComputeSeasonNights(q, season.first, season.last, catalogue, false);
+  for (size_t i = 0; i < nights.size(); ++i) {
+    const SeasonNight n = SeasonNightOf(nights[i].date, *nights[i].setup);
     if (n.expectedTotal > 0.0 &&
         (!season.bestNight || n.expectedTotal > season.nights[*season.bestNight].expectedTotal)) {
       season.bestNight = i;
@@ -173,29 +209,16 @@ Season ComputeSeason(const SeasonRequest& q, const ShowerCatalogue& catalogue) {
     season.nights.push_back(n);
   }
   if (!nights.empty()) {
-    season.showerLabel = nights.front().showerLabel;
-    season.placeLabel = nights.front().placeLabel;
-    season.zoneLabel = nights.front().zoneLabel;
-    season.rateUnit = nights.front().chart.rateUnit;
-    season.percentOfZhr = nights.front().percentOfZhr;
+    const NightSetup& first = *nights.front().setup;
+    season.showerLabel = first.showerLabel;
+    season.placeLabel = first.placeLabel;
+    season.zoneLabel = first.zoneLabel;
+    season.rateUnit = first.chart.rateUnit;
+    season.percentOfZhr = first.percentOfZhr;
+    season.seasonZone = first.chart;
   }
-  season.seasonZone = nights.empty() ? NightChartInput{} : nights.front().chart;
   season.seasonZone.plan = NightPlan{};
-
-  // The maximum inside the period: this year's or, across the new year, the
-  // neighbouring year's.
-  for (const int32_t y : {q.year - 1, q.year, q.year + 1}) {
-    const std::optional<double> max =
-        y >= 1 && y <= 9999 ? MaximumInYear(*shower, y) : std::nullopt;
-    if (!max) continue;
-    for (size_t i = 0; i < season.nights.size(); ++i) {
-      const NightWindow& w = season.nights[i].window;
-      if (*max >= w.startJdUt && *max < w.endJdUt) {
-        season.maximumJdUt = max;
-        season.maximumNight = i;
-      }
-    }
-  }
+  MarkMaximum(*shower, q.year, &season);
   return season;
 }
 
@@ -216,10 +239,7 @@ SeasonChartInput SeasonChartOf(const Season& s) {
     c.nights.push_back(b);
   }
   const auto iso = [](const options::IsoDate& d) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(d.year, 4, 10, QLatin1Char('0'))
-        .arg(d.month, 2, 10, QLatin1Char('0'))
-        .arg(d.day, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(options::IsoDateText(d));
   };
   c.title = Translated("Season", "%1 at %2, %3 to %4")
                 .arg(ShownLabel(s.showerLabel), s.placeLabel, iso(s.first), iso(s.last));

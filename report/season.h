@@ -63,6 +63,16 @@ struct Season {
   NightChartInput seasonZone;          // the local clock (no plan), for clock texts
 };
 
+// The years of the activity period's first and last date about a reference
+// date (UT): a period inside one calendar year lies in the reference's year;
+// one across the new year is the one that holds the reference's date or
+// starts after it in the reference's year.
+struct PeriodYears {
+  int32_t first = 0;
+  int32_t last = 0;
+};
+PeriodYears ActivityPeriodYears(const Shower& shower, const options::IsoDate& reference);
+
 // The dates of the shower's activity period in a year: a period inside one
 // calendar year lies in `year`; one across the new year (Quadrantids 12-28 to
 // 01-12) is the one that holds the maximum of `year` (for a shower without a
@@ -83,6 +93,24 @@ struct DarkHours {
   double moonUpDark = 0.0;
 };
 DarkHours DarkHoursOf(const std::vector<NightStep>& steps);
+
+// One night of a run of dates: its setup, or the reason it could not be
+// computed (when the run keeps going past such nights).
+struct SeasonNightSetup {
+  options::IsoDate date{2026, 1, 1};
+  std::optional<NightSetup> setup;
+  std::string error;
+};
+
+// ComputeNight for every date from first to last (inclusive) at the
+// request's place, clock, sky and step, each night computed alone and the
+// nights shared among the cores (parallel_work.h), in date order. With
+// `keepGoing`, a night that throws NightInputError keeps its message and no
+// setup; without, the error is thrown.
+std::vector<SeasonNightSetup> ComputeSeasonNights(const SeasonRequest& request,
+                                                  const options::IsoDate& first,
+                                                  const options::IsoDate& last,
+                                                  const ShowerCatalogue& catalogue, bool keepGoing);
 
 // Computes the season: ComputeNight for every date of the period, on both
 // cores. Throws NightInputError as ComputeNight does (unknown code or zone).

@@ -15,10 +15,7 @@
 namespace {
 
 QString IsoText(const options::IsoDate& d) {
-  return QStringLiteral("%1-%2-%3")
-      .arg(d.year, 4, 10, QLatin1Char('0'))
-      .arg(d.month, 2, 10, QLatin1Char('0'))
-      .arg(d.day, 2, 10, QLatin1Char('0'));
+  return QString::fromStdString(options::IsoDateText(d));
 }
 
 bool Holds(const options::IsoDate& first, const options::IsoDate& last, const options::IsoDate& d) {
@@ -81,20 +78,13 @@ QString SeasonSummary(const Season& s) {
   return text;
 }
 
-void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& night,
-                    const ShowerCatalogue& catalogue, double marginPt) {
-  const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
-  if (!request) return;
-  Season season;
-  try {
-    season = ComputeSeason(*request, catalogue);
-  } catch (const NightInputError&) {
-    return;
-  }
-  if (season.nights.empty() || !pdf.newPage()) return;
-  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
-  const double left = marginPt, width = pagePt.width() - 2 * marginPt;
-  double y = marginPt;
+namespace {
+
+// The page's heading, the season's chart across the page, the summary and
+// its note; returns the height (points) they take from `top`.
+double DrawSeasonTop(QPainter& p, const Season& season, double left, double top, double width,
+                     double chartRoom) {
+  double y = top;
   QFont heading(QStringLiteral("Liberation Sans"));
   heading.setPointSizeF(15);
   heading.setBold(true);
@@ -105,7 +95,7 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
                  .arg(season.showerLabel));
   y += 26;
   // The chart in its own shape (1200 x 720), across the page.
-  const double chartHeight = std::min(width * 0.6, pagePt.height() - y - marginPt - 40);
+  const double chartHeight = std::min(width * 0.6, chartRoom - y);
   DrawSeasonChart(p, QRectF(left, y, width, chartHeight), SeasonChartOf(season));
   y += chartHeight + 18;
   QFont body(QStringLiteral("Liberation Sans"));
@@ -123,19 +113,20 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
                  "Every night computed as the night above: the same place, clock, limiting "
                  "magnitude and steps."));
   y += 24;
+  return y - top;
+}
 
-  // The nights as a table, rows as high as the rest of the page allows.
-  const QString heads[] = {QCoreApplication::translate("SeasonSection", "Night of"),
-                           QCoreApplication::translate("SeasonSection", "Expected total"),
-                           QCoreApplication::translate("SeasonSection", "Best hour"),
-                           QCoreApplication::translate("SeasonSection", "Best-hour rate"),
-                           QCoreApplication::translate("SeasonSection", "Moon lit"),
-                           QCoreApplication::translate("SeasonSection", "Moon up, dark (h)"),
-                           QCoreApplication::translate("SeasonSection", "Dark (h)")};
-  const double rowHeight = std::min(
-      11.0, (pagePt.height() - marginPt - y) / static_cast<double>(season.nights.size() + 1));
-  if (rowHeight < 6.0) return;
-  std::vector<std::array<QString, 7>> rows;
+using SeasonRow = std::array<QString, 7>;
+
+// The table's heads and one row of texts per night.
+std::vector<SeasonRow> SeasonRows(const Season& season) {
+  std::vector<SeasonRow> rows = {{QCoreApplication::translate("SeasonSection", "Night of"),
+                                  QCoreApplication::translate("SeasonSection", "Expected total"),
+                                  QCoreApplication::translate("SeasonSection", "Best hour"),
+                                  QCoreApplication::translate("SeasonSection", "Best-hour rate"),
+                                  QCoreApplication::translate("SeasonSection", "Moon lit"),
+                                  QCoreApplication::translate("SeasonSection", "Moon up, dark (h)"),
+                                  QCoreApplication::translate("SeasonSection", "Dark (h)")}};
   for (size_t i = 0; i < season.nights.size(); ++i) {
     const SeasonNight& n = season.nights[i];
     rows.push_back(
@@ -148,49 +139,59 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
          QStringLiteral("%1 %").arg(n.moonIlluminatedFraction * 100.0, 0, 'f', 0),
          QString::number(n.moonUpDarkHours, 'f', 1), QString::number(n.darkHours, 'f', 1)});
   }
-  // Each column as wide as its widest text (heads in bold, cells in bold
-  // where a row is the best night's) and a gap; the room left over is shared
-  // out. Where the texts need more than the page's width, the font shrinks
-  // until they fit.
-  constexpr double kGapPt = 6.0;
+  return rows;
+}
+
+constexpr double kGapPt = 6.0;
+
+// Each column as wide as its widest text (heads in bold, cells in bold where
+// a row is the best night's) and a gap; the room left over is shared out.
+// Where the texts need more than the page's width, the font shrinks until
+// they fit. Returns the font's size in points.
+double FitColumns(const QPainter& p, const std::vector<SeasonRow>& rows, double rowHeight,
+                  double width, std::array<double, 7>* colW) {
+  QFont body(QStringLiteral("Liberation Sans"));
   double points = std::min(8.0, rowHeight * 0.75);
-  std::array<double, 7> colW{};
   for (int attempt = 0; attempt < 8; ++attempt) {
     body.setPointSizeF(points);
     QFont bold = body;
     bold.setBold(true);
     const QFontMetricsF boldMetrics(bold, p.device());
-    for (int c = 0; c < 7; ++c)
-      colW[static_cast<size_t>(c)] = boldMetrics.horizontalAdvance(heads[c]) + kGapPt;
-    for (const auto& row : rows) {
+    for (size_t c = 0; c < 7; ++c) (*colW)[c] = 0.0;
+    for (const SeasonRow& row : rows) {
       for (size_t c = 0; c < 7; ++c)
-        colW[c] = std::max(colW[c], boldMetrics.horizontalAdvance(row[c]) + kGapPt);
+        (*colW)[c] = std::max((*colW)[c], boldMetrics.horizontalAdvance(row[c]) + kGapPt);
     }
     double need = 0.0;
-    for (const double w : colW) need += w;
+    for (const double w : *colW) need += w;
     if (need <= width || points <= 4.0) {
       const double share = std::max(0.0, width - need) / 7.0;
-      for (double& w : colW) w += share;
+      for (double& w : *colW) w += share;
       break;
     }
     points = std::max(4.0, points * width / need);
   }
-  body.setPointSizeF(points);
+  return points;
+}
+
+// The nights as a table from `top` down, rows as high as the room down to
+// `bottom` allows (points); nothing where a row would be under 6 points.
+void DrawSeasonTable(QPainter& p, const Season& season, double left, double top, double width,
+                     double bottom) {
+  double y = top;
+  const double rowHeight =
+      std::min(11.0, (bottom - y) / static_cast<double>(season.nights.size() + 1));
+  if (rowHeight < 6.0) return;
+  const std::vector<SeasonRow> rows = SeasonRows(season);
+  std::array<double, 7> colW{};
+  const double points = FitColumns(p, rows, rowHeight, width, &colW);
+  QFont body(QStringLiteral("Liberation Sans"));
   std::array<double, 7> colX{};
   for (size_t c = 1; c < 7; ++c) colX[c] = colX[c - 1] + colW[c - 1];
-  body.setBold(true);
-  p.setFont(body);
-  for (size_t c = 0; c < 7; ++c) {
-    p.drawText(QRectF(left + colX[c], y, colW[c] - kGapPt, rowHeight),
-               static_cast<int>((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
-               heads[c]);
-  }
-  y += rowHeight;
-  p.setPen(QPen(Qt::black, 0.5));
-  p.drawLine(QPointF(left, y), QPointF(left + width, y));
-  body.setBold(false);
+  body.setPointSizeF(points);
   for (size_t i = 0; i < rows.size(); ++i) {
-    body.setBold(season.bestNight == i);
+    // The heads in bold and a rule under them; the best night in bold.
+    body.setBold(i == 0 || season.bestNight == i - 1);
     p.setFont(body);
     for (size_t c = 0; c < 7; ++c) {
       p.drawText(QRectF(left + colX[c], y, colW[c] - kGapPt, rowHeight),
@@ -198,5 +199,30 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
                  rows[i][c]);
     }
     y += rowHeight;
+    if (i == 0) {
+      p.setPen(QPen(Qt::black, 0.5));
+      p.drawLine(QPointF(left, y), QPointF(left + width, y));
+    }
   }
+}
+
+}  // namespace
+
+void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& night,
+                    const ShowerCatalogue& catalogue, double marginPt) {
+  const std::optional<SeasonRequest> request = SeasonRequestOfNight(night, catalogue);
+  if (!request) return;
+  Season season;
+  try {
+    season = ComputeSeason(*request, catalogue);
+  } catch (const NightInputError&) {
+    return;
+  }
+  if (season.nights.empty() || !pdf.newPage()) return;
+  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  const double left = marginPt, width = pagePt.width() - 2 * marginPt;
+  const double top = marginPt;
+  const double y =
+      top + DrawSeasonTop(p, season, left, top, width, pagePt.height() - marginPt - 40);
+  DrawSeasonTable(p, season, left, y, width, pagePt.height() - marginPt);
 }

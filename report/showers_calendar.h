@@ -15,7 +15,7 @@
 
 struct CalendarPlace {
   double latDeg = 0.0;         // -90..90, north positive
-  double lonEastDeg = 0.0;     // -180..180, east positive
+  double lonEastDeg = 0.0;     // -180..180, east positive (folded)
   std::optional<DarkSky> sky;  // the place's sky from an imported atlas; none: 6.5
 };
 
@@ -28,18 +28,24 @@ struct CalendarOptions {
 // The longest reminder: one week, in minutes.
 inline constexpr int kMaxRemindMinutes = 7 * 24 * 60;
 
-// Takes --remind MINUTES (or --remind=MINUTES) and --nights LAT LON out of
-// argv[0..argc) and returns them; the other arguments stay in `rest`, in
-// order, for the command's own option reader. MINUTES: whole minutes, 0 to
-// one week. LAT -90..90, LON -180..180, decimal point. Throws
-// options::UsageError naming the option: a missing or bad value, an option
-// given twice, "--nights=..." (it takes two values). --place NAME (or
-// --place=NAME) gives the nights' place from the gazetteer instead
-// (place_option.h); given with --nights, or twice, it is bad usage.
-CalendarOptions ExtractCalendarOptions(int argc, char** argv, std::vector<char*>* rest);
+// The calendar's options as the showers command's option reader takes them
+// (options::Parse; --nights has two values).
+inline constexpr options::OptionSpec kCalendarOptionSpecs[] = {
+    {"--remind", true, options::Repeat::kOnce, 1, "MINUTES"},
+    {"--nights", true, options::Repeat::kOnce, 2, "LAT LON"},
+    {"--place", true, options::Repeat::kOnce, 1, "NAME"},
+};
+
+// Reads `option` into `out` when it is one of kCalendarOptionSpecs and
+// returns true; false for any other option. MINUTES: whole minutes, 0 to one
+// week. LAT -90..90, LON as --lon takes it (folded into -180..180), decimal
+// point. --place NAME gives the nights' place from the gazetteer instead
+// (place_option.h). Throws options::UsageError naming the option: a bad
+// value, --nights and --place together.
+bool TakeCalendarOption(const options::Option& option, CalendarOptions* out);
 
 // One event per night of `shower`'s activity at `place`, for the nights that
-// begin on the civil dates first..last (inclusive, at most 400 of them). Each
+// begin on the civil dates first..last (inclusive; an activity period). Each
 // starts at the night's best hour (the instant of the highest rate, as
 // "skyvane night" gives it for the place in local mean solar time, 10-minute
 // steps, dark-sky limiting magnitude 6.5), lasts one hour, and tells the

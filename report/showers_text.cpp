@@ -3,10 +3,13 @@
 
 #include <cmath>
 
+#include "command_instant.h"
 #include "ics_writer.h"
+#include "input_limits.h"
 #include "language.h"
 #include "number_text.h"
 #include "options.h"
+#include "season.h"
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "time_scales.h"
@@ -48,22 +51,11 @@ bool ShownYear(int64_t year) { return year >= 1 && year <= 9999; }
 // year, the one that holds the reference's date or starts after it.
 void PeriodDates(const Shower& s, double reference, std::string* start, std::string* end) {
   const Utc u = ToUtc(reference);
-  const int32_t year = int{u.date.year()};
-  const int32_t key = static_cast<int32_t>(unsigned{u.date.month()}) * 100 +
-                      static_cast<int32_t>(unsigned{u.date.day()});
-  int32_t startYear = year;
-  int32_t endYear = year;
-  const int32_t startKey = s.start.month * 100 + s.start.day;
-  const int32_t endKey = s.end.month * 100 + s.end.day;
-  if (startKey > endKey) {
-    if (key >= startKey) {
-      endYear = year + 1;
-    } else {
-      startYear = year - 1;
-    }
-  }
-  *start = ShownYear(startYear) ? Pad(startYear, 4) + "-" + MonthDayText(s.start) : "";
-  *end = ShownYear(endYear) ? Pad(endYear, 4) + "-" + MonthDayText(s.end) : "";
+  const PeriodYears years =
+      ActivityPeriodYears(s, {int{u.date.year()}, static_cast<int32_t>(unsigned{u.date.month()}),
+                              static_cast<int32_t>(unsigned{u.date.day()})});
+  *start = ShownYear(years.first) ? Pad(years.first, 4) + "-" + MonthDayText(s.start) : "";
+  *end = ShownYear(years.last) ? Pad(years.last, 4) + "-" + MonthDayText(s.end) : "";
 }
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
   if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
@@ -86,8 +78,8 @@ std::string Pad(int64_t value, int width) {
   return (value < 0 ? "-" : "") + s;
 }
 std::string IsoDate(const std::chrono::year_month_day& d) {
-  return Pad(int{d.year()}, 4) + "-" + Pad(unsigned{d.month()}, 2) + "-" +
-         Pad(unsigned{d.day()}, 2);
+  return options::IsoDateText({int{d.year()}, static_cast<int32_t>(unsigned{d.month()}),
+                               static_cast<int32_t>(unsigned{d.day()})});
 }
 // ISO 8601 in UTC: 2026-08-13T02:00:00Z.
 std::string IsoInstant(double jd) {
@@ -95,6 +87,17 @@ std::string IsoInstant(double jd) {
   return IsoDate(u.date) + "T" + Pad(u.time.hours().count(), 2) + ":" +
          Pad(u.time.minutes().count(), 2) + ":" + Pad(u.time.seconds().count(), 2) + "Z";
 }
+Instant InstantOf(double now, const std::optional<options::IsoDate>& date,
+                  const std::optional<options::ClockTime>& time,
+                  const std::optional<LocalClock>& clock) {
+  if (!date) {
+    limits::RequireInstantWithinYears(now);
+    return Instant{now, IsoInstant(now)};
+  }
+  const CommandInstant instant = InstantOnClock(*date, time, clock, 0.0, 0);
+  return Instant{instant.jdUt, instant.text};
+}
+
 Row MakeRow(const Shower& s, double jd, std::optional<int32_t> year) {
   Row row{&s, std::nullopt, DaysFromMaximum(s, jd), RadiantAt(s, jd), ZhrAt(s, jd),
           "", "",           IsActive(s, jd)};

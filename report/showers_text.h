@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "options.h"
 #include "shower_model.h"
 #include "showers_calendar.h"
+#include "time_zone.h"
 
 namespace showers_text {
 
@@ -32,6 +34,19 @@ std::string IsoDate(const std::chrono::year_month_day& d);
 
 // ISO 8601 in UTC: 2026-08-13T02:00:00Z.
 std::string IsoInstant(double jd);
+
+// The instant of the command: Julian Day (UT) and the text of its heading.
+struct Instant {
+  double jd = 0.0;
+  std::string text;  // "2026-08-13 02:00 UT", "... (UT+2)", "... Europe/Berlin"
+};
+
+// The instant `date` `time` (00:00 when not given) on `clock` (UT when not
+// given), or `now` (Julian Day, UT) without a date. Throws options::UsageError
+// when it falls outside the years 0001 to 9999.
+Instant InstantOf(double now, const std::optional<options::IsoDate>& date,
+                  const std::optional<options::ClockTime>& time,
+                  const std::optional<LocalClock>& clock);
 
 // One shower at the request's instant.
 struct Row {

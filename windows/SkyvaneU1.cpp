@@ -526,9 +526,7 @@ void TForm1::Button4Click() {
 namespace {
 // A number typed in the locale's way (point or comma).
 std::optional<double> ReadTypedNumber(const QString& text) {
-  QString t = text.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  return options::ParseDecimal(t.toStdString());
+  return options::TypedDecimal(text.trimmed().toStdString());
 }
 
 bool OnEarth(int x, int y) {
@@ -583,11 +581,11 @@ bool TForm1::ReadNightRequest(double latDeg, double lonEastDeg, NightRequest* q,
   } else {
     const std::optional<double> ra = ReadTypedNumber(Edit1->text());
     const std::optional<double> dec = ReadTypedNumber(Edit2->text());
-    if (!ra || *ra < 0.0 || *ra > 24.0) {
+    if (!ra || !limits::Contains(limits::kRaHours, *ra)) {
       *why = Translated("TForm1", "RA h: a number from 0 to 24");
       return false;
     }
-    if (!dec || *dec < -90.0 || *dec > 90.0) {
+    if (!dec || !limits::Contains(limits::kDecDeg, *dec)) {
       *why = Translated("TForm1", "Dec deg: a number from -90 to 90");
       return false;
     }
@@ -716,8 +714,8 @@ void TForm1::MapHover(int x, int y) {
   const std::optional<double> dec = ReadTypedNumber(Edit2->text());
   const std::optional<double> hour = ReadTypedNumber(Edit3->text());
   const std::optional<double> lm = ReadTypedNumber(overlays_->darkSkyLmEdit->text());
-  if (ra && dec && hour && lm && *ra >= 0.0 && *ra <= 24.0 && *dec >= -90.0 && *dec <= 90.0 &&
-      limits::Contains(limits::kDarkSkyLm, *lm)) {
+  if (ra && dec && hour && lm && limits::Contains(limits::kRaHours, *ra) &&
+      limits::Contains(limits::kDecDeg, *dec) && limits::Contains(limits::kDarkSkyLm, *lm)) {
     const QDate date = DateTimePicker1->date();
     const double jd = static_cast<double>(date.toJulianDay()) - 0.5 + *hour / 24.0;
     ShowerRateInputs shower{*ra, *dec, 100.0, 2.5};

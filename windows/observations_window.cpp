@@ -29,6 +29,8 @@
 #include "log_import.h"
 #include "log_rules.h"
 #include "observation_store.h"
+#include "observations_rows.h"
+#include "options.h"
 #include "output.h"
 #include "period_analysis.h"
 #include "profile_view.h"
@@ -37,42 +39,17 @@
 
 namespace {
 
+using observations::AppendRates;
+using observations::CellText;
+using observations::HalvesText;
+using observations::MagnitudeRead;
+using observations::ReadMagnitudeRow;
+using observations::ReadNumber;
+using observations::ReadRow;
+using observations::RowRead;
+
 const QColor kFaultColour(0xF4, 0xC7, 0xC3);
 const QColor kWarningColour(0xFF, 0xE8, 0xB0);
-
-// A number typed with a decimal point or comma; nullopt for anything else
-// (empty, NaN, infinity included).
-std::optional<double> ReadNumber(const QString& typed) {
-  QString text = typed.trimmed();
-  text.replace(QChar(','), QChar('.'));
-  bool ok = false;
-  const double v = QLocale::c().toDouble(text, &ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-// A UT instant typed as "YYYY-MM-DD HH:MM[:SS]" or as "HH:MM[:SS]" alone:
-// then on the night's date from 12 h on, on the next day before 12 h.
-std::optional<int64_t> ReadInstant(const QString& typed, const QDate& night) {
-  QString text = typed.trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  if (!text.contains(QChar('-'))) {
-    if (!night.isValid()) return std::nullopt;
-    const int hour = text.section(QChar(':'), 0, 0).toInt();
-    const QDate day = hour >= 12 ? night : night.addDays(1);
-    text = day.toString(Qt::ISODate) + QChar(' ') + text;
-  }
-  if (text.count(QChar(':')) == 1) text += QStringLiteral(":00");
-  return ParseUtSeconds(text.toStdString());
-}
-
-// A whole number of meteors >= 0; nullopt otherwise.
-std::optional<int64_t> ReadCount(const QString& typed) {
-  bool ok = false;
-  const qlonglong v = typed.trimmed().toLongLong(&ok);
-  if (!ok || v < 0) return std::nullopt;
-  return static_cast<int64_t>(v);
-}
 
 QString OneDecimal(double v) { return QString::number(v, 'f', 1); }
 
@@ -85,55 +62,6 @@ void SetLayoutVisible(QLayout* layout, bool visible) {
   }
 }
 
-// One row of the table as read.
-struct RowRead {
-  bool empty = true;
-  std::optional<int64_t> start, end;
-  std::optional<double> teff, f, lm;
-  std::optional<double> raDeg, decDeg;              // the field centre, both or neither
-  std::vector<std::pair<QString, int64_t>> counts;  // shower code, meteors
-  QStringList faults;                               // the row cannot be stored
-  QStringList warnings;                             // stored, but mind this
-  std::vector<int> faultColumns;
-  std::vector<int> warningColumns;
-};
-
-QString CellText(const QTableWidget* table, int row, int column) {
-  const QTableWidgetItem* item = table->item(row, column);
-  return item == nullptr ? QString() : item->text().trimmed();
-}
-
-// The most meteors one magnitude class takes: far above any night's count,
-// and small enough that the halves of 14 classes add up exactly.
-constexpr double kMostMeteorsPerClass = 1.0e6;
-
-// A number of meteors in halves typed into a magnitude class ("2", "2.5",
-// "2,5"; empty is 0): the count of halves, or nullopt for anything but a
-// multiple of 0.5 from 0 to kMostMeteorsPerClass.
-std::optional<int64_t> ReadHalves(const QString& typed) {
-  if (typed.trimmed().isEmpty()) return int64_t{0};
-  const std::optional<double> v = ReadNumber(typed);
-  if (!v || *v < 0.0 || *v > kMostMeteorsPerClass) return std::nullopt;
-  const double twice = 2.0 * *v;
-  if (twice != std::floor(twice)) return std::nullopt;
-  return static_cast<int64_t>(twice);
-}
-
-// A count of halves as the table shows it: "12" or "12.5".
-QString HalvesText(int64_t halves) {
-  if (halves % 2 == 0) return QString::number(halves / 2);
-  return QString::number(static_cast<double>(halves) / 2.0, 'f', 1);
-}
-
-// "period 2" or "periods 2-3" (numbers of the periods table, from 1).
-QString PeriodsText(int first, int last) {
-  if (first == last)
-    return QCoreApplication::translate("ObservationsWindow", "period %1").arg(first + 1);
-  return QCoreApplication::translate("ObservationsWindow", "periods %1-%2")
-      .arg(first + 1)
-      .arg(last + 1);
-}
-
 }  // namespace
 
 ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string databasePath,
@@ -143,13 +71,31 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   setObjectName(QStringLiteral("ObservationsWindow"));
   if (parent != nullptr) setWindowFlag(Qt::Window);
 
+  MakeForm();
+  QLabel* magnitudesTitle = MakeTables();
+  LayOut(magnitudesTitle);
+  ConnectActions();
+
+  RebuildColumns();
+  PeriodsTable->insertRow(0);
+  MagnitudesTable->insertRow(0);
+  Recompute();
+  resize(1000, 620);
+  if (parent != nullptr) {
+    holder_ = parent->window();
+    holder_->installEventFilter(this);
+  }
+}
+
+// The session's fields, made in the order of the form's columns, which is
+// the tab order.
+void ObservationsWindow::MakeForm() {
   const auto edit = [this](const char* name, const QString& placeholder) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(name));
     e->setPlaceholderText(placeholder);
     return e;
   };
-  // Made in the order of the form's columns, which is the tab order.
   ObserverEdit = edit("ObserverEdit", Translated("ObservationsWindow", "name"));
   ImoCodeEdit = edit("ImoCodeEdit", Translated("ObservationsWindow", "e.g. SCHFR"));
   CountryEdit = edit("CountryEdit", QString());
@@ -158,7 +104,12 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   LatEdit = edit("LatEdit", Translated("ObservationsWindow", "north positive"));
   LonEdit = edit("LonEdit", Translated("ObservationsWindow", "east positive"));
   ElevationEdit = edit("ElevationEdit", Translated("ObservationsWindow", "metres"));
+}
 
+// The periods' table, its buttons and the actions', the magnitude
+// distributions' table and the message line; returns the distributions'
+// title.
+QLabel* ObservationsWindow::MakeTables() {
   PeriodsTable = new QTableWidget(0, kFirstCountColumn, this);
   PeriodsTable->setObjectName(QStringLiteral("PeriodsTable"));
   PeriodsTable->setHorizontalHeaderLabels(
@@ -222,7 +173,13 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
   MessageLabel->setTextFormat(Qt::PlainText);
   MessageLabel->setWordWrap(true);
   MessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return magnitudesTitle;
+}
 
+// The form above the tables, the buttons under them, and the two tabs: the
+// night's session, and the profile of a shower from every observer in the
+// database.
+void ObservationsWindow::LayOut(QLabel* magnitudesTitle) {
   auto* observer = new QFormLayout;
   observer->addRow(Translated("ObservationsWindow", "Observer"), ObserverEdit);
   observer->addRow(Translated("ObservationsWindow", "IMO code"), ImoCodeEdit);
@@ -280,7 +237,10 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
     column->setStretchFactor(session, index == 0 ? 1 : 0);
     column->setStretchFactor(ProfileTab, index == 1 ? 1 : 0);
   });
+}
 
+// What the buttons, the tables' edits and the fields do.
+void ObservationsWindow::ConnectActions() {
   connect(AddPeriodButton, &QPushButton::clicked, this, [this] {
     PeriodsTable->insertRow(PeriodsTable->rowCount());
     Recompute();
@@ -332,16 +292,6 @@ ObservationsWindow::ObservationsWindow(ShowerCatalogue catalogue, std::string da
       RebuildColumns();
       Recompute();
     });
-  }
-
-  RebuildColumns();
-  PeriodsTable->insertRow(0);
-  MagnitudesTable->insertRow(0);
-  Recompute();
-  resize(1000, 620);
-  if (parent != nullptr) {
-    holder_ = parent->window();
-    holder_->installEventFilter(this);
   }
 }
 
@@ -489,270 +439,48 @@ void ObservationsWindow::RebuildColumns() {
 
 namespace {
 
-RowRead ReadRow(const QTableWidget* table, int row, const QDate& night,
-                const std::vector<QString>& codes) {
-  RowRead out;
-  const auto fault = [&](int column, const QString& text) {
-    out.faults << text;
-    out.faultColumns.push_back(column);
-  };
-  const QString start = CellText(table, row, ObservationsWindow::kStartColumn);
-  const QString end = CellText(table, row, ObservationsWindow::kEndColumn);
-  const QString teff = CellText(table, row, ObservationsWindow::kTeffColumn);
-  const QString obstruction = CellText(table, row, ObservationsWindow::kObstructionColumn);
-  const QString lm = CellText(table, row, ObservationsWindow::kLmColumn);
-  const QString ra = CellText(table, row, ObservationsWindow::kRaColumn);
-  const QString dec = CellText(table, row, ObservationsWindow::kDecColumn);
-  out.empty = start.isEmpty() && end.isEmpty() && teff.isEmpty() && obstruction.isEmpty() &&
-              lm.isEmpty() && ra.isEmpty() && dec.isEmpty();
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    out.empty =
-        out.empty &&
-        CellText(table, row, ObservationsWindow::kFirstCountColumn + static_cast<int>(i)).isEmpty();
-  }
-  if (out.empty) return out;
-
-  out.start = ReadInstant(start, night);
-  if (!out.start)
-    fault(ObservationsWindow::kStartColumn,
-          Translated("ObservationsWindow", "start: HH:MM or YYYY-MM-DD HH:MM (UT)"));
-  out.end = ReadInstant(end, night);
-  if (!out.end)
-    fault(ObservationsWindow::kEndColumn,
-          Translated("ObservationsWindow", "end: HH:MM or YYYY-MM-DD HH:MM (UT)"));
-  // The rules of every front end (log_rules.h).
-  bool timesGood = false;
-  if (out.start && out.end) {
-    const PeriodFault times = CheckPeriodTimes(*out.start, *out.end);
-    timesGood = times == PeriodFault::kNone;
-    if (times == PeriodFault::kTooLong) {
-      fault(ObservationsWindow::kEndColumn,
-            Translated("ObservationsWindow", "longer than 0.49 days"));
-    } else if (!timesGood) {
-      fault(ObservationsWindow::kEndColumn,
-            Translated(
-                "ObservationsWindow",
-                "ends before it starts: a period running past 0 h UT ends on the next day's date"));
-    }
-  }
-  out.teff = ReadNumber(teff);
-  // Against the period's length only when the times hold.
-  PeriodFault teffFault = PeriodFault::kTeffNotPositive;
-  if (out.teff) {
-    teffFault = CheckTeff(*out.teff, 0, 0) == PeriodFault::kTeffNotPositive
-                    ? PeriodFault::kTeffNotPositive
-                : timesGood ? CheckTeff(*out.teff, *out.start, *out.end)
-                            : PeriodFault::kNone;
-  }
-  if (teffFault == PeriodFault::kTeffNotPositive) {
-    out.teff.reset();
-    fault(ObservationsWindow::kTeffColumn,
-          Translated("ObservationsWindow", "Teff: hours, more than 0"));
-  } else if (teffFault == PeriodFault::kTeffLongerThanPeriod) {
-    fault(ObservationsWindow::kTeffColumn,
-          Translated("ObservationsWindow", "Teff longer than the period"));
-  }
-  if (obstruction.isEmpty()) {
-    out.f = 1.0;
-  } else if (obstruction.endsWith(QChar('%'))) {
-    if (const std::optional<double> percent = ReadNumber(obstruction.chopped(1))) {
-      out.f = ObstructionFactor(*percent);
-    }
-    if (!out.f)
-      fault(ObservationsWindow::kObstructionColumn,
-            Translated("ObservationsWindow", "obstruction: 0 % to below 100 %"));
+// The ZHR of one shower's count in a period read without faults, as its cell
+// shows it ("PER 85.2 ± 9.1"); the period's warnings for that shower (the
+// radiant low, the Sun high, out of season) go into `read`, marked in column c.
+QString PeriodZhrText(const Shower& shower, const QString& code, int64_t n,
+                      const std::unordered_map<int64_t, const VmdbSession*>& sites, int c,
+                      RowRead* read) {
+  VmdbRate rate;
+  rate.id = 1;
+  rate.sessionId = 1;
+  rate.startUt = *read->start;
+  rate.endUt = *read->end;
+  rate.teffHours = *read->teff;
+  rate.f = *read->f;
+  rate.lm = *read->lm;
+  rate.shower = shower.code;
+  rate.number = n;
+  const PeriodZhrResult result = EvaluatePeriods(shower, shower.r, {rate}, sites).front();
+  QString text;
+  if (result.zhr) {
+    // sigma as for a bin of one period: sqrt(0.5 + N) C / Teff.
+    const double sigma = CombineZhr({result.period}, shower.r).sigma;
+    text = code + QChar(' ') + OneDecimal(*result.zhr) + QStringLiteral(" ± ") + OneDecimal(sigma);
   } else {
-    out.f = ReadNumber(obstruction);
-    // A bare 0 can only mean nothing obstructed (0 %): no factor is below 1.
-    if (out.f && *out.f == 0.0) out.f = 1.0;
-    if (!out.f || !ValidObstructionFactor(*out.f)) {
-      out.f.reset();
-      fault(ObservationsWindow::kObstructionColumn,
-            Translated("ObservationsWindow",
-                       "obstruction: a factor F of at least 1, or a percentage such as 20 %"));
-    }
+    text = code + QStringLiteral(" –");
   }
-  out.lm = ReadNumber(lm);
-  if (!out.lm || !ValidLimitingMagnitude(*out.lm)) {
-    out.lm.reset();
-    fault(ObservationsWindow::kLmColumn, Translated("ObservationsWindow", "lm: 0 to 8"));
+  if (result.sky.radiantAltitudeDeg < kMinRadiantAltitudeDeg) {
+    read->warnings << code + Translated("ObservationsWindow", ": radiant ") +
+                          OneDecimal(result.sky.radiantAltitudeDeg) +
+                          Translated("ObservationsWindow", "° high, below 20°");
+    read->warningColumns.push_back(c);
   }
-  // The field centre, as the VMDB takes it: degrees, both or neither.
-  if (!ra.isEmpty()) {
-    out.raDeg = ReadNumber(ra);
-    if (!out.raDeg || !ValidRightAscension(*out.raDeg)) {
-      out.raDeg.reset();
-      fault(ObservationsWindow::kRaColumn,
-            QCoreApplication::translate("ObservationsWindow",
-                                        "field centre: RA in degrees, 0 to 360"));
-    }
+  if (result.sky.sunAltitudeDeg > kMaxSunAltitudeDeg) {
+    read->warnings << code + Translated("ObservationsWindow", ": Sun at ") +
+                          OneDecimal(result.sky.sunAltitudeDeg) +
+                          Translated("ObservationsWindow", "°, above −12°");
+    read->warningColumns.push_back(c);
   }
-  if (!dec.isEmpty()) {
-    out.decDeg = ReadNumber(dec);
-    if (!out.decDeg || !ValidDeclination(*out.decDeg)) {
-      out.decDeg.reset();
-      fault(ObservationsWindow::kDecColumn,
-            QCoreApplication::translate("ObservationsWindow",
-                                        "field centre: Dec in degrees, -90 to 90"));
-    }
+  if (!result.sky.active) {
+    read->warnings << code + Translated("ObservationsWindow", ": outside its activity period");
+    read->warningColumns.push_back(c);
   }
-  if (ra.isEmpty() != dec.isEmpty()) {
-    fault(ra.isEmpty() ? ObservationsWindow::kRaColumn : ObservationsWindow::kDecColumn,
-          QCoreApplication::translate("ObservationsWindow",
-                                      "field centre: both RA and Dec, or neither"));
-  }
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const int c = ObservationsWindow::kFirstCountColumn + static_cast<int>(i);
-    const QString text = CellText(table, row, c);
-    if (text.isEmpty()) continue;  // not watched for
-    if (const std::optional<int64_t> n = ReadCount(text); n && ValidMeteorCount(*n)) {
-      out.counts.emplace_back(codes[i], *n);
-    } else {
-      fault(c, codes[i] + Translated("ObservationsWindow", ": a whole number of meteors"));
-    }
-  }
-  return out;
-}
-
-// One row of the magnitude table as read, against the periods as read.
-struct MagnitudeRead {
-  bool empty = true;
-  int firstPeriod = 0;  // rows of the periods table, from 0
-  int lastPeriod = 0;
-  QString shower;
-  std::array<int64_t, ObservationsWindow::kClassCount> halfCounts{};  // classes -6 ... +7
-  int64_t totalHalves = 0;
-  int64_t startUt = 0;
-  int64_t endUt = 0;
-  QStringList faults;    // the distribution cannot be stored
-  QStringList warnings;  // stored, but mind this
-  std::vector<int> faultColumns;
-  std::vector<int> warningColumns;
-};
-
-// Reads row `row` of the magnitude table. periods: every row of the periods
-// table as read; codes: the count columns' showers.
-MagnitudeRead ReadMagnitudeRow(const QTableWidget* table, int row,
-                               const std::vector<RowRead>& periods,
-                               const std::vector<QString>& codes) {
-  MagnitudeRead out;
-  const auto fault = [&](int column, const QString& text) {
-    out.faults << text;
-    out.faultColumns.push_back(column);
-  };
-  const QString periodText = CellText(table, row, ObservationsWindow::kMagnitudePeriodColumn);
-  out.shower = CellText(table, row, ObservationsWindow::kMagnitudeShowerColumn).toUpper();
-  out.empty = periodText.isEmpty() && out.shower.isEmpty();
-  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
-    out.empty =
-        out.empty && CellText(table, row, ObservationsWindow::kFirstClassColumn + k).isEmpty();
-  }
-  if (out.empty) return out;
-
-  // The classes: halves, and their total.
-  for (int k = 0; k < ObservationsWindow::kClassCount; ++k) {
-    const int c = ObservationsWindow::kFirstClassColumn + k;
-    if (const std::optional<int64_t> halves = ReadHalves(CellText(table, row, c))) {
-      out.halfCounts[static_cast<std::size_t>(k)] = *halves;
-      out.totalHalves += *halves;
-    } else {
-      fault(c, QCoreApplication::translate("ObservationsWindow",
-                                           "mag %1: meteors in halves (0, 0.5, 1, 1.5 ...)")
-                   .arg(k + ObservationsWindow::kBrightestClass));
-    }
-  }
-  // The IMO's classic fault: halves that do not pair up.
-  if (out.totalHalves % 2 != 0) {
-    fault(
-        ObservationsWindow::kMagnitudeTotalColumn,
-        QCoreApplication::translate("ObservationsWindow",
-                                    "total %1 is not a whole number: a meteor between two classes "
-                                    "counts 0.5 in each of them")
-            .arg(HalvesText(out.totalHalves)));
-  }
-
-  // The periods it covers.
-  static const QRegularExpression kRun(
-      QStringLiteral("^(\\d{1,6})(?:\\s*[-\u2013]\\s*(\\d{1,6}))?$"));
-  const QRegularExpressionMatch run = kRun.match(periodText);
-  const int rows = static_cast<int>(periods.size());
-  bool periodsKnown = false;
-  if (run.hasMatch()) {
-    out.firstPeriod = run.captured(1).toInt() - 1;
-    out.lastPeriod = run.captured(2).isEmpty() ? out.firstPeriod : run.captured(2).toInt() - 1;
-    periodsKnown =
-        out.firstPeriod >= 0 && out.firstPeriod <= out.lastPeriod && out.lastPeriod < rows;
-  }
-  if (!periodsKnown) {
-    fault(ObservationsWindow::kMagnitudePeriodColumn,
-          QCoreApplication::translate(
-              "ObservationsWindow",
-              "period: a row of the periods table, 1 to %1, or a run such as 1-2")
-              .arg(rows));
-  } else {
-    for (int p = out.firstPeriod; p <= out.lastPeriod && periodsKnown; ++p) {
-      const RowRead& period = periods[static_cast<std::size_t>(p)];
-      if (period.empty || !period.faults.isEmpty()) {
-        fault(
-            ObservationsWindow::kMagnitudePeriodColumn,
-            period.empty
-                ? QCoreApplication::translate("ObservationsWindow", "period %1 is empty").arg(p + 1)
-                : QCoreApplication::translate("ObservationsWindow", "period %1 has a fault")
-                      .arg(p + 1));
-        periodsKnown = false;
-      }
-    }
-  }
-  if (periodsKnown) {
-    out.startUt = *periods[static_cast<std::size_t>(out.firstPeriod)].start;
-    out.endUt = *periods[static_cast<std::size_t>(out.lastPeriod)].end;
-    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
-      out.startUt = std::min(out.startUt, *periods[static_cast<std::size_t>(p)].start);
-      out.endUt = std::max(out.endUt, *periods[static_cast<std::size_t>(p)].end);
-    }
-    if (CheckPeriodTimes(out.startUt, out.endUt) == PeriodFault::kTooLong) {
-      fault(ObservationsWindow::kMagnitudePeriodColumn,
-            QCoreApplication::translate("ObservationsWindow", "%1 span more than 0.49 days")
-                .arg(PeriodsText(out.firstPeriod, out.lastPeriod)));
-      periodsKnown = false;
-    }
-  }
-
-  const bool showerKnown = std::find(codes.begin(), codes.end(), out.shower) != codes.end();
-  if (!showerKnown) {
-    QStringList list;
-    for (const QString& code : codes) list << code;
-    fault(ObservationsWindow::kMagnitudeShowerColumn,
-          QCoreApplication::translate("ObservationsWindow", "shower: one of %1")
-              .arg(list.join(QStringLiteral(", "))));
-  }
-
-  // The total against the meteors counted: a warning, not a fault (an
-  // observer may have missed a magnitude); only for a row without faults.
-  if (periodsKnown && showerKnown && out.faults.isEmpty()) {
-    int64_t counted = 0;
-    bool any = false;
-    for (int p = out.firstPeriod; p <= out.lastPeriod; ++p) {
-      for (const auto& [code, n] : periods[static_cast<std::size_t>(p)].counts) {
-        if (code != out.shower) continue;
-        counted += n;
-        any = true;
-      }
-    }
-    if (!any) {
-      out.warnings << QCoreApplication::translate("ObservationsWindow", "no %1 count typed in %2")
-                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
-      out.warningColumns.push_back(ObservationsWindow::kMagnitudeShowerColumn);
-    } else if (2 * counted != out.totalHalves) {
-      out.warnings << QCoreApplication::translate("ObservationsWindow",
-                                                  "total %1 is not the %2 %3 meteors counted in %4")
-                          .arg(HalvesText(out.totalHalves))
-                          .arg(counted)
-                          .arg(out.shower, PeriodsText(out.firstPeriod, out.lastPeriod));
-      out.warningColumns.push_back(ObservationsWindow::kMagnitudeTotalColumn);
-    }
-  }
-  return out;
+  return text;
 }
 
 }  // namespace
@@ -791,42 +519,7 @@ void ObservationsWindow::Recompute() {
       for (const auto& [code, n] : read.counts) {
         const Shower* shower = catalogue_.Find(code.toStdString());
         if (shower == nullptr || !placeKnown) continue;  // SPO: no radiant
-        VmdbRate rate;
-        rate.id = 1;
-        rate.sessionId = 1;
-        rate.startUt = *read.start;
-        rate.endUt = *read.end;
-        rate.teffHours = *read.teff;
-        rate.f = *read.f;
-        rate.lm = *read.lm;
-        rate.shower = shower->code;
-        rate.number = n;
-        const PeriodZhrResult result = EvaluatePeriods(*shower, shower->r, {rate}, sites).front();
-        if (result.zhr) {
-          // sigma as for a bin of one period: sqrt(0.5 + N) C / Teff.
-          const double sigma = CombineZhr({result.period}, shower->r).sigma;
-          zhrs << code + QChar(' ') + OneDecimal(*result.zhr) + QStringLiteral(" ± ") +
-                      OneDecimal(sigma);
-        } else {
-          zhrs << code + QStringLiteral(" –");
-        }
-        const int c = CountColumn(code);
-        if (result.sky.radiantAltitudeDeg < kMinRadiantAltitudeDeg) {
-          read.warnings << code + Translated("ObservationsWindow", ": radiant ") +
-                               OneDecimal(result.sky.radiantAltitudeDeg) +
-                               Translated("ObservationsWindow", "° high, below 20°");
-          read.warningColumns.push_back(c);
-        }
-        if (result.sky.sunAltitudeDeg > kMaxSunAltitudeDeg) {
-          read.warnings << code + Translated("ObservationsWindow", ": Sun at ") +
-                               OneDecimal(result.sky.sunAltitudeDeg) +
-                               Translated("ObservationsWindow", "°, above −12°");
-          read.warningColumns.push_back(c);
-        }
-        if (!result.sky.active) {
-          read.warnings << code + Translated("ObservationsWindow", ": outside its activity period");
-          read.warningColumns.push_back(c);
-        }
+        zhrs << PeriodZhrText(*shower, code, n, sites, CountColumn(code), &read);
       }
     }
     PeriodsTable->item(row, ZhrColumn())->setText(zhrs.join(QStringLiteral("; ")));
@@ -939,22 +632,7 @@ bool ObservationsWindow::ReadSession(VmdbSession* session, std::vector<VmdbRate>
                    .arg(row + 1);
       return false;
     }
-    for (const auto& [code, n] : read.counts) {
-      VmdbRate rate;
-      rate.id = static_cast<int64_t>(rates->size()) + 1;
-      rate.sessionId = 1;
-      rate.startUt = *read.start;
-      rate.endUt = *read.end;
-      rate.teffHours = *read.teff;
-      rate.f = *read.f;
-      rate.lm = *read.lm;
-      rate.raDeg = read.raDeg;
-      rate.decDeg = read.decDeg;
-      rate.shower = code.toStdString();
-      rate.method = "C";
-      rate.number = n;
-      rates->push_back(std::move(rate));
-    }
+    AppendRates(read, rates);
   }
   if (rates->empty()) {
     *fault = Translated("ObservationsWindow", "No period typed");

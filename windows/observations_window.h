@@ -121,6 +121,12 @@ class ObservationsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The constructor's steps, in this order: the fields, the tables and the
+  // buttons (their tab order), the layouts and tabs, the actions.
+  void MakeForm();
+  QLabel* MakeTables();
+  void LayOut(QLabel* magnitudesTitle);
+  void ConnectActions();
   void MarkEdited();
   // The session, its Rate rows and its magnitude distributions as typed;
   // false with the first fault.

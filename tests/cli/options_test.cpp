@@ -91,6 +91,71 @@ TEST(Options, RefusesWhatItCannotTakeNamingTheArgument) {
   for (const auto& c : cases) EXPECT_EQ(UsageMessage(c.args), c.message);
 }
 
+// A command with files besides its options, an option of two values and one
+// that may be given any number of times, as "log import", "showers --nights"
+// and "log export --session" read them.
+constexpr std::array<options::OptionSpec, 4> kOperandSpecs = {
+    {{"--db", true},
+     {"--nights", true, options::Repeat::kOnce, 2, "LAT LON"},
+     {"--session", true, options::Repeat::kMany},
+     {"--json", false}}};
+
+struct Read {
+  std::vector<options::Option> given;
+  std::vector<std::string> operands;
+  std::string message;  // the usage error, if any
+};
+
+Read ParseWithOperands(std::vector<std::string> args, bool operands = true) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  Read read;
+  try {
+    read.given = options::Parse("log import", kOperandSpecs, static_cast<int>(argv.size()),
+                                argv.data(), operands ? &read.operands : nullptr);
+  } catch (const options::UsageError& e) {
+    read.message = e.message;
+  }
+  return read;
+}
+
+TEST(Options, OperandsSeveralValuesAndRepeatedOptions) {
+  const Read read =
+      ParseWithOperands({"a.csv", "--db", "x.sqlite", "-", "--nights", "-33.9", "18.4", "--session",
+                         "2", "b.csv", "--session=5", "--", "--json", "-c.csv"});
+  ASSERT_EQ(read.message, "");
+  EXPECT_EQ(read.operands, (std::vector<std::string>{"a.csv", "-", "b.csv", "--json", "-c.csv"}));
+  ASSERT_EQ(read.given.size(), 4u);
+  EXPECT_EQ(read.given[0].value, "x.sqlite");
+  EXPECT_EQ(read.given[1].name, "--nights");
+  EXPECT_EQ(read.given[1].value, "-33.9");
+  EXPECT_EQ(read.given[1].more, std::vector<std::string>{"18.4"});
+  EXPECT_EQ(read.given[2].value, "2");
+  EXPECT_EQ(read.given[3].value, "5");
+
+  const struct {
+    std::vector<std::string> args;
+    bool operands;
+    std::string message;
+  } refused[] = {
+      // Without operands, a file is an unknown argument as before.
+      {{"a.csv"}, false, "unknown argument 'a.csv' (see skyvane log import --help)"},
+      {{"--nights", "10"}, true, "the option --nights needs two values (LAT LON)"},
+      {{"--nights", "10", "--json"},
+       true,
+       "the option --nights needs a value, not '--json' (write --nights=--json if that is meant)"},
+      {{"--nights=10", "20"},
+       true,
+       "the option --nights takes two values (LAT LON), each a separate argument"},
+      {{"--nights", "1", "2", "--nights", "3", "4"}, true, "the option --nights is given twice"},
+      {{"--db", "a", "--db", "b"}, true, "the option --db is given twice"},
+      {{"--json=1"}, true, "the option --json takes no value"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(ParseWithOperands(c.args, c.operands).message, c.message) << c.args.front();
+  }
+}
+
 TEST(Options, HelpIsFoundAnywhere) {
   const char* withHelp[] = {"--dec", "--help"};
   const char* shortHelp[] = {"-h"};
@@ -212,3 +277,17 @@ TEST(Options, OneDefinitionOfAClockTime) {
 }
 
 }  // namespace
+
+TEST(Options, ATypedNumberTakesAPointOrACommaAndNothingElse) {
+  const struct {
+    const char* typed;
+    std::optional<double> value;
+  } cases[] = {{" 12,5 ", 12.5},       {"12.5", 12.5},
+               {"-0,25", -0.25},       {"+3", 3.0},
+               {"1e3", 1000.0},        {"", std::nullopt},
+               {"  ", std::nullopt},   {"1,000.5", std::nullopt},
+               {"12 5", std::nullopt}, {"inf", std::nullopt},
+               {"nan", std::nullopt},  {"0x10", std::nullopt},
+               {"5°", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(options::TypedDecimal(c.typed), c.value) << c.typed;
+}

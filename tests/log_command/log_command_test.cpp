@@ -185,6 +185,26 @@ TEST(LogCommand, OneSessionExportedGivesTheSameZhrInAFreshDatabase) {
                 .toArray()
                 .size(),
             6);
+
+  // --session may be given several times: the sessions' periods together.
+  const Result both = Log(QStringList{QStringLiteral("zhr"), QStringLiteral("--db"), db,
+                                      QStringLiteral("--session"), QStringLiteral("1")} +
+                          zhr);
+  ASSERT_EQ(both.status, 0) << both.err.toStdString();
+  const Result one = Log(QStringList{QStringLiteral("zhr"), QStringLiteral("--db"), db,
+                                     QStringLiteral("--session"), QStringLiteral("1"),
+                                     QStringLiteral("--shower"), QStringLiteral("PER"),
+                                     QStringLiteral("--periods"), QStringLiteral("--json")});
+  ASSERT_EQ(one.status, 0) << one.err.toStdString();
+  const auto periods = [](const Result& r) {
+    return QJsonDocument::fromJson(r.out.toUtf8())
+        .object()
+        .value(QStringLiteral("periods"))
+        .toArray()
+        .size();
+  };
+  EXPECT_GT(periods(one), 0);
+  EXPECT_EQ(periods(both), periods(one) + 6);
 }
 
 // The periods' JSON carries the README's formula, and the bins combine the
