@@ -29,7 +29,9 @@ constexpr std::string_view kUsage =
     "  import [--db FILE] FILE...\n"
     "      reads VMDB Session, Rate and Magnitude CSV files (the kind from the\n"
     "      header); each refused row is reported as FILE:LINE: reason, the rest\n"
-    "      goes in, one file at a time, whole or not at all\n"
+    "      goes in, one file at a time, whole or not at all; a sky-quality\n"
+    "      meter's data file (the IDA text format, known by its '#' header) gives\n"
+    "      its readings to the sessions within 10 km whose night holds them\n"
     "  export [--db FILE] [--session ID]... --out-dir DIR\n"
     "      writes Session-skyvane.csv, Rate-skyvane.csv and Magnitude-skyvane.csv\n"
     "      into DIR, in the layout import reads\n"
@@ -37,6 +39,8 @@ constexpr std::string_view kUsage =
     "      the ZHR of each period, or of bins of DEG degrees of solar longitude:\n"
     "      ZHR = N F r^(6.5 - lm) / (Teff sin hR); a period counts when the radiant\n"
     "      stands at least 20 degrees high at its middle and the Sun below -12\n"
+    "      (with --periods, the meter's median reading of each period and the lm\n"
+    "      it implies, where the session has readings)\n"
     "  r [--db FILE] --shower CODE [--sl-from DEG --sl-to DEG] [--json]\n"
     "      the population index by maximum likelihood over the magnitude\n"
     "      distributions (whose middle lies) in that range of solar longitude\n"
@@ -115,6 +119,11 @@ int Import(const LogRequest& q) {
   if (total.duplicates > 0) {
     summary += " " + Translated("LogCommand", "%1 duplicate rate rows were skipped.")
                          .arg(total.duplicates)
+                         .toStdString();
+  }
+  if (total.skyReadings > 0) {
+    summary += " " + Translated("LogCommand", "%1 sky-quality meter readings were stored.")
+                         .arg(total.skyReadings)
                          .toStdString();
   }
   Print(summary + "\n");

@@ -178,6 +178,10 @@ CC BY 4.0.
         <source>     SQM  lm(SQM)</source>
         <translation>     SQM  lm(SQM)</translation>
     </message>
+    <message>
+        <source>%1 sky-quality meter readings were stored.</source>
+        <translation>%1 mesures du photomètre de qualité du ciel ont été enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>MapLegend</name>

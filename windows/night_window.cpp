@@ -60,9 +60,7 @@ constexpr uint32_t kCompletedPopulation = 15000;
 
 // A decimal number typed with a point or a comma.
 std::optional<double> TypedNumber(const QString& text) {
-  QString t = text.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  return options::ParseDecimal(t.toStdString());
+  return options::TypedDecimal(text.toStdString());
 }
 }  // namespace
 

@@ -15,21 +15,12 @@
 
 #include "input_limits.h"
 #include "night_chart.h"
+#include "options.h"
 #include "place_option.h"
 #include "sky_atlas_file.h"
 #include "window_messages.h"
 
 namespace {
-
-// A decimal number typed with a point or a comma; nothing where it is none.
-std::optional<double> TypedKm(const QString& text) {
-  QString t = text.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double value = t.toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // The sky of a site as the list shows it: "21.61 estimate".
 QString SkyText(const DarkSky& sky) {
@@ -141,7 +132,7 @@ void WhereView::FindClick() {
         "WhereView", "Show a night first: its place is the home searched around."));
     return;
   }
-  const std::optional<double> radius = TypedKm(RadiusEdit->text());
+  const std::optional<double> radius = options::TypedDecimal(RadiusEdit->text().toStdString());
   if (!radius || !limits::Contains(limits::kWhereRadiusKm, *radius)) {
     MessageLabel->setText(
         QCoreApplication::translate("WhereView", "Radius: a number of km from 1 to 500"));

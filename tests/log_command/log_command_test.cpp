@@ -1102,6 +1102,8 @@ TEST(LogCommand, MeterReadingsAttachToTheirSessionAndShowInThePeriods) {
       Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db, meter} + files);
   ASSERT_EQ(in.status, 0) << in.err.toStdString();
   EXPECT_EQ(in.err, QString());
+  EXPECT_TRUE(in.out.contains(QStringLiteral(" 97 sky-quality meter readings were stored.")))
+      << in.out.toStdString();
   const std::vector<std::pair<QDateTime, double>> readings = MeterReadings(meter);
   ASSERT_EQ(readings.size(), 97u);
   EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*), MIN(session_id), MAX(session_id) FROM "
@@ -1157,6 +1159,8 @@ TEST(LogCommand, MeterReadingsAttachToTheirSessionAndShowInThePeriods) {
   const Result again = Log({QStringLiteral("import"), QStringLiteral("--db"), db, meter});
   EXPECT_EQ(again.status, 0) << again.err.toStdString();
   EXPECT_TRUE(again.out.contains(QStringLiteral("97 rows were already stored")))
+      << again.out.toStdString();
+  EXPECT_FALSE(again.out.contains(QStringLiteral("meter readings were stored")))
       << again.out.toStdString();
   EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sky_readings")), QStringLiteral("97"));
 }
