@@ -62,6 +62,101 @@ nlohmann::ordered_json Optional(const std::optional<double>& v) {
   return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
 }
 
+namespace {
+
+// One period of `log zhr --periods`: its JSON object appended to rows and its
+// line to text; the meter's two columns only when the log holds readings.
+void AppendPeriod(const PeriodZhrResult& p, const std::vector<StoredSkyReading>& meter,
+                  nlohmann::ordered_json& rows, std::string& text) {
+  const VmdbRate& rate = *p.rate;
+  nlohmann::ordered_json row;
+  row["rateId"] = rate.id;
+  row["sessionId"] = rate.sessionId;
+  row["start"] = FormatUtIso(rate.startUt);
+  row["end"] = FormatUtIso(rate.endUt);
+  const bool hasSky = p.sky.jdUt != 0.0;
+  row["solarLongitudeDeg"] = hasSky ? nlohmann::ordered_json(p.sky.solarLongitudeDeg) : nullptr;
+  row["radiantAltitudeDeg"] = hasSky ? nlohmann::ordered_json(p.sky.radiantAltitudeDeg) : nullptr;
+  row["teff"] = rate.teffHours;
+  row["f"] = rate.f;
+  row["lm"] = rate.lm;
+  row["n"] = rate.number;
+  row["zhr"] = Optional(p.zhr);
+  std::optional<double> sqm, sqmLm;
+  if (!meter.empty()) {
+    sqm = MedianSkyReading(meter, rate.sessionId, rate.startUt, rate.endUt);
+    if (sqm) sqmLm = DarkSkyFromZenith(*sqm, SkySource::kMeter).limitingMagnitude;
+    row["sqm"] = Optional(sqm);
+    row["sqmLm"] = Optional(sqmLm);
+  }
+  row["used"] = p.used;
+  row["reason"] = p.used ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(p.reason);
+  rows.push_back(std::move(row));
+  text += Padded(std::to_string(rate.id), 6) + Padded(std::to_string(rate.sessionId), 9) + "  " +
+          FormatUtSeconds(rate.startUt) + "  " + FormatUtSeconds(rate.endUt) +
+          Padded(hasSky ? Fixed(p.sky.solarLongitudeDeg, 3) : "-", 10) +
+          Padded(hasSky ? Fixed(p.sky.radiantAltitudeDeg, 1) : "-", 9) +
+          Padded(Fixed(rate.teffHours, 3), 7) + Padded(Fixed(rate.f, 2), 6) +
+          Padded(Fixed(rate.lm, 2), 6) + Padded(std::to_string(rate.number), 5) +
+          Padded(p.zhr ? Fixed(*p.zhr, 1) : "-", 8) +
+          (meter.empty() ? ""
+                         : Padded(sqm ? Fixed(*sqm, 2) : "-", 8) +
+                               Padded(sqmLm ? Fixed(*sqmLm, 2) : "-", 9)) +
+          (p.used ? "" : "  " + TranslatedUtf8("LogCommand", "not used:") + " " + p.reason) + "\n";
+}
+
+// Every period with its ZHR, used or not (and why not). The observer's own
+// sky-quality meter readings, when the log holds any, add each period's
+// median and the limit it implies (sky_quality.h) in two more columns.
+void AppendPeriods(const std::vector<PeriodZhrResult>& results,
+                   const std::vector<StoredSkyReading>& meter, nlohmann::ordered_json& json,
+                   std::string& text) {
+  json["periods"] = nlohmann::ordered_json::array();
+  //: The columns' heads: each ends where its column of numbers ends.
+  text += TranslatedUtf8("LogCommand",
+                         "  rate  session  start (UT)           end (UT)             sol.long  "
+                         "radiant   Teff     F    lm    n     ZHR") +
+          //: The heads of two more columns: the median sky-quality meter reading
+          //: (mag/arcsec²) of a period and the limiting magnitude it implies.
+          (meter.empty() ? "" : TranslatedUtf8("LogCommand", "     SQM  lm(SQM)")) + "\n";
+  for (const PeriodZhrResult& p : results) AppendPeriod(p, meter, json["periods"], text);
+}
+
+// The used periods combined in bins of binDeg degrees of solar longitude.
+void AppendBins(const std::vector<PeriodZhrResult>& results, double r, double binDeg,
+                nlohmann::ordered_json& json, std::string& text) {
+  std::vector<RatePeriod> used;
+  for (const PeriodZhrResult& p : results) {
+    if (p.used) used.push_back(p.period);
+  }
+  json["binDeg"] = binDeg;
+  json["bins"] = nlohmann::ordered_json::array();
+  //: The columns' heads: each ends where its column of numbers ends.
+  text += TranslatedUtf8("LogCommand", "  sol.long       ZHR   sigma  meteors  periods") + "\n";
+  for (const CombinedZhr& b : BinnedZhr(used, r, binDeg)) {
+    nlohmann::ordered_json row;
+    row["solarLongitudeDeg"] = b.solarLongitudeDeg;
+    row["zhr"] = b.zhr;
+    row["sigma"] = b.sigma;
+    row["meteors"] = b.meteors;
+    row["periods"] = b.periods;
+    json["bins"].push_back(std::move(row));
+    text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
+            Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
+            Padded(std::to_string(b.periods), 9) + "\n";
+  }
+  const std::size_t notUsed = results.size() - used.size();
+  text += Translated("LogCommand",
+                     "%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside "
+                     "the activity period; see --periods)")
+              .arg(used.size())
+              .arg(notUsed)
+              .toStdString() +
+          "\n";
+}
+
+}  // namespace
+
 std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
   const Shower& shower = RadiantShower(catalogue, *q.shower);
   const double r = q.r.value_or(shower.r);
@@ -82,86 +177,9 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
           .toStdString() +
       "\n";
   if (q.periods) {
-    json["periods"] = nlohmann::ordered_json::array();
-    // The observer's own sky-quality meter readings, when the log holds any:
-    // each period's median and the limit it implies (sky_quality.h) in two
-    // more columns.
-    const std::vector<StoredSkyReading> meter = store.SkyReadings(q.sessions);
-    //: The columns' heads: each ends where its column of numbers ends.
-    text += TranslatedUtf8("LogCommand",
-                           "  rate  session  start (UT)           end (UT)             sol.long  "
-                           "radiant   Teff     F    lm    n     ZHR") +
-            //: The heads of two more columns: the median sky-quality meter reading
-            //: (mag/arcsec²) of a period and the limiting magnitude it implies.
-            (meter.empty() ? "" : TranslatedUtf8("LogCommand", "     SQM  lm(SQM)")) + "\n";
-    for (const PeriodZhrResult& p : results) {
-      const VmdbRate& rate = *p.rate;
-      nlohmann::ordered_json row;
-      row["rateId"] = rate.id;
-      row["sessionId"] = rate.sessionId;
-      row["start"] = FormatUtIso(rate.startUt);
-      row["end"] = FormatUtIso(rate.endUt);
-      const bool hasSky = p.sky.jdUt != 0.0;
-      row["solarLongitudeDeg"] = hasSky ? nlohmann::ordered_json(p.sky.solarLongitudeDeg) : nullptr;
-      row["radiantAltitudeDeg"] =
-          hasSky ? nlohmann::ordered_json(p.sky.radiantAltitudeDeg) : nullptr;
-      row["teff"] = rate.teffHours;
-      row["f"] = rate.f;
-      row["lm"] = rate.lm;
-      row["n"] = rate.number;
-      row["zhr"] = Optional(p.zhr);
-      std::optional<double> sqm, sqmLm;
-      if (!meter.empty()) {
-        sqm = MedianSkyReading(meter, rate.sessionId, rate.startUt, rate.endUt);
-        if (sqm) sqmLm = DarkSkyFromZenith(*sqm, SkySource::kMeter).limitingMagnitude;
-        row["sqm"] = Optional(sqm);
-        row["sqmLm"] = Optional(sqmLm);
-      }
-      row["used"] = p.used;
-      row["reason"] = p.used ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(p.reason);
-      json["periods"].push_back(std::move(row));
-      text += Padded(std::to_string(rate.id), 6) + Padded(std::to_string(rate.sessionId), 9) +
-              "  " + FormatUtSeconds(rate.startUt) + "  " + FormatUtSeconds(rate.endUt) +
-              Padded(hasSky ? Fixed(p.sky.solarLongitudeDeg, 3) : "-", 10) +
-              Padded(hasSky ? Fixed(p.sky.radiantAltitudeDeg, 1) : "-", 9) +
-              Padded(Fixed(rate.teffHours, 3), 7) + Padded(Fixed(rate.f, 2), 6) +
-              Padded(Fixed(rate.lm, 2), 6) + Padded(std::to_string(rate.number), 5) +
-              Padded(p.zhr ? Fixed(*p.zhr, 1) : "-", 8) +
-              (meter.empty() ? ""
-                             : Padded(sqm ? Fixed(*sqm, 2) : "-", 8) +
-                                   Padded(sqmLm ? Fixed(*sqmLm, 2) : "-", 9)) +
-              (p.used ? "" : "  " + TranslatedUtf8("LogCommand", "not used:") + " " + p.reason) +
-              "\n";
-    }
+    AppendPeriods(results, store.SkyReadings(q.sessions), json, text);
   } else {
-    std::vector<RatePeriod> used;
-    for (const PeriodZhrResult& p : results) {
-      if (p.used) used.push_back(p.period);
-    }
-    json["binDeg"] = *q.binDeg;
-    json["bins"] = nlohmann::ordered_json::array();
-    //: The columns' heads: each ends where its column of numbers ends.
-    text += TranslatedUtf8("LogCommand", "  sol.long       ZHR   sigma  meteors  periods") + "\n";
-    for (const CombinedZhr& b : BinnedZhr(used, r, *q.binDeg)) {
-      nlohmann::ordered_json row;
-      row["solarLongitudeDeg"] = b.solarLongitudeDeg;
-      row["zhr"] = b.zhr;
-      row["sigma"] = b.sigma;
-      row["meteors"] = b.meteors;
-      row["periods"] = b.periods;
-      json["bins"].push_back(std::move(row));
-      text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
-              Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
-              Padded(std::to_string(b.periods), 9) + "\n";
-    }
-    const std::size_t notUsed = results.size() - used.size();
-    text += Translated("LogCommand",
-                       "%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside "
-                       "the activity period; see --periods)")
-                .arg(used.size())
-                .arg(notUsed)
-                .toStdString() +
-            "\n";
+    AppendBins(results, r, *q.binDeg, json, text);
   }
   return q.json ? json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n"
                 : text;

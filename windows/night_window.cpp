@@ -68,6 +68,14 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window), catalogue_(std::move(catalogue)) {
   setObjectName(QStringLiteral("NightWindow"));
   setWindowTitle(Translated("NightForm", "Night"));
+  MakeFields();
+  MakeViews();
+  LayOut();
+  ConnectActions();
+}
+
+// The place, coordinates and zone fields, the buttons and the message line.
+void NightForm::MakeFields() {
   PlaceEdit = new QLineEdit(this);
   PlaceEdit->setObjectName(QStringLiteral("PlaceEdit"));
   PlaceEdit->setPlaceholderText(Translated("NightForm", "Berlin, Paris, FR…"));
@@ -100,6 +108,10 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
   MessageLabel->setTextFormat(Qt::PlainText);
   MessageLabel->setStyleSheet(QStringLiteral("color: #b2182b"));
+}
+
+// The Night, Season and Where-to-go views in their tabs.
+void NightForm::MakeViews() {
   ChartView = new NightChartView(this);
   ViewTabs = new QTabWidget(this);
   ViewTabs->setObjectName(QStringLiteral("ViewTabs"));
@@ -125,7 +137,11 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
     ViewTabs->setCurrentWidget(ChartView);
   };
   ViewTabs->addTab(Where, QCoreApplication::translate("NightForm", "Where to go"));
+}
 
+// The fields in one row, the message with the buttons that act on the night
+// shown in the next, the views below.
+void NightForm::LayOut() {
   auto* row = new QHBoxLayout;
   auto* placeLabel = new QLabel(Translated("NightForm", "Place"), this);
   placeLabel->setBuddy(PlaceEdit);
@@ -156,7 +172,9 @@ NightForm::NightForm(ShowerCatalogue catalogue, QWidget* parent)
   column->addLayout(messageRow);
   column->addWidget(ViewTabs, 1);
   resize(1000, 660);
+}
 
+void NightForm::ConnectActions() {
   connect(PlaceEdit, &QLineEdit::textEdited, this, [this] { LoadPlaceNames(); });
   connect(PlaceEdit, &QLineEdit::returnPressed, this, [this] {
     // Enter on a line of the completer's list also completes the field

@@ -112,6 +112,10 @@ class NightForm : public QWidget {
   ObservationsWindow* observations_ = nullptr;
   bool seasonStale_ = true;  // the season view shows another night's season
   bool placeNamesLoaded_ = false;
+  void MakeFields();
+  void MakeViews();
+  void LayOut();
+  void ConnectActions();
   void RefreshSeason();
   // Fills the completer with the gazetteer's larger places, once.
   void LoadPlaceNames();
