@@ -206,6 +206,8 @@ NightSetup ComputeNight(const NightRequest& q, const ShowerCatalogue& catalogue)
       for (const NightStep& step : chart.plan.steps) {
         out.cloudCover.push_back(ClearCover(*forecast, q, step.jdUt));
       }
+      chart.cloudCover = out.cloudCover;
+      chart.cloudAttribution = QString::fromUtf8(forecast->Attribution().c_str());
     }
   } catch (const std::invalid_argument& e) {
     throw NightInputError(NightInputError::Kind::kFailure, e.what());
