@@ -27,6 +27,7 @@
 #include "output.h"
 #include "overlay.h"
 #include "picture.h"
+#include "place_option.h"
 #include "qt_color.h"
 #include "season_section.h"
 #include "shower_model.h"
@@ -273,16 +274,20 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   ry += 13;
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
-  ry = DrawRows(
-      p, cx, ry, 62,
-      {{Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
-       {Translated("NightReport", "Date"), night.dateLabel},
-       {Translated("NightReport", "Place"), night.placeLabel},
-       {Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)},
-       {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
-       {Translated("NightReport", "Rates"),
-        Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())}},
-      11);
+  std::vector<std::pair<QString, QString>> inputs = {
+      {Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
+      {Translated("NightReport", "Date"), night.dateLabel},
+      {Translated("NightReport", "Place"), night.placeLabel}};
+  // The nearest place of the gazetteer, when it can be read.
+  const std::optional<QString> near = NearestPlaceText(request.latDeg, request.lonEastDeg);
+  const bool nearShown = near.has_value();
+  if (near) inputs.push_back({Translated("NightReport", "Near"), *near});
+  inputs.push_back({Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)});
+  inputs.push_back(
+      {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)});
+  inputs.push_back({Translated("NightReport", "Rates"),
+                    Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())});
+  ry = DrawRows(p, cx, ry, 62, inputs, 11);
   // The data source, wrapped in the column.
   p.setFont(ReportFont(6.5));
   const QRectF sourceBox(cx, ry - 7, cw, 60);
@@ -393,6 +398,10 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
                         "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
                         "moonlit sky model; altitudes without refraction")
                  .arg(QStringLiteral("1.4")));
+  if (nearShown) {
+    p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignRight,
+               Translated("NightReport", "Places: GeoNames, CC BY 4.0"));
+  }
   DrawSeasonPage(pdf, p, request, catalogue, kMarginPt);
   p.end();
   buffer.close();
