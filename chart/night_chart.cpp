@@ -189,6 +189,11 @@ RateScale RateScaleOf(const NightChartInput& in) {
 // The cloud band's height at the plot's top, frame units.
 constexpr double kCloudBandHeight = 16.0;
 
+// Whether the chart has a cloud band: a cover for every step.
+bool HasCloudBand(const NightChartInput& in) {
+  return !in.cloudCover.empty() && in.cloudCover.size() == in.plan.steps.size();
+}
+
 // The best hour: a hatched band one hour wide centred on the best row. Its
 // label sits below the cloud band when there is one.
 void DrawBestHour(QPainter& p, const Frame& f, double t0, double t1, const NightChartInput& in) {
@@ -211,7 +216,7 @@ void DrawBestHour(QPainter& p, const Frame& f, double t0, double t1, const Night
              QPointF(f.X(*plan.bestHourJdUt), plot.bottom()));
   p.setFont(ChartFont(12, true));
   p.setPen(kInk);
-  const double labelTop = plot.top() + 4 + (in.cloudCover.empty() ? 0.0 : kCloudBandHeight);
+  const double labelTop = plot.top() + 4 + (HasCloudBand(in) ? kCloudBandHeight : 0.0);
   p.drawText(QRectF(band.center().x() - 60, labelTop, 120, 16), Qt::AlignCenter,
              QCoreApplication::translate("NightChart", "best hour"));
 }
@@ -290,7 +295,7 @@ void DrawObserved(QPainter& p, const Frame& f, const std::vector<ObservedRatePoi
 // stretch grey from white (clear) to dark grey (overcast), framed, named.
 void DrawCloudBand(QPainter& p, const Frame& f, const NightChartInput& in) {
   const std::vector<NightStep>& steps = in.plan.steps;
-  if (in.cloudCover.size() != steps.size()) return;
+  if (!HasCloudBand(in)) return;
   const QRectF& plot = f.Plot();
   const QRectF band(plot.left(), plot.top(), plot.width(), kCloudBandHeight);
   p.setPen(Qt::NoPen);
@@ -302,6 +307,8 @@ void DrawCloudBand(QPainter& p, const Frame& f, const NightChartInput& in) {
         i + 1 == steps.size() ? steps[i].jdUt : 0.5 * (steps[i].jdUt + steps[i + 1].jdUt);
     const int grey =
         static_cast<int>(std::lround(255.0 - 175.0 * std::clamp(in.cloudCover[i], 0.0, 1.0)));
+    // Outlined in its own grey: no seams of the background between rows.
+    p.setPen(QPen(QColor(grey, grey, grey), 0.8));
     p.setBrush(QColor(grey, grey, grey));
     p.drawRect(QRectF(QPointF(f.X(a), band.top()), QPointF(f.X(b), band.bottom())));
   }
@@ -467,7 +474,7 @@ void DrawLegend(QPainter& p, const QRectF& plot, double H, const NightChartInput
     p.drawText(QPointF(x + 28, y + 4.5), text);
     x += 28 + fm.horizontalAdvance(text) + 22;
   }
-  if (in.cloudCover.size() == steps.size() && !steps.empty()) {
+  if (HasCloudBand(in)) {
     // The cover's shades, clear to overcast, and the data's source.
     QLinearGradient shade(QPointF(x, 0), QPointF(x + 22, 0));
     shade.setColorAt(0.0, QColor(255, 255, 255));

@@ -71,7 +71,8 @@ void DrawRings(QPainter& p, const QPointF& centre, double plotRadius, double rad
              QCoreApplication::translate("WhereMap", "N"));
 }
 
-// Home and each listed site, best first: a dot, its rank, its name and total.
+// Home and each listed site, the best drawn last: a dot with its rank, and
+// the best one's name and total.
 void DrawSites(QPainter& p, const QPointF& centre, double scale, const WhereResult& r) {
   p.setPen(QPen(Qt::white, 1.5));
   p.setBrush(kHomeColour);
@@ -91,6 +92,9 @@ void DrawSites(QPainter& p, const QPointF& centre, double scale, const WhereResu
     p.setFont(ChartFont(i == 0 ? 13 : 11, true));
     p.drawText(QRectF(at.x() - size, at.y() - size, 2 * size, 2 * size), Qt::AlignCenter,
                QString::number(i + 1));
+    // The best site named on the map; every site's name stands in the list
+    // (sites cluster where the sky is darkest, and their names would overlap).
+    if (i != 0) continue;
     const QString label = QStringLiteral("%1 (%2)")
                               .arg(QString::fromStdString(s.name).section(QLatin1Char(','), 0, 0))
                               .arg(s.expectedTotal, 0, 'f', 0);
