@@ -235,6 +235,11 @@ class Fetcher {
   uint64_t Download(const std::vector<Piece>& pieces, const std::string& partPath) {
     qint64 total = 0;
     for (const Piece& p : pieces) total += p.length;
+    // The reader takes no more (kMaxCloudFileBytes); nothing larger is fetched.
+    if (static_cast<uint64_t>(total) > clouds::kMaxCloudFileBytes) {
+      throw CloudFetchError("the indexes give the cloud cover " + std::to_string(total) +
+                            " bytes, more than the 512 MB read as a forecast; nothing fetched");
+    }
     QFile part(QString::fromStdString(partPath));
     const QFileInfo info(part);
     if (info.exists() && (!info.isFile() || info.size() > total)) {
