@@ -42,8 +42,7 @@ void DrawWhereHeading(QPainter& p, double W, double H, const WhereResult& r) {
           .arg(static_cast<qulonglong>(r.sitesRanked)));
   QString sources = QCoreApplication::translate("WhereMap", "Places: GeoNames, CC BY 4.0.");
   if (!r.homeNight.cloudCover.empty()) {
-    sources +=
-        QStringLiteral(" ") + QString::fromUtf8(clouds::kCloudAttribution) + QStringLiteral(".");
+    sources += QStringLiteral(" ") + r.homeNight.chart.cloudAttribution + QStringLiteral(".");
   }
   p.setFont(ChartFont(12));
   p.drawText(QRectF(24, H - 26, W - 48, 18), Qt::AlignLeft | Qt::AlignVCenter, sources);
