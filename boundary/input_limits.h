@@ -49,6 +49,10 @@ inline constexpr Range kStepMinutes{"step", 1.0, 60.0, false, "1 to 60"};
 // Kilometres from home within which "where" looks for sites: 500 km is a
 // night's drive there and back; the sites' grid then holds about 200 000.
 inline constexpr Range kWhereRadiusKm{"radius", 1.0, 500.0, false, "1 to 500"};
+// Seconds without a byte after which "clouds fetch" gives a transfer up: a
+// server that answers at all sends something within a minute; ten minutes
+// bound a mirror on a slow line.
+inline constexpr Range kFetchStallSeconds{"timeout", 0.1, 600.0, false, "0.1 to 600"};
 // ZHR of a typed radiant, meteors per hour (the 1966 Leonid storm reached
 // about 150 000).
 inline constexpr Range kZhr{"ZHR", 0.0, 1e6, false, "0 to 1000000"};

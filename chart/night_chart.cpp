@@ -1,10 +1,10 @@
 // The night chart, drawn with QPainter.
 #include "night_chart.h"
-#include "chart_style.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart_file.h"
+#include "chart_style.h"
 
 namespace {
 // The chart is laid out in a frame kFrameHeight units high and as wide as the
@@ -145,18 +146,10 @@ QString LocalClockText(const NightChartInput& input, double jdUt) {
   return ClockText(jdUt, input.utcOffsetSecondsAt ? input.utcOffsetSecondsAt(jdUt) : 0.0);
 }
 
-void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) {
-  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
-  const double W = frame.width();
-  const double H = frame.height();
-
+namespace {
+// The title, the subtitle, the expected total and the best hour above the plot.
+void DrawHeading(QPainter& p, double W, const NightChartInput& in) {
   const NightPlan& plan = in.plan;
-  const std::vector<NightStep>& steps = plan.steps;
-  const auto offsetAt = [&](double jd) {
-    return in.utcOffsetSecondsAt ? in.utcOffsetSecondsAt(jd) : 0.0;
-  };
-
-  // Title, subtitle and the expected total.
   p.setPen(kInk);
   p.setFont(ChartFont(21, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter, in.title);
@@ -174,51 +167,63 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
                 .arg(plan.bestHourlyRate, 0, 'f', 0)
           : QCoreApplication::translate("NightChart", "No meteors expected this night");
   p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignRight | Qt::AlignVCenter, best);
+}
 
-  const QRectF plot(QPointF(72, 104), QPointF(W - 84, H - 112));
-  if (steps.size() < 2) {
-    p.setPen(QPen(kInk, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plot);
-    p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("NightChart", "No steps to draw"));
-    p.restore();
-    return;
-  }
+// The rate axis's top and its tick step: a round step above the highest
+// rate (forecast or observed) by a tenth, at least 5.
+struct RateScale {
+  double top;
+  double step;
+};
+RateScale RateScaleOf(const NightChartInput& in) {
   double rateMax = 0.0;
-  for (const NightStep& s : steps) {
+  for (const NightStep& s : in.plan.steps) {
     rateMax = std::max(rateMax, s.hourlyRate);
   }
   for (const ObservedRatePoint& o : in.observed) rateMax = std::max(rateMax, o.rate + o.sigma);
   const double rateStep = NiceStep(std::max(rateMax, 5.0) * 1.1);
   const double rateTop = rateStep * std::ceil(std::max(rateMax, 5.0) * 1.1 / rateStep);
-  const double t0 = steps.front().jdUt, t1 = steps.back().jdUt;
-  const Frame f(plot, t0, t1, rateTop);
+  return {rateTop, rateStep};
+}
 
-  DrawShading(p, f, steps);
+// The cloud band's height at the plot's top, frame units.
+constexpr double kCloudBandHeight = 16.0;
 
-  // Best hour: a hatched band one hour wide centred on the best row.
-  if (plan.bestHourJdUt) {
-    const double a = std::max(t0, *plan.bestHourJdUt - 1.0 / 48.0);
-    const double b = std::min(t1, *plan.bestHourJdUt + 1.0 / 48.0);
-    const QRectF band(QPointF(f.X(a), plot.top()), QPointF(f.X(b), plot.bottom()));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 236, 139, 150));
-    p.drawRect(band);
-    p.setBrush(QBrush(QColor(120, 100, 0, 90), Qt::BDiagPattern));
-    p.save();
-    p.setClipRect(band);
-    p.drawRect(band);
-    p.restore();
-    p.setPen(QPen(QColor(120, 100, 0), 1.2));
-    p.drawLine(QPointF(f.X(*plan.bestHourJdUt), plot.top()),
-               QPointF(f.X(*plan.bestHourJdUt), plot.bottom()));
-    p.setFont(ChartFont(12, true));
-    p.setPen(kInk);
-    p.drawText(QRectF(band.center().x() - 60, plot.top() + 4, 120, 16), Qt::AlignCenter,
-               QCoreApplication::translate("NightChart", "best hour"));
-  }
+// Whether the chart has a cloud band: a cover for every step.
+bool HasCloudBand(const NightChartInput& in) {
+  return !in.cloudCover.empty() && in.cloudCover.size() == in.plan.steps.size();
+}
 
-  // Altitude grid, horizon, the radiant's 20 and 30 degree marks.
+// The best hour: a hatched band one hour wide centred on the best row. Its
+// label sits below the cloud band when there is one.
+void DrawBestHour(QPainter& p, const Frame& f, double t0, double t1, const NightChartInput& in) {
+  const NightPlan& plan = in.plan;
+  if (!plan.bestHourJdUt) return;
+  const QRectF& plot = f.Plot();
+  const double a = std::max(t0, *plan.bestHourJdUt - 1.0 / 48.0);
+  const double b = std::min(t1, *plan.bestHourJdUt + 1.0 / 48.0);
+  const QRectF band(QPointF(f.X(a), plot.top()), QPointF(f.X(b), plot.bottom()));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 236, 139, 150));
+  p.drawRect(band);
+  p.setBrush(QBrush(QColor(120, 100, 0, 90), Qt::BDiagPattern));
+  p.save();
+  p.setClipRect(band);
+  p.drawRect(band);
+  p.restore();
+  p.setPen(QPen(QColor(120, 100, 0), 1.2));
+  p.drawLine(QPointF(f.X(*plan.bestHourJdUt), plot.top()),
+             QPointF(f.X(*plan.bestHourJdUt), plot.bottom()));
+  p.setFont(ChartFont(12, true));
+  p.setPen(kInk);
+  const double labelTop = plot.top() + 4 + (HasCloudBand(in) ? kCloudBandHeight : 0.0);
+  p.drawText(QRectF(band.center().x() - 60, labelTop, 120, 16), Qt::AlignCenter,
+             QCoreApplication::translate("NightChart", "best hour"));
+}
+
+// The altitude grid, the horizon and the radiant's 20 and 30 degree marks.
+void DrawAltitudeGrid(QPainter& p, const Frame& f) {
+  const QRectF& plot = f.Plot();
   p.setFont(ChartFont(12));
   for (double deg = kAltitudeMinDeg; deg <= kAltitudeMaxDeg + 1e-9; deg += 10.0) {
     const double y = f.YAlt(deg);
@@ -238,10 +243,13 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
                deg == 20.0 ? QCoreApplication::translate("NightChart", "radiant 20°: low, few meteors")
                            : QCoreApplication::translate("NightChart", "radiant 30°: half the ZHR"));
   }
+}
 
-  // Curves: the rate as a filled area on its own axis, then the altitudes.
-  p.save();
-  p.setClipRect(plot);
+// The rate as a filled area on its own axis, then the altitudes of the Sun,
+// the Moon and the radiant, cut to the plot.
+void DrawCurves(QPainter& p, const Frame& f, double t0, double t1,
+                const std::vector<NightStep>& steps) {
+  const QRectF& plot = f.Plot();
   QPainterPath rate = CurveOf(f, steps, [](const NightStep& s) { return s.hourlyRate; }, true);
   QPainterPath under = rate;
   under.lineTo(f.X(t1), plot.bottom());
@@ -264,8 +272,11 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
   p.drawPath(altitudes([](const NightStep& s) { return s.moonAltitudeDeg; }));
   p.setPen(LinePen(kRadiantColour, 3.2, Qt::SolidLine));
   p.drawPath(altitudes([](const NightStep& s) { return s.radiantAltitudeDeg; }));
-  // The observed rates: error bars, the period's span, a filled square.
-  for (const ObservedRatePoint& o : in.observed) {
+}
+
+// The observed rates: error bars, the period's span, a filled square.
+void DrawObserved(QPainter& p, const Frame& f, const std::vector<ObservedRatePoint>& observed) {
+  for (const ObservedRatePoint& o : observed) {
     const double xm = f.X(0.5 * (o.startJdUt + o.endJdUt));
     const double y = f.YRate(o.rate);
     p.setPen(QPen(kInk, 1.6));
@@ -278,15 +289,52 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.setBrush(kInk);
     p.drawRect(QRectF(xm - 4, y - 4, 8, 8));
   }
-  p.restore();
+}
 
-  // Moonrise, moonset and the radiant's transit as marks on the plot's top.
+// The forecast's cloud cover as a band along the plot's top: each row's
+// stretch grey from white (clear) to dark grey (overcast), framed, named.
+void DrawCloudBand(QPainter& p, const Frame& f, const NightChartInput& in) {
+  const std::vector<NightStep>& steps = in.plan.steps;
+  if (!HasCloudBand(in)) return;
+  const QRectF& plot = f.Plot();
+  const QRectF band(plot.left(), plot.top(), plot.width(), kCloudBandHeight);
+  p.setPen(Qt::NoPen);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    // Each row's cover holds from halfway to the row before to halfway to
+    // the row after.
+    const double a = i == 0 ? steps[i].jdUt : 0.5 * (steps[i - 1].jdUt + steps[i].jdUt);
+    const double b =
+        i + 1 == steps.size() ? steps[i].jdUt : 0.5 * (steps[i].jdUt + steps[i + 1].jdUt);
+    const int grey =
+        static_cast<int>(std::lround(255.0 - 175.0 * std::clamp(in.cloudCover[i], 0.0, 1.0)));
+    // Outlined in its own grey: no seams of the background between rows.
+    p.setPen(QPen(QColor(grey, grey, grey), 0.8));
+    p.setBrush(QColor(grey, grey, grey));
+    p.drawRect(QRectF(QPointF(f.X(a), band.top()), QPointF(f.X(b), band.bottom())));
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kInk, 0.8));
+  p.drawRect(band);
+  p.setFont(ChartFont(11));
+  const QString name = QCoreApplication::translate("NightChart", "clouds");
+  const QRectF label(band.left() + 4, band.top(),
+                     QFontMetricsF(p.font()).horizontalAdvance(name) + 6, band.height());
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  p.drawRect(label.adjusted(0, 2, 0, -2));
+  p.setPen(kInk);
+  p.drawText(label, Qt::AlignCenter, name);
+}
+
+// Moonrise, moonset and the radiant's transit as marks on the plot's bottom.
+void DrawEventMarks(QPainter& p, const Frame& f, double t0, double t1, const NightChartInput& in) {
+  const QRectF& plot = f.Plot();
   struct Mark {
     std::optional<double> jd;
     const char* name;
     QColor colour;
   };
-  const NightEvents& e = plan.events;
+  const NightEvents& e = in.plan.events;
   const Mark marks[] = {{e.moonrise, QT_TRANSLATE_NOOP("NightChart", "moonrise"), kMoonColour},
                         {e.moonset, QT_TRANSLATE_NOOP("NightChart", "moonset"), kMoonColour},
                         {e.radiantTransit, QT_TRANSLATE_NOOP("NightChart", "radiant transit"), kRadiantColour}};
@@ -311,13 +359,17 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
       p.restore();
     }
   }
+}
 
-  // Frame and axes.
+// The plot's frame, the rate axis's ticks and both axes' titles.
+void DrawFrameAndRateAxis(QPainter& p, const Frame& f, double W, const RateScale& scale,
+                          const NightChartInput& in) {
+  const QRectF& plot = f.Plot();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kInk, 1.2));
   p.drawRect(plot);
   p.setFont(ChartFont(12));
-  for (double v = 0.0; v <= rateTop + 1e-9; v += rateStep) {
+  for (double v = 0.0; v <= scale.top + 1e-9; v += scale.step) {
     const double y = f.YRate(v);
     p.setPen(QPen(kRateColour, 1.2));
     p.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + 5, y));
@@ -340,8 +392,12 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
              QCoreApplication::translate("NightChart", "Hourly rate (%1)")
                  .arg(QCoreApplication::translate("NightSetup", in.rateUnit.toUtf8().constData())));
   p.restore();
+}
 
-  // Time axes: local clock below, UT above, ticks at whole hours of each.
+// The time axes: the local clock below, UT above, ticks at whole hours of
+// each (every second hour over a night longer than 14 hours).
+void DrawTimeAxes(QPainter& p, const Frame& f, double t0, double t1, const NightChartInput& in) {
+  const QRectF& plot = f.Plot();
   const double spanHours = (t1 - t0) * 24.0;
   const double tickHours = spanHours <= 14.0 ? 1.0 : 2.0;
   p.setFont(ChartFont(12));
@@ -361,7 +417,7 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
       p.drawText(QRectF(x - 30, below ? y + 6 : y - 22, 60, 16), Qt::AlignCenter, label);
     }
   };
-  drawTicks(offsetAt(t0), true);
+  drawTicks(in.utcOffsetSecondsAt ? in.utcOffsetSecondsAt(t0) : 0.0, true);
   drawTicks(0.0, false);
   p.setFont(ChartFont(12, true));
   p.setPen(kInk);
@@ -369,8 +425,12 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
              QCoreApplication::translate("NightChart", "Universal Time (UT)"));
   p.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignCenter,
              QCoreApplication::translate("NightChart", "Local time: %1").arg(in.zoneName));
+}
 
-  // Legend: line samples and the twilight shades.
+// The legend: line samples, the observed rates' mark, the twilight shades,
+// and with a cloud forecast its shade and attribution.
+void DrawLegend(QPainter& p, const QRectF& plot, double H, const NightChartInput& in) {
+  const std::vector<NightStep>& steps = in.plan.steps;
   double moonFraction = 0.0;
   moonFraction = steps[steps.size() / 2].moonIlluminatedFraction;
   struct Item {
@@ -414,6 +474,58 @@ void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) 
     p.drawText(QPointF(x + 28, y + 4.5), text);
     x += 28 + fm.horizontalAdvance(text) + 22;
   }
+  if (HasCloudBand(in)) {
+    // The cover's shades, clear to overcast, and the data's source.
+    QLinearGradient shade(QPointF(x, 0), QPointF(x + 22, 0));
+    shade.setColorAt(0.0, QColor(255, 255, 255));
+    shade.setColorAt(1.0, QColor(80, 80, 80));
+    p.setPen(QPen(QColor(120, 120, 120), 0.8));
+    p.setBrush(shade);
+    p.drawRect(QRectF(x, y - 7, 22, 14));
+    p.setPen(kInk);
+    const QString text = QCoreApplication::translate("NightChart", "cloud cover 0–100 %");
+    p.drawText(QPointF(x + 28, y + 4.5), text);
+    p.setFont(ChartFont(10));
+    p.drawText(QRectF(plot.left(), H - 16, plot.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
+               in.cloudAttribution);
+  }
+}
+}  // namespace
+
+void DrawNightChart(QPainter& p, const QRectF& area, const NightChartInput& in) {
+  const QSizeF frame = BeginChartFrame(p, area, kFrameHeight);
+  const double W = frame.width();
+  const double H = frame.height();
+  const std::vector<NightStep>& steps = in.plan.steps;
+
+  DrawHeading(p, W, in);
+  const QRectF plot(QPointF(72, 104), QPointF(W - 84, H - 112));
+  if (steps.size() < 2) {
+    p.setPen(QPen(kInk, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    p.drawText(plot, Qt::AlignCenter,
+               QCoreApplication::translate("NightChart", "No steps to draw"));
+    p.restore();
+    return;
+  }
+  const RateScale scale = RateScaleOf(in);
+  const double t0 = steps.front().jdUt, t1 = steps.back().jdUt;
+  const Frame f(plot, t0, t1, scale.top);
+
+  DrawShading(p, f, steps);
+  DrawBestHour(p, f, t0, t1, in);
+  DrawAltitudeGrid(p, f);
+  p.save();
+  p.setClipRect(plot);
+  DrawCurves(p, f, t0, t1, steps);
+  DrawObserved(p, f, in.observed);
+  p.restore();
+  DrawCloudBand(p, f, in);
+  DrawEventMarks(p, f, t0, t1, in);
+  DrawFrameAndRateAxis(p, f, W, scale, in);
+  DrawTimeAxes(p, f, t0, t1, in);
+  DrawLegend(p, plot, H, in);
   p.restore();
 }
 

@@ -46,6 +46,11 @@ struct NightChartInput {
   // exactly as without them) when empty. The rate axis then reaches the
   // highest rate + sigma.
   std::vector<ObservedRatePoint> observed;
+  // A cloud forecast's cover (0..1) at each plan step, drawn as a band along
+  // the plot's top with cloudAttribution under the legend; none drawn (and
+  // the chart exactly as without it) when empty.
+  std::vector<double> cloudCover;
+  QString cloudAttribution;
 };
 
 // Draws the chart into `area` (the painter's logical coordinates). Text

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clouds_command.h"
 #include "ephemeris_command.h"
 #include "gazetteer.h"
 #include "language.h"
@@ -75,6 +76,10 @@ const CommandEntry kCommands[] = {
                        "where to go for a shower's night: the sites within a radius of home "
                        "ranked by the meteors expected, each named by its nearest place"),
      static_cast<Run>(RunWhereCommand)},
+    {"clouds",
+     QT_TRANSLATE_NOOP("CommandRegistry",
+                       "fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file"),
+     static_cast<Run>(RunCloudsCommand)},
 };
 
 // Text wrapped at 78 columns, each line after the first indented by indent.

@@ -25,7 +25,7 @@ std::string ReportUsage() {
       "                      [--lm MAG | --sqm MAG | --bortle N] [--step MINUTES]\n"
       "                      {OVERLAY_FLAGS}\n"
       "                      [--rates] [--night-total]\n"
-      "                      [--db FILE] [--paper a4|letter] --out FILE.pdf\n"
+      "                      [--clouds FILE] [--db FILE] [--paper a4|letter] --out FILE.pdf\n"
       "A PDF report of the night at one place: a page with the map at the best hour\n"
       "with its lines, shading and legend, the night chart, the inputs and the shower's\n"
       "data source, rise, set and twilight times, the best hour, the expected total and\n"
@@ -37,7 +37,8 @@ std::string ReportUsage() {
       "Options: those of skyvane night (see skyvane night --help), and\n"
       "{OVERLAY_HELP}"
       "  --rates          the map is shaded with the hourly rate at the best hour\n"
-      "  --night-total    the map is shaded with the meteors of the whole night\n"
+      "  --night-total    the map is shaded with the meteors of the whole night\n" +
+      std::string(kCloudsOptionHelp) +
       "  --db FILE        the observation log (default: observations.sqlite in the\n"
       "                   data folder, ~/.local/share/skyvane/; skipped when missing)\n"
       "  --paper NAME     a4 or letter (default: by the locale's measurement system)\n"
@@ -51,7 +52,7 @@ struct ReportArguments {
   MapOverlayOptions overlays;
   std::optional<ReportPaper> paper;
   std::string out;
-  std::optional<std::string> showersFile;
+  std::optional<std::string> showersFile, cloudsFile;
   std::optional<std::string> database;
 };
 
@@ -67,7 +68,8 @@ ReportArguments ReadReportArguments(int argc, char** argv) {
   for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
   for (const options::OptionSpec& extra :
        {options::OptionSpec{"--rates", false}, options::OptionSpec{"--night-total", false},
-        options::OptionSpec{"--db", true}, options::OptionSpec{"--paper", true},
+        options::OptionSpec{"--clouds", true}, options::OptionSpec{"--db", true},
+        options::OptionSpec{"--paper", true},
         options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
     specs.push_back(extra);
   }
@@ -75,6 +77,7 @@ ReportArguments ReadReportArguments(int argc, char** argv) {
   a.request = NightRequestFromOptions(given);
   TakeAtlasSky("report", &a.request);
   a.showersFile = ShowersFileOption(given);
+  a.cloudsFile = CloudsFileOption(given);
   for (const options::Option& o : given) {
     if (ReadOverlayOption(o, &a.overlays)) continue;
     if (o.name == "--rates") a.overlays.rateNow = true;
@@ -114,15 +117,18 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "skyvane report: %s\n", e.message.c_str());
     return 2;
   }
-  const NightRequest& request = a.request;
+  NightRequest& request = a.request;
   const std::optional<std::string>& database = a.database;
   // Fonts for the page, no display.
   const OffscreenApplication application;
   ShowerCatalogue catalogue;
   if (!LoadCatalogue("report", a.showersFile, &catalogue)) return 1;
+  if (!LoadClouds("report", a.cloudsFile, &request)) return 1;
   int status = 0;
   std::optional<NightSetup> night = Night("report", request, catalogue, &status);
   if (!night) return status;
+  if (!night->cloudNote.empty())
+    std::fprintf(stderr, "skyvane report: %s\n", night->cloudNote.c_str());
   // The observer's counts of that night: a database named with --db must be
   // readable; a faulty default one is reported and the report goes on.
   const QString storeFault = AttachStoredObservations(

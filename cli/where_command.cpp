@@ -10,10 +10,12 @@
 
 #include "input_limits.h"
 #include "night_options.h"
+#include "offscreen.h"
 #include "output.h"
 #include "place_option.h"
 #include "sky_atlas_file.h"
 #include "where.h"
+#include "where_map.h"
 #include "where_output.h"
 
 namespace {
@@ -25,7 +27,7 @@ std::string WhereUsage() {
       "                     (--place NAME | --lat DEGREES --lon DEGREES)\n"
       "                     [--radius KM] [--zone HOURS | --tz NAME]\n"
       "                     [--lm MAG | --sqm MAG | --bortle N] [--step MINUTES]\n"
-      "                     [--clouds FILE] [--json]\n"
+      "                     [--clouds FILE] [--json] [--out FILE]\n"
       "Where to go for the night that begins on the date: every site within the\n"
       "radius of home, on a grid 2 km apart, ranked by the meteors expected over the\n"
       "night (the radiant, twilight, the Moon and the sky's brightness at the site),\n"
@@ -37,6 +39,7 @@ std::string WhereUsage() {
       "  --radius KM      how far from home to look (1 to 500; 150)\n" +
       std::string(kCloudsOptionHelp) +
       "  --json           print home and the sites as JSON\n"
+      "  --out FILE       also draw the sites on a map around home: .png, .svg or .pdf\n"
       "  --help           show this help\n\n"
       "The sky at each site: --lm, --sqm or --bortle where given (the same at every\n"
       "site), else the imported atlas (skyvane sky import), else an estimate from\n"
@@ -54,12 +57,13 @@ int RunWhereCommand(int argc, char** argv) {
   }
   WhereRequest request;
   bool json = false;
-  std::optional<std::string> showersFile, cloudsFile;
+  std::optional<std::string> showersFile, cloudsFile, out;
   try {
     std::vector<options::OptionSpec> specs = kNightOptions;
     specs.push_back({"--radius", true});
     specs.push_back({"--clouds", true});
     specs.push_back({"--json", false});
+    specs.push_back({"--out", true});
     specs.push_back({"--help", false});
     const std::vector<options::Option> given = options::Parse("where", specs, argc, argv);
     request.home = NightRequestFromOptions(given);
@@ -68,6 +72,14 @@ int RunWhereCommand(int argc, char** argv) {
     for (const options::Option& o : given) {
       if (o.name == "--radius") request.radiusKm = limits::Value(o, limits::kWhereRadiusKm);
       if (o.name == "--json") json = true;
+      if (o.name == "--out") {
+        const std::string kind = Extension(o.value);
+        if (kind != "png" && kind != "svg" && kind != "pdf") {
+          throw UsageError{"invalid value for --out: " + options::Quoted(o.value) +
+                           " (the file name must end in .png, .svg or .pdf)"};
+        }
+        out = o.value;
+      }
     }
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane where: %s\n", e.message.c_str());
@@ -87,6 +99,11 @@ int RunWhereCommand(int argc, char** argv) {
       std::fprintf(stderr, "skyvane where: %s\n", result.homeNight.cloudNote.c_str());
     }
     text = json ? WhereJson(result, request.radiusKm) : WhereTable(result, request.radiusKm);
+    if (out) {
+      const OffscreenApplication application;
+      const QString error = SaveWhereMap(QString::fromStdString(*out), result, request.radiusKm);
+      if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    }
   } catch (const NightInputError& e) {
     std::fprintf(stderr, "skyvane where: %s\n", OneLineMessage(e.what()).c_str());
     return e.kind() == NightInputError::Kind::kUsage ? 2 : 1;

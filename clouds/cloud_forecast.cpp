@@ -115,6 +115,125 @@ CloudForecast CloudForecast::Read(const std::string& path) {
   return FromBytes(bytes, path);
 }
 
+namespace {
+// One message's place in the bytes: found by its "GRIB" start, edition and
+// length (Section 0: octet 8 the edition, octets 9-16 the length, big
+// endian), so that ecCodes is handed only whole messages within the bytes
+// (its stream reader would allocate whatever length a damaged header
+// declares). nullopt when no message begins at or after `at`.
+struct MessageSpan {
+  size_t start;
+  size_t length;
+};
+std::optional<MessageSpan> LocateMessage(std::span<const unsigned char> bytes, size_t at,
+                                         const std::string& where) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const size_t start = text.find("GRIB", at);
+  if (start == std::string_view::npos) return std::nullopt;
+  if (text.size() - start < 16) throw CloudError(where + "is truncated");
+  if (bytes[start + 7] != 2) throw CloudError(where + "is not GRIB edition 2");
+  uint64_t length = 0;
+  for (size_t k = 8; k < 16; ++k) length = length << 8 | bytes[start + k];
+  if (length < 16 + 4 || length > text.size() - start) {
+    throw CloudError(where + "is truncated (its length runs past the file's end)");
+  }
+  if (text.substr(start + length - 4, 4) != "7777") {
+    throw CloudError(where + "is damaged (no end marker 7777 where its length ends)");
+  }
+  return MessageSpan{start, static_cast<size_t>(length)};
+}
+
+// A message's regular latitude-longitude grid, row 0 the northernmost.
+struct Grid {
+  long ni, nj;
+  double north, west, dLat, dLon;
+  bool northward;  // the message's rows run from south to north
+};
+
+// Checks that a message holds total cloud cover of GRIB edition 2 on a
+// regular latitude-longitude grid within the Earth, and returns the grid.
+Grid CheckedGrid(codes_handle* h, const std::string& where) {
+  if (LongKey(h, "editionNumber", where) != 2) throw CloudError(where + "is not GRIB edition 2");
+  if (LongKey(h, "discipline", where) != 0 || LongKey(h, "parameterCategory", where) != 6 ||
+      LongKey(h, "parameterNumber", where) != 1) {
+    throw CloudError(where + "holds " + StringKey(h, "shortName") +
+                     ", not total cloud cover (tcc, CLCT)");
+  }
+  if (StringKey(h, "gridType") != "regular_ll") {
+    throw CloudError(where + "is on a " + StringKey(h, "gridType") +
+                     " grid, not a regular latitude-longitude one");
+  }
+  if (LongKey(h, "iScansNegatively", where) != 0 ||
+      LongKey(h, "jPointsAreConsecutive", where) != 0) {
+    throw CloudError(where + "scans its grid in an order not read here");
+  }
+  const long ni = LongKey(h, "Ni", where), nj = LongKey(h, "Nj", where);
+  if (ni < 2 || nj < 2 || static_cast<uint64_t>(ni) * static_cast<uint64_t>(nj) > kMaxPoints) {
+    throw CloudError(where + "has a grid of " + std::to_string(ni) + " x " + std::to_string(nj) +
+                     " points (2 x 2 to 8 million)");
+  }
+  const double lat0 = DoubleKey(h, "latitudeOfFirstGridPointInDegrees", where);
+  const double lon0 = DoubleKey(h, "longitudeOfFirstGridPointInDegrees", where);
+  const double dLon = DoubleKey(h, "iDirectionIncrementInDegrees", where);
+  const double dLat = DoubleKey(h, "jDirectionIncrementInDegrees", where);
+  const bool northward = LongKey(h, "jScansPositively", where) != 0;
+  if (!(dLon > 0.0 && dLon <= 10.0 && dLat > 0.0 && dLat <= 10.0) || std::fabs(lat0) > 90.0 ||
+      std::fabs(lon0) > 360.0) {
+    throw CloudError(where + "has a grid outside the Earth");
+  }
+  const double north = northward ? lat0 + dLat * static_cast<double>(nj - 1) : lat0;
+  if (north > 90.0 + 1e-6 || north - dLat * static_cast<double>(nj - 1) < -90.0 - 1e-6) {
+    throw CloudError(where + "has a grid outside the Earth");
+  }
+  return {ni, nj, north, lon0, dLat, dLon, northward};
+}
+
+// A message's values as fractions 0..1, row 0 the northernmost; NaN where
+// the bitmap says none or the value is not finite.
+std::vector<float> CoverValues(codes_handle* h, const Grid& g, const std::string& where) {
+  size_t count = 0;
+  if (codes_get_size(h, "values", &count) != 0 ||
+      count != static_cast<size_t>(g.ni) * static_cast<size_t>(g.nj)) {
+    throw CloudError(where + "does not hold one value per grid point");
+  }
+  std::vector<double> values(count);
+  if (codes_get_double_array(h, "values", values.data(), &count) != 0) {
+    throw CloudError(where + "has values that cannot be decoded");
+  }
+  const bool bitmap = LongKey(h, "bitmapPresent", where) != 0;
+  const double missing = bitmap ? DoubleKey(h, "missingValue", where) : 0.0;
+  std::vector<float> cover(count);
+  const auto ni = static_cast<size_t>(g.ni), nj = static_cast<size_t>(g.nj);
+  for (size_t j = 0; j < nj; ++j) {
+    const size_t source = g.northward ? nj - 1 - j : j;
+    for (size_t i = 0; i < ni; ++i) {
+      const double v = values[source * ni + i];
+      cover[j * ni + i] = (bitmap && v == missing) || !std::isfinite(v)
+                              ? std::numeric_limits<float>::quiet_NaN()
+                              : static_cast<float>(std::clamp(v, 0.0, 100.0) / 100.0);
+    }
+  }
+  return cover;
+}
+}  // namespace
+
+void CloudForecast::TakeGrid(long ni, long nj, double north, double west, double dLat, double dLon,
+                             const std::string& where) {
+  if (steps_.empty()) {
+    ni_ = static_cast<uint32_t>(ni);
+    nj_ = static_cast<uint32_t>(nj);
+    north_ = north;
+    west_ = west;
+    dLat_ = dLat;
+    dLon_ = dLon;
+    global_ = std::fabs(dLon * static_cast<double>(ni) - 360.0) < 1e-6;
+  } else if (ni_ != static_cast<uint32_t>(ni) || nj_ != static_cast<uint32_t>(nj) ||
+             std::fabs(north_ - north) > 1e-9 || std::fabs(west_ - west) > 1e-9 ||
+             std::fabs(dLat_ - dLat) > 1e-9 || std::fabs(dLon_ - dLon) > 1e-9) {
+    throw CloudError(where + "is on another grid than the first message");
+  }
+}
+
 CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
                                        const std::string& name) {
   const std::string file = "the cloud forecast " + name;
@@ -127,108 +246,28 @@ CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
   (void)quiet;
   CloudForecast forecast;
   uint64_t allValues = 0;
-  // The messages are found here, each by its "GRIB" start, edition and
-  // length (Section 0: octet 8 the edition, octets 9-16 the length, big
-  // endian), so that ecCodes is handed only whole messages within the bytes
-  // (its stream reader would allocate whatever length a damaged header
-  // declares).
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   size_t at = 0;
   for (int number = 1;; ++number) {
-    const size_t start = text.find("GRIB", at);
     const std::string where = file + ", message " + std::to_string(number) + ", ";
-    if (start == std::string_view::npos) {
+    const std::optional<MessageSpan> message = LocateMessage(bytes, at, where);
+    if (!message) {
       if (number == 1) throw CloudError(file + " holds no GRIB message");
       break;  // what follows the last message is no message
     }
-    if (text.size() - start < 16) throw CloudError(where + "is truncated");
-    if (bytes[start + 7] != 2) throw CloudError(where + "is not GRIB edition 2");
-    uint64_t length = 0;
-    for (size_t k = 8; k < 16; ++k) length = length << 8 | bytes[start + k];
-    if (length < 16 + 4 || length > text.size() - start) {
-      throw CloudError(where + "is truncated (its length runs past the file's end)");
-    }
-    if (text.substr(start + length - 4, 4) != "7777") {
-      throw CloudError(where + "is damaged (no end marker 7777 where its length ends)");
-    }
-    at = start + length;
-    Handle h(codes_handle_new_from_message_copy(nullptr, bytes.data() + start, length));
+    at = message->start + message->length;
+    Handle h(codes_handle_new_from_message_copy(nullptr, bytes.data() + message->start,
+                                                message->length));
     if (!h) throw CloudError(where + "cannot be read: a damaged message");
-    if (LongKey(h.get(), "editionNumber", where) != 2) {
-      throw CloudError(where + "is not GRIB edition 2");
-    }
-    if (LongKey(h.get(), "discipline", where) != 0 ||
-        LongKey(h.get(), "parameterCategory", where) != 6 ||
-        LongKey(h.get(), "parameterNumber", where) != 1) {
-      throw CloudError(where + "holds " + StringKey(h.get(), "shortName") +
-                       ", not total cloud cover (tcc, CLCT)");
-    }
-    if (StringKey(h.get(), "gridType") != "regular_ll") {
-      throw CloudError(where + "is on a " + StringKey(h.get(), "gridType") +
-                       " grid, not a regular latitude-longitude one");
-    }
-    if (LongKey(h.get(), "iScansNegatively", where) != 0 ||
-        LongKey(h.get(), "jPointsAreConsecutive", where) != 0) {
-      throw CloudError(where + "scans its grid in an order not read here");
-    }
-    const long ni = LongKey(h.get(), "Ni", where), nj = LongKey(h.get(), "Nj", where);
-    if (ni < 2 || nj < 2 || static_cast<uint64_t>(ni) * static_cast<uint64_t>(nj) > kMaxPoints) {
-      throw CloudError(where + "has a grid of " + std::to_string(ni) + " x " + std::to_string(nj) +
-                       " points (2 x 2 to 8 million)");
-    }
-    const double lat0 = DoubleKey(h.get(), "latitudeOfFirstGridPointInDegrees", where);
-    const double lon0 = DoubleKey(h.get(), "longitudeOfFirstGridPointInDegrees", where);
-    const double dLon = DoubleKey(h.get(), "iDirectionIncrementInDegrees", where);
-    const double dLat = DoubleKey(h.get(), "jDirectionIncrementInDegrees", where);
-    const bool northward = LongKey(h.get(), "jScansPositively", where) != 0;
-    if (!(dLon > 0.0 && dLon <= 10.0 && dLat > 0.0 && dLat <= 10.0) || std::fabs(lat0) > 90.0 ||
-        std::fabs(lon0) > 360.0) {
-      throw CloudError(where + "has a grid outside the Earth");
-    }
-    const double north = northward ? lat0 + dLat * static_cast<double>(nj - 1) : lat0;
-    if (north > 90.0 + 1e-6 || north - dLat * static_cast<double>(nj - 1) < -90.0 - 1e-6) {
-      throw CloudError(where + "has a grid outside the Earth");
-    }
+    const Grid g = CheckedGrid(h.get(), where);
     if (forecast.steps_.empty()) {
-      forecast.ni_ = static_cast<uint32_t>(ni);
-      forecast.nj_ = static_cast<uint32_t>(nj);
-      forecast.north_ = north;
-      forecast.west_ = lon0;
-      forecast.dLat_ = dLat;
-      forecast.dLon_ = dLon;
-      forecast.global_ = std::fabs(dLon * static_cast<double>(ni) - 360.0) < 1e-6;
-    } else if (forecast.ni_ != static_cast<uint32_t>(ni) ||
-               forecast.nj_ != static_cast<uint32_t>(nj) ||
-               std::fabs(forecast.north_ - north) > 1e-9 ||
-               std::fabs(forecast.west_ - lon0) > 1e-9 || std::fabs(forecast.dLat_ - dLat) > 1e-9 ||
-               std::fabs(forecast.dLon_ - dLon) > 1e-9) {
-      throw CloudError(where + "is on another grid than the first message");
+      long centre = 0;
+      if (codes_get_long(h.get(), "centre", &centre) == 0) forecast.centre_ = centre;
     }
-    allValues += static_cast<uint64_t>(ni) * static_cast<uint64_t>(nj);
+    forecast.TakeGrid(g.ni, g.nj, g.north, g.west, g.dLat, g.dLon, where);
+    allValues += static_cast<uint64_t>(g.ni) * static_cast<uint64_t>(g.nj);
     if (allValues > kMaxAllValues) throw CloudError(file + " holds more values than are read here");
-    size_t count = 0;
-    if (codes_get_size(h.get(), "values", &count) != 0 ||
-        count != static_cast<size_t>(ni) * static_cast<size_t>(nj)) {
-      throw CloudError(where + "does not hold one value per grid point");
-    }
-    std::vector<double> values(count);
-    if (codes_get_double_array(h.get(), "values", values.data(), &count) != 0) {
-      throw CloudError(where + "has values that cannot be decoded");
-    }
-    const bool bitmap = LongKey(h.get(), "bitmapPresent", where) != 0;
-    const double missing = bitmap ? DoubleKey(h.get(), "missingValue", where) : 0.0;
-    Step step{ValidJdUt(h.get(), where), std::vector<float>(count)};
-    for (size_t j = 0; j < static_cast<size_t>(nj); ++j) {
-      // Row 0 of the step is the northernmost.
-      const size_t source = northward ? static_cast<size_t>(nj) - 1 - j : j;
-      for (size_t i = 0; i < static_cast<size_t>(ni); ++i) {
-        const double v = values[source * static_cast<size_t>(ni) + i];
-        step.cover[j * static_cast<size_t>(ni) + i] =
-            (bitmap && v == missing) || !std::isfinite(v)
-                ? std::numeric_limits<float>::quiet_NaN()
-                : static_cast<float>(std::clamp(v, 0.0, 100.0) / 100.0);
-      }
-    }
+    std::vector<float> cover = CoverValues(h.get(), g, where);
+    Step step{ValidJdUt(h.get(), where), std::move(cover)};
     for (const Step& s : forecast.steps_) {
       if (s.jdUt == step.jdUt) throw CloudError(where + "repeats an earlier message's instant");
     }
@@ -237,6 +276,12 @@ CloudForecast CloudForecast::FromBytes(std::span<const unsigned char> bytes,
   std::sort(forecast.steps_.begin(), forecast.steps_.end(),
             [](const Step& a, const Step& b) { return a.jdUt < b.jdUt; });
   return forecast;
+}
+
+std::string CloudForecast::Attribution() const {
+  if (centre_ == 98) return kCloudAttribution;
+  if (centre_ == 78) return kDwdCloudAttribution;
+  return "clouds: GRIB forecast of centre " + std::to_string(centre_) + ", interpolated by Skyvane";
 }
 
 bool CloudForecast::Cell(double latDeg, double lonEastDeg, double* row, double* col) const {

@@ -35,6 +35,10 @@ class CloudError : public std::runtime_error {
 // 1.5 MB a step, so 512 MB holds every step of a run many times over.
 inline constexpr uint64_t kMaxCloudFileBytes = 512ull << 20;
 
+// DWD's open data ask for the source to be named, and changes to be said.
+inline constexpr char kDwdCloudAttribution[] =
+    "clouds: Deutscher Wetterdienst (DWD) open data, interpolated by Skyvane";
+
 class CloudForecast {
  public:
   // Reads every message of the GRIB file at path. Throws CloudError for a
@@ -60,6 +64,10 @@ class CloudForecast {
   double FirstJdUt() const { return steps_.front().jdUt; }
   double LastJdUt() const { return steps_.back().jdUt; }
   size_t StepCount() const { return steps_.size(); }
+  // The attribution its source's licence asks for, by the first message's
+  // originating centre: ECMWF (98) kCloudAttribution, DWD (78)
+  // kDwdCloudAttribution, any other centre named by its number.
+  std::string Attribution() const;
 
  private:
   struct Step {
@@ -67,6 +75,9 @@ class CloudForecast {
     std::vector<float> cover;  // Nj rows of Ni values, row 0 at north_; NaN: none
   };
   std::optional<double> CoverOfStep(const Step& step, double row, double col) const;
+  // The grid of a message: taken from the first, checked against it after.
+  void TakeGrid(long ni, long nj, double north, double west, double dLat, double dLon,
+                const std::string& where);
   bool Cell(double latDeg, double lonEastDeg, double* row, double* col) const;
 
   std::vector<Step> steps_;         // in time order, each instant once
@@ -75,6 +86,7 @@ class CloudForecast {
   double west_ = 0.0;               // column 0's longitude, degrees
   double dLat_ = 0.0, dLon_ = 0.0;  // > 0, degrees
   bool global_ = false;             // the columns go round the Earth
+  long centre_ = 98;                // the first message's originating centre
 };
 
 }  // namespace clouds

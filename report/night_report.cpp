@@ -27,6 +27,7 @@
 #include "output.h"
 #include "overlay.h"
 #include "picture.h"
+#include "place_option.h"
 #include "qt_color.h"
 #include "season_section.h"
 #include "shower_model.h"
@@ -161,6 +162,184 @@ ReportPaper PaperOfLocale() {
                                                                             : ReportPaper::kA4;
 }
 
+namespace {
+// The map at the best hour under the heading, cropped to the Earth, framed,
+// with the overlays' legend, the colour bar and the map's instant below.
+// Returns the height down to below that line.
+double DrawReportMap(QPainter& p, QSvgRenderer& renderer, double left, double y, double mapWidth,
+                     const NightSetup& night, const MapOverlayOptions& overlays,
+                     const std::optional<ColourBarLegend>& legend, double jd) {
+  const QRectF crop(0, 60, 550, 374);
+  renderer.setViewBox(crop);
+  const double mapHeight = mapWidth * crop.height() / crop.width();
+  p.save();
+  p.setClipRect(QRectF(left, y, mapWidth, mapHeight));
+  renderer.render(&p, QRectF(left, y, mapWidth, mapHeight));
+  p.restore();
+  p.setPen(QPen(Qt::black, 0.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(left, y, mapWidth, mapHeight));
+  // The map's legend: each overlay drawn, then the colour bar.
+  double ly = y + mapHeight + 12;
+  p.setFont(ReportFont(7.5));
+  double lx = left;
+  const QFontMetricsF fm(p.font());
+  for (const Overlay* o : MapOverlays()) {
+    if (!OverlayEnabled(*o, overlays) || o->label == nullptr || o->label[0] == '\0') continue;
+    const QColor c = ToQColor(o->penColor);
+    const QString text = Translated("MapLegend", o->label);
+    const double itemWidth = 20 + fm.horizontalAdvance(text) + 10;
+    if (lx + itemWidth > left + mapWidth) {
+      lx = left;
+      ly += 11;
+    }
+    p.setPen(QPen(c, 2.0));
+    p.drawLine(QPointF(lx, ly - 3), QPointF(lx + 16, ly - 3));
+    p.setPen(Qt::black);
+    p.drawText(QPointF(lx + 20, ly), text);
+    lx += itemWidth;
+  }
+  ly += 6;
+  if (legend) ly += DrawReportColourBar(p, left, ly, mapWidth, *legend) + 6;
+  p.setFont(ReportFont(7.5));
+  p.drawText(QPointF(left, ly + 4),
+             Translated("NightReport", "Map at %1 UT (%2 local), the best hour")
+                 .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                      LocalClockText(night.chart, jd)));
+
+  return ly;
+}
+
+// The right column: the inputs (with the nearest place when the gazetteer
+// reads; *nearShown says so), the data's source, the Sun's, the Moon's and
+// the radiant's times, the best hour and the expected total. Returns the
+// height down to below them.
+double DrawInputsColumn(QPainter& p, double cx, double cw, double y, const NightSetup& night,
+                        const NightRequest& request, bool* nearShown) {
+  double ry = y + 8;
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(cx, ry), Translated("NightReport", "Inputs"));
+  ry += 13;
+  const NightPlan& plan = night.chart.plan;
+  const NightEvents& e = plan.events;
+  std::vector<std::pair<QString, QString>> inputs = {
+      {Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
+      {Translated("NightReport", "Date"), night.dateLabel},
+      {Translated("NightReport", "Place"), night.placeLabel}};
+  // The nearest place of the gazetteer, when it can be read.
+  const std::optional<QString> near = NearestPlaceText(request.latDeg, request.lonEastDeg);
+  *nearShown = near.has_value();
+  if (near) inputs.push_back({Translated("NightReport", "Near"), *near});
+  inputs.push_back({Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)});
+  inputs.push_back(
+      {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)});
+  inputs.push_back({Translated("NightReport", "Rates"),
+                    Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())});
+  ry = DrawRows(p, cx, ry, 62, inputs, 11);
+  // The data source, wrapped in the column.
+  p.setFont(ReportFont(6.5));
+  const QRectF sourceBox(cx, ry - 7, cw, 60);
+  QRectF used;
+  p.drawText(sourceBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+             Translated("NightReport", "Data: ") + night.showerSource, &used);
+  ry += used.height() + 8;
+  p.setFont(ReportFont(10, true));
+  p.drawText(QPointF(cx, ry), Translated("NightReport", "Sun, Moon and twilight"));
+  ry += 13;
+  ry = DrawRows(
+      p, cx, ry, 92,
+      {{Translated("NightReport", "Sunset"), ClockBoth(night, e.sunset)},
+       {Translated("NightReport", "Civil dusk"), ClockBoth(night, e.civilDusk)},
+       {Translated("NightReport", "Nautical dusk"), ClockBoth(night, e.nauticalDusk)},
+       {Translated("NightReport", "Astronomical dusk"), ClockBoth(night, e.astronomicalDusk)},
+       {Translated("NightReport", "Astronomical dawn"), ClockBoth(night, e.astronomicalDawn)},
+       {Translated("NightReport", "Nautical dawn"), ClockBoth(night, e.nauticalDawn)},
+       {Translated("NightReport", "Civil dawn"), ClockBoth(night, e.civilDawn)},
+       {Translated("NightReport", "Sunrise"), ClockBoth(night, e.sunrise)},
+       {Translated("NightReport", "Moonrise"), ClockBoth(night, e.moonrise)},
+       {Translated("NightReport", "Moonset"), ClockBoth(night, e.moonset)},
+       {Translated("NightReport", "Radiant transit"), ClockBoth(night, e.radiantTransit)}},
+      11);
+  ry += 4;
+  p.setFont(ReportFont(10, true));
+  p.drawText(
+      QPointF(cx, ry),
+      plan.bestHourJdUt
+          ? Translated("NightReport", "Best hour: %1").arg(ClockBoth(night, plan.bestHourJdUt))
+          : Translated("NightReport", "Best hour: none (no meteors expected)"));
+  ry += 14;
+  p.drawText(QPointF(cx, ry),
+             night.percentOfZhr ? Translated("NightReport", "Expected total: %1 (% of ZHR × hours)")
+                                      .arg(plan.expectedTotal, 0, 'f', 0)
+                                : Translated("NightReport", "Expected total: %1 meteors")
+                                      .arg(plan.expectedTotal, 0, 'f', 0));
+  ry += 6;
+
+  return ry;
+}
+
+// The ephemeris of the Sun, the Moon and the planets at the best hour, a
+// table across the page from y.
+void DrawEphemerisTable(QPainter& p, double left, double right, double y, double jd,
+                        const NightRequest& request) {
+  const double width = right - left;
+  int32_t selected[BodyCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  EphemerisResults r;
+  {
+    FpGuard guard;
+    ComputeEphemeris(jd, static_cast<float>(request.latDeg * angles::kPi / 180.0),
+                     static_cast<float>(request.lonEastDeg * angles::kPi / 180.0), 0.0f, selected,
+                     r);
+  }
+  p.setFont(ReportFont(10, true));
+  p.drawText(
+      QPointF(left, y),
+      Translated("NightReport",
+                 "Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)")
+          .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+  y += 13;
+  const char* names[] = {
+      QT_TRANSLATE_NOOP("NightReport", "Moon"),   QT_TRANSLATE_NOOP("NightReport", "Mercury"),
+      QT_TRANSLATE_NOOP("NightReport", "Venus"),  QT_TRANSLATE_NOOP("NightReport", "Sun"),
+      QT_TRANSLATE_NOOP("NightReport", "Mars"),   QT_TRANSLATE_NOOP("NightReport", "Jupiter"),
+      QT_TRANSLATE_NOOP("NightReport", "Saturn"), QT_TRANSLATE_NOOP("NightReport", "Uranus"),
+      QT_TRANSLATE_NOOP("NightReport", "Neptune")};
+  const char* heads[] = {QT_TRANSLATE_NOOP("NightReport", "Body"),
+                         QT_TRANSLATE_NOOP("NightReport", "RA (h)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Dec (°)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Altitude (°)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Azimuth (°)"),
+                         QT_TRANSLATE_NOOP("NightReport", "Magnitude"),
+                         QT_TRANSLATE_NOOP("NightReport", "Elongation (°)")};
+  const double colW = width / 7.0;
+  p.setFont(ReportFont(8, true));
+  for (int c = 0; c < 7; ++c) {
+    p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12),
+               c == 0 ? Qt::AlignLeft : Qt::AlignRight, Translated("NightReport", heads[c]));
+  }
+  y += 4;
+  p.setPen(QPen(Qt::black, 0.5));
+  p.drawLine(QPointF(left, y), QPointF(right, y));
+  y += 10;
+  p.setFont(ReportFont(8));
+  const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / angles::kPi; };
+  for (int b = 0; b < 9; ++b) {
+    const QString cells[] = {Translated("NightReport", names[b]),
+                             QString::number(deg(r.rightAscension[b]) / 15.0, 'f', 2),
+                             QString::number(deg(r.declination[b]), 'f', 1),
+                             QString::number(deg(r.altitude[b]), 'f', 1),
+                             QString::number(deg(r.azimuth[b]), 'f', 1),
+                             QString::number(static_cast<double>(r.magnitude[b]), 'f', 1),
+                             QString::number(static_cast<double>(r.elongation[b]), 'f', 1)};
+    for (int c = 0; c < 7; ++c) {
+      p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12),
+                 c == 0 ? Qt::AlignLeft : Qt::AlignRight, cells[c]);
+    }
+    y += 10.5;
+  }
+}
+}  // namespace
+
 QString WriteNightReport(const NightSetup& night, const NightRequest& request,
                          const ShowerCatalogue& catalogue, const MapOverlayOptions& overlays,
                          ReportPaper paper, const QString& path) {
@@ -227,100 +406,12 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
     p.end();
     return Translated("NightReport", "the map could not be drawn");
   }
-  const QRectF crop(0, 60, 550, 374);
-  renderer.setViewBox(crop);
-  const double mapHeight = mapWidth * crop.height() / crop.width();
-  p.save();
-  p.setClipRect(QRectF(left, y, mapWidth, mapHeight));
-  renderer.render(&p, QRectF(left, y, mapWidth, mapHeight));
-  p.restore();
-  p.setPen(QPen(Qt::black, 0.6));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(left, y, mapWidth, mapHeight));
-  // The map's legend: each overlay drawn, then the colour bar.
-  double ly = y + mapHeight + 12;
-  p.setFont(ReportFont(7.5));
-  double lx = left;
-  const QFontMetricsF fm(p.font());
-  for (const Overlay* o : MapOverlays()) {
-    if (!OverlayEnabled(*o, overlays) || o->label == nullptr || o->label[0] == '\0') continue;
-    const QColor c = ToQColor(o->penColor);
-    const QString text = Translated("MapLegend", o->label);
-    const double itemWidth = 20 + fm.horizontalAdvance(text) + 10;
-    if (lx + itemWidth > left + mapWidth) {
-      lx = left;
-      ly += 11;
-    }
-    p.setPen(QPen(c, 2.0));
-    p.drawLine(QPointF(lx, ly - 3), QPointF(lx + 16, ly - 3));
-    p.setPen(Qt::black);
-    p.drawText(QPointF(lx + 20, ly), text);
-    lx += itemWidth;
-  }
-  ly += 6;
-  if (legend) ly += DrawReportColourBar(p, left, ly, mapWidth, *legend) + 6;
-  p.setFont(ReportFont(7.5));
-  p.drawText(QPointF(left, ly + 4),
-             Translated("NightReport", "Map at %1 UT (%2 local), the best hour")
-                 .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                      LocalClockText(night.chart, jd)));
+  const double ly = DrawReportMap(p, renderer, left, y, mapWidth, night, overlays, legend, jd);
 
   // Right column: inputs, times, best hour and total.
   const double cx = left + mapWidth + 14, cw = right - cx;
-  double ry = y + 8;
-  p.setFont(ReportFont(10, true));
-  p.drawText(QPointF(cx, ry), Translated("NightReport", "Inputs"));
-  ry += 13;
-  const NightPlan& plan = night.chart.plan;
-  const NightEvents& e = plan.events;
-  ry = DrawRows(
-      p, cx, ry, 62,
-      {{Translated("NightReport", "Shower"), ShownLabel(night.showerLabel)},
-       {Translated("NightReport", "Date"), night.dateLabel},
-       {Translated("NightReport", "Place"), night.placeLabel},
-       {Translated("NightReport", "Time zone"), ShownLabel(night.zoneLabel)},
-       {Translated("NightReport", "Dark-sky lm"), QString::number(request.darkSkyLm, 'f', 1)},
-       {Translated("NightReport", "Rates"),
-        Translated("NightSetup", night.chart.rateUnit.toUtf8().constData())}},
-      11);
-  // The data source, wrapped in the column.
-  p.setFont(ReportFont(6.5));
-  const QRectF sourceBox(cx, ry - 7, cw, 60);
-  QRectF used;
-  p.drawText(sourceBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-             Translated("NightReport", "Data: ") + night.showerSource, &used);
-  ry += used.height() + 8;
-  p.setFont(ReportFont(10, true));
-  p.drawText(QPointF(cx, ry), Translated("NightReport", "Sun, Moon and twilight"));
-  ry += 13;
-  ry = DrawRows(
-      p, cx, ry, 92,
-      {{Translated("NightReport", "Sunset"), ClockBoth(night, e.sunset)},
-       {Translated("NightReport", "Civil dusk"), ClockBoth(night, e.civilDusk)},
-       {Translated("NightReport", "Nautical dusk"), ClockBoth(night, e.nauticalDusk)},
-       {Translated("NightReport", "Astronomical dusk"), ClockBoth(night, e.astronomicalDusk)},
-       {Translated("NightReport", "Astronomical dawn"), ClockBoth(night, e.astronomicalDawn)},
-       {Translated("NightReport", "Nautical dawn"), ClockBoth(night, e.nauticalDawn)},
-       {Translated("NightReport", "Civil dawn"), ClockBoth(night, e.civilDawn)},
-       {Translated("NightReport", "Sunrise"), ClockBoth(night, e.sunrise)},
-       {Translated("NightReport", "Moonrise"), ClockBoth(night, e.moonrise)},
-       {Translated("NightReport", "Moonset"), ClockBoth(night, e.moonset)},
-       {Translated("NightReport", "Radiant transit"), ClockBoth(night, e.radiantTransit)}},
-      11);
-  ry += 4;
-  p.setFont(ReportFont(10, true));
-  p.drawText(
-      QPointF(cx, ry),
-      plan.bestHourJdUt
-          ? Translated("NightReport", "Best hour: %1").arg(ClockBoth(night, plan.bestHourJdUt))
-          : Translated("NightReport", "Best hour: none (no meteors expected)"));
-  ry += 14;
-  p.drawText(QPointF(cx, ry),
-             night.percentOfZhr ? Translated("NightReport", "Expected total: %1 (% of ZHR × hours)")
-                                      .arg(plan.expectedTotal, 0, 'f', 0)
-                                : Translated("NightReport", "Expected total: %1 meteors")
-                                      .arg(plan.expectedTotal, 0, 'f', 0));
-  ry += 6;
+  bool nearShown = false;
+  const double ry = DrawInputsColumn(p, cx, cw, y, night, request, &nearShown);
 
   // The chart across the page.
   y = std::max(ly + 14, ry + 8);
@@ -332,67 +423,17 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   y += chartHeight + 14;
   y = DrawObservedPeriods(p, left, y, width, night);
 
-  // Ephemeris of the Sun, the Moon and the planets at the best hour.
-  int32_t selected[BodyCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
-  EphemerisResults r;
-  {
-    FpGuard guard;
-    ComputeEphemeris(jd, static_cast<float>(request.latDeg * angles::kPi / 180.0),
-                     static_cast<float>(request.lonEastDeg * angles::kPi / 180.0), 0.0f, selected,
-                     r);
-  }
-  p.setFont(ReportFont(10, true));
-  p.drawText(
-      QPointF(left, y),
-      Translated("NightReport",
-                 "Sun, Moon and planets at the best hour, %1 UT (compact ephemeris, epoch 1900)")
-          .arg(UtcOf(jd).toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
-  y += 13;
-  const char* names[] = {
-      QT_TRANSLATE_NOOP("NightReport", "Moon"),   QT_TRANSLATE_NOOP("NightReport", "Mercury"),
-      QT_TRANSLATE_NOOP("NightReport", "Venus"),  QT_TRANSLATE_NOOP("NightReport", "Sun"),
-      QT_TRANSLATE_NOOP("NightReport", "Mars"),   QT_TRANSLATE_NOOP("NightReport", "Jupiter"),
-      QT_TRANSLATE_NOOP("NightReport", "Saturn"), QT_TRANSLATE_NOOP("NightReport", "Uranus"),
-      QT_TRANSLATE_NOOP("NightReport", "Neptune")};
-  const char* heads[] = {QT_TRANSLATE_NOOP("NightReport", "Body"),
-                         QT_TRANSLATE_NOOP("NightReport", "RA (h)"),
-                         QT_TRANSLATE_NOOP("NightReport", "Dec (°)"),
-                         QT_TRANSLATE_NOOP("NightReport", "Altitude (°)"),
-                         QT_TRANSLATE_NOOP("NightReport", "Azimuth (°)"),
-                         QT_TRANSLATE_NOOP("NightReport", "Magnitude"),
-                         QT_TRANSLATE_NOOP("NightReport", "Elongation (°)")};
-  const double colW = width / 7.0;
-  p.setFont(ReportFont(8, true));
-  for (int c = 0; c < 7; ++c) {
-    p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12),
-               c == 0 ? Qt::AlignLeft : Qt::AlignRight, Translated("NightReport", heads[c]));
-  }
-  y += 4;
-  p.setPen(QPen(Qt::black, 0.5));
-  p.drawLine(QPointF(left, y), QPointF(right, y));
-  y += 10;
-  p.setFont(ReportFont(8));
-  const auto deg = [](float rad) { return static_cast<double>(rad) * 180.0 / angles::kPi; };
-  for (int b = 0; b < 9; ++b) {
-    const QString cells[] = {Translated("NightReport", names[b]),
-                             QString::number(deg(r.rightAscension[b]) / 15.0, 'f', 2),
-                             QString::number(deg(r.declination[b]), 'f', 1),
-                             QString::number(deg(r.altitude[b]), 'f', 1),
-                             QString::number(deg(r.azimuth[b]), 'f', 1),
-                             QString::number(static_cast<double>(r.magnitude[b]), 'f', 1),
-                             QString::number(static_cast<double>(r.elongation[b]), 'f', 1)};
-    for (int c = 0; c < 7; ++c) {
-      p.drawText(QRectF(left + c * colW, y - 9, colW - 4, 12),
-                 c == 0 ? Qt::AlignLeft : Qt::AlignRight, cells[c]);
-    }
-    y += 10.5;
-  }
+  DrawEphemerisTable(p, left, right, y, jd, request);
   p.setFont(ReportFont(6.5));
   p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignLeft,
              Translated("NightReport",
                         "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
                         "moonlit sky model; altitudes without refraction")
                  .arg(QStringLiteral("1.4")));
+  if (nearShown) {
+    p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignRight,
+               Translated("NightReport", "Places: GeoNames, CC BY 4.0"));
+  }
   DrawSeasonPage(pdf, p, request, catalogue, kMarginPt);
   p.end();
   buffer.close();

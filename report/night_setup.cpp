@@ -204,6 +204,8 @@ void PlanRows(const NightRequest& q, const NightWindow& window,
       for (const NightStep& step : chart.plan.steps) {
         out->cloudCover.push_back(ClearCover(*forecast, q, step.jdUt));
       }
+      chart.cloudCover = out->cloudCover;
+      chart.cloudAttribution = QString::fromUtf8(forecast->Attribution().c_str());
     }
   } catch (const std::invalid_argument& e) {
     throw NightInputError(NightInputError::Kind::kFailure, e.what());

@@ -60,7 +60,8 @@ std::string NightJson(const NightSetup& night, const NightRequest& request) {
   s += "  \"nearestPlace\": " + NearestPlaceJson(request.latDeg, request.lonEastDeg) + ",\n";
   if (request.clouds) {
     s += "  \"clouds\": " +
-         text::JsonString(night.cloudCover.empty() ? night.cloudNote : clouds::kCloudAttribution) +
+         text::JsonString(night.cloudCover.empty() ? night.cloudNote
+                                                   : night.chart.cloudAttribution.toStdString()) +
          ",\n";
   }
   s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";

@@ -113,8 +113,9 @@ DarkSky EstimatedDarkSky(const places::Gazetteer& gazetteer, double latDeg, doub
       PopulationGlowGrid(one, GlowSourcesAround(gazetteer, latDeg, lonEastDeg, 0.0))[0]);
 }
 
-WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& catalogue,
-                          const places::Gazetteer& gazetteer) {
+namespace {
+// Throws std::invalid_argument for a radius, spacing or count out of range.
+void CheckWhereRequest(const WhereRequest& request) {
   if (!(request.radiusKm >= 1.0 && request.radiusKm <= 500.0)) {
     throw std::invalid_argument("the radius must be 1 to 500 km");
   }
@@ -124,14 +125,13 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
   if (request.count < 1 || request.count > 50) {
     throw std::invalid_argument("the number of sites must be 1 to 50");
   }
-  const NightRequest& home = request.home;
-  const bool skyGiven = home.skySource != SkySource::kDefault;
-  const DarkSky givenSky = std::isfinite(home.skyZenithMagArcsec2)
-                               ? DarkSkyFromZenith(home.skyZenithMagArcsec2, home.skySource)
-                               : DarkSkyFromLimit(home.darkSkyLm, home.skySource);
+}
 
-  // The grid: rows of latitude from north to south, columns of longitude
-  // from west to east, at most spacingKm apart everywhere in the box.
+// The sites' grid around home: rows of latitude from north to south,
+// columns of longitude from west to east, at most spacingKm apart
+// everywhere in the box of the radius.
+GridAxes SiteGrid(const WhereRequest& request) {
+  const NightRequest& home = request.home;
   const double latSpan = request.radiusKm / kKmPerDegree;
   const double north = std::min(90.0, home.latDeg + latSpan);
   const double south = std::max(-90.0, home.latDeg - latSpan);
@@ -154,12 +154,23 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
                                   static_cast<double>(cols - 1));
   }
 
-  // Each site within the radius and its sky.
-  struct Candidate {
-    size_t cell;
-    DarkSky sky;
-    double rank = 0.0;
-  };
+  return axes;
+}
+
+// A grid site within the radius, its sky and its rank on the layers.
+struct Candidate {
+  size_t cell;
+  DarkSky sky;
+  double rank = 0.0;
+};
+
+// Each site within the radius and its sky: the one given, else the user's
+// atlas there, else the estimate from the population around.
+std::vector<Candidate> Candidates(const WhereRequest& request, const GridAxes& axes,
+                                  const places::Gazetteer& gazetteer, bool skyGiven,
+                                  const DarkSky& givenSky) {
+  const NightRequest& home = request.home;
+  const size_t rows = axes.latDeg.size(), cols = axes.lonEastDeg.size();
   std::vector<Candidate> candidates;
   std::vector<double> glow;
   if (!skyGiven) {
@@ -178,24 +189,14 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
       candidates.push_back(k);
     }
   }
+  return candidates;
+}
 
-  WhereResult result;
-  result.sitesRanked = candidates.size();
-  // Home's own night first: it checks the shower and the season.
-  {
-    DarkSky homeSky = givenSky;
-    if (!skyGiven) {
-      std::optional<DarkSky> own =
-          request.siteSky ? request.siteSky(home.latDeg, home.lonEastDeg) : std::nullopt;
-      homeSky = own ? *own : EstimatedDarkSky(gazetteer, home.latDeg, home.lonEastDeg);
-    }
-    result.home = SiteNight(request, catalogue, gazetteer, home.latDeg, home.lonEastDeg, homeSky,
-                            &result.homeNight);
-  }
-  if (candidates.empty()) return result;
-
-  // The ranking layers, one per limit from the faintest to the brightest
-  // sky of the sites.
+// Each candidate's rank: the night's total from the ranking layers, one per
+// limit from the faintest to the brightest sky of the sites, interpolated
+// in log between the two limits around the site's own.
+void RankOnLayers(std::vector<Candidate>& candidates, const GridAxes& axes,
+                  const NightRequest& home, const ShowerCatalogue& catalogue) {
   double lmLow = std::numeric_limits<double>::infinity(), lmHigh = -lmLow;
   for (const Candidate& k : candidates) {
     lmLow = std::min(lmLow, k.sky.limitingMagnitude);
@@ -223,6 +224,13 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
     k.rank = a > 0.0 && b > 0.0 ? std::exp((1.0 - t) * std::log(a) + t * std::log(b))
                                 : (1.0 - t) * a + t * b;
   }
+}
+
+// The ranks weighed by the forecast's clear fraction over home's night,
+// hour by hour, at each site.
+void WeighByClouds(std::vector<Candidate>& candidates, const GridAxes& axes,
+                   const NightRequest& home, const WhereResult& result) {
+  const size_t cols = axes.lonEastDeg.size();
   if (home.clouds && result.homeNight.cloudNote.empty()) {
     // The clear fraction over home's night, hour by hour, at each site.
     const NightEvents& e = result.homeNight.chart.plan.events;
@@ -239,10 +247,14 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
       k.rank *= clear / hours;
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
+}
 
-  // The shortlist: the best site nearest to each place, computed exactly.
+// The shortlist: the best site nearest to each place, computed exactly,
+// best first, cut to request.count.
+void Shortlist(const std::vector<Candidate>& candidates, const GridAxes& axes,
+               const WhereRequest& request, const ShowerCatalogue& catalogue,
+               const places::Gazetteer& gazetteer, WhereResult& result) {
+  const size_t cols = axes.lonEastDeg.size();
   std::vector<uint32_t> placesTaken;
   const size_t shortlist = static_cast<size_t>(kShortlistFactor * request.count);
   for (const Candidate& k : candidates) {
@@ -262,5 +274,39 @@ WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& ca
   if (result.sites.size() > static_cast<size_t>(request.count)) {
     result.sites.resize(static_cast<size_t>(request.count));
   }
+}
+}  // namespace
+
+WhereResult FindWhereToGo(const WhereRequest& request, const ShowerCatalogue& catalogue,
+                          const places::Gazetteer& gazetteer) {
+  CheckWhereRequest(request);
+  const NightRequest& home = request.home;
+  const bool skyGiven = home.skySource != SkySource::kDefault;
+  const DarkSky givenSky = std::isfinite(home.skyZenithMagArcsec2)
+                               ? DarkSkyFromZenith(home.skyZenithMagArcsec2, home.skySource)
+                               : DarkSkyFromLimit(home.darkSkyLm, home.skySource);
+  const GridAxes axes = SiteGrid(request);
+  std::vector<Candidate> candidates = Candidates(request, axes, gazetteer, skyGiven, givenSky);
+
+  WhereResult result;
+  result.sitesRanked = candidates.size();
+  // Home's own night first: it checks the shower and the season.
+  {
+    DarkSky homeSky = givenSky;
+    if (!skyGiven) {
+      std::optional<DarkSky> own =
+          request.siteSky ? request.siteSky(home.latDeg, home.lonEastDeg) : std::nullopt;
+      homeSky = own ? *own : EstimatedDarkSky(gazetteer, home.latDeg, home.lonEastDeg);
+    }
+    result.home = SiteNight(request, catalogue, gazetteer, home.latDeg, home.lonEastDeg, homeSky,
+                            &result.homeNight);
+  }
+  if (candidates.empty()) return result;
+
+  RankOnLayers(candidates, axes, home, catalogue);
+  WeighByClouds(candidates, axes, home, result);
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
+  Shortlist(candidates, axes, request, catalogue, gazetteer, result);
   return result;
 }

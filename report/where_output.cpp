@@ -103,7 +103,8 @@ std::string WhereTable(const WhereResult& result, double radiusKm) {
                               "Sky: estimate from the population of the places around "
                               "(Walker 1977).");
   }
-  if (!result.homeNight.cloudCover.empty()) s += std::string(" ") + clouds::kCloudAttribution + ".";
+  if (!result.homeNight.cloudCover.empty())
+    s += " " + result.homeNight.chart.cloudAttribution.toStdString() + ".";
   s += "\n\n";
   //: The columns' heads of the sites' table: "#", the nearest place, the
   //: distance from home in km, the direction from home, the sky's brightness
@@ -156,8 +157,9 @@ std::string WhereJson(const WhereResult& result, double radiusKm) {
   s += result.sites.empty() ? "],\n" : "\n  ],\n";
   s += "  \"sources\": {\"places\": " + text::JsonString(kPlacesAttribution) +
        ", \"skyEstimate\": " + text::JsonString(kEstimateSource) + ", \"clouds\": " +
-       (result.homeNight.cloudCover.empty() ? std::string("null")
-                                            : text::JsonString(clouds::kCloudAttribution)) +
+       (result.homeNight.cloudCover.empty()
+            ? std::string("null")
+            : text::JsonString(result.homeNight.chart.cloudAttribution.toStdString())) +
        "}\n}\n";
   return s;
 }

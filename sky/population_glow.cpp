@@ -98,12 +98,20 @@ std::vector<double> PopulationGlowGrid(const GridAxes& axes,
       // longitude at the row's latitude (or the pole's nearer side).
       const double cosLat = std::cos(Radians(std::min(89.0, std::fabs(lat) + reachDeg)));
       const double lonSpan = std::min(180.0, reachDeg / std::max(cosLat, 1e-3));
-      const auto first = std::lower_bound(lons.begin(), lons.end(), s.lonEastDeg - lonSpan);
-      const auto last = std::upper_bound(first, lons.end(), s.lonEastDeg + lonSpan);
-      for (auto c = first; c != last; ++c) {
-        const double d = DistanceKm(s.latDeg, s.lonEastDeg, lat, *c);
-        glow[r * cols + static_cast<size_t>(c - lons.begin())] +=
-            WalkerGlowFraction(s.population, d);
+      // The source as given and a turn east and west of it: a town near
+      // 180 degrees shines on the columns across the date line, whichever
+      // way the grid writes them. The turned windows leave out the columns
+      // of the one as given (they meet it at its ends when lonSpan is 180).
+      for (const double turn : {0.0, -360.0, 360.0}) {
+        const double centre = s.lonEastDeg + turn;
+        const auto first = std::lower_bound(lons.begin(), lons.end(), centre - lonSpan);
+        const auto last = std::upper_bound(first, lons.end(), centre + lonSpan);
+        for (auto c = first; c != last; ++c) {
+          if (turn != 0.0 && std::fabs(*c - s.lonEastDeg) <= lonSpan) continue;
+          const double d = DistanceKm(s.latDeg, s.lonEastDeg, lat, *c);
+          glow[r * cols + static_cast<size_t>(c - lons.begin())] +=
+              WalkerGlowFraction(s.population, d);
+        }
       }
     }
   }

@@ -68,8 +68,10 @@ std::vector<GlowSource> TownsOnly(const std::vector<GlowSource>& sources);
 // The summed glow fraction at every site of a grid (axes as GridAxes: rows
 // of latitudes, columns of longitudes), row-major, from every source whose
 // reach covers the site. Distances on a sphere of the Earth's mean radius.
-// Longitudes are taken as given (no wrap at 180 degrees): the grid of a
-// region, its columns in ascending order; throws std::invalid_argument
-// otherwise or for a source that is not finite.
+// The columns' longitudes ascend (a region's, or the world's from -180 to
+// 180) and may run past 180 degrees; a source counts at every column within
+// its reach, across the date line too, whichever side of it either lies.
+// Throws std::invalid_argument for columns out of order or a source that is
+// not finite.
 std::vector<double> PopulationGlowGrid(const GridAxes& axes,
                                        const std::vector<GlowSource>& sources);

@@ -56,6 +56,40 @@ pdftoppm -png -r 60 -singlefile "$work/report.pdf" "$work/report-page"
 env -u DISPLAY "$skyvane" season --shower PER --year 2026 --lat 52.5 --lon 13.4 \
   --tz Europe/Berlin --out "$work/season-chart.png" >/dev/null
 
+# Clouds and where to go: a made-up cloud forecast (GRIB2 from ecCodes'
+# sample, grib_filter): a run of 2026-08-12 12 UT, clear west of 12 degrees
+# east, overcast east of it until 21 UT and clearing from there to 03 UT.
+echo "== clouds and where to go"
+/usr/bin/python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+ni, nj, west, north, d = 41, 21, 5.0, 60.0, 0.5
+for step in range(0, 37, 3):
+    hour = 12 + step  # UT, from noon of the run's day
+    east = 100.0 if hour <= 21 else max(0.0, 100.0 * (27 - hour) / 6.0)
+    values = ",".join(str(0.0 if west + d * i < 12.0 else east)
+                      for j in range(nj) for i in range(ni))
+    with open(f"{work}/clouds-{step:02d}.rules", "w") as f:
+        f.write(f"""set discipline=0; set parameterCategory=6; set parameterNumber=1;
+set Ni={ni}; set Nj={nj}; set iScansNegatively=0; set jScansPositively=0;
+set latitudeOfFirstGridPointInDegrees={north}; set longitudeOfFirstGridPointInDegrees={west};
+set latitudeOfLastGridPointInDegrees={north - d * (nj - 1)};
+set longitudeOfLastGridPointInDegrees={west + d * (ni - 1)};
+set iDirectionIncrementInDegrees={d}; set jDirectionIncrementInDegrees={d};
+set dataDate=20260812; set dataTime=1200; set stepUnits=1; set forecastTime={step};
+set values={{{values}}};
+write "{work}/clouds-{step:02d}.grib2";
+""")
+PY
+for rules in "$work"/clouds-*.rules; do
+  grib_filter "$rules" "$(codes_info -s)/regular_ll_sfc_grib2.tmpl"
+done
+cat "$work"/clouds-*.grib2 > "$work/clouds.grib2"
+env -u DISPLAY "$skyvane" night --shower PER --date 2026-08-12 --place Berlin \
+  --clouds "$work/clouds.grib2" --out "$work/night-clouds.png" >/dev/null
+env -u DISPLAY "$skyvane" where --shower PER --date 2026-08-12 --place Berlin --radius 150 \
+  --clouds "$work/clouds.grib2" --out "$work/where-map.png" >/dev/null
+
 # The log: a made-up set of IMO VMDB files (tools/make_vmdb_sample.py)
 # imported, and the Perseids' ZHR of each period as a terminal shows it
 # (Liberation Mono, drawn with Debian's python3-pil).
@@ -154,7 +188,7 @@ sleep 8
 
 # --- Small files -----------------------------------------------------------
 echo "== optimising"
-for name in main-window night-window where-to-go map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile; do
+for name in main-window night-window where-to-go map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile night-clouds where-map; do
   pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
     --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
   optipng -quiet -o2 -strip all "$work/$name.q.png"

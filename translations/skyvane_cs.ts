@@ -115,6 +115,10 @@ CC BY 4.0.
         <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
         <translation>kam vyrazit za nocí roje: místa v okruhu od domova seřazená podle očekávaných meteorů, každé pojmenované podle nejbližšího sídla</translation>
     </message>
+    <message>
+        <source>fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file</source>
+        <translation>stáhnout nejnovější předpověď oblačnosti (otevřená data ECMWF) jako soubor GRIB2</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -318,6 +322,14 @@ CC BY 4.0.
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
         <translation>Pozorováno (N/Teff ± √N/Teff)</translation>
+    </message>
+    <message>
+        <source>clouds</source>
+        <translation>oblačnost</translation>
+    </message>
+    <message>
+        <source>cloud cover 0–100 %</source>
+        <translation>oblačnost 0–100 %</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,14 @@ CC BY 4.0.
     <message>
         <source> · hatched: radiant under 20°</source>
         <translation> · šrafováno: radiant pod 20°</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Poblíž</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0</source>
+        <translation>Místa: GeoNames, CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2070,37 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 není %2 aktivní (období %3 až %4)</translation>
+    </message>
+</context>
+<context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Kam jet: %1, noc %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Domov %1: očekáváno %2 meteorů; seřazeno %3 míst</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Místa: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domov</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Nejlepší místa</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteorů</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@ CC BY 4.0.
         <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
         <translation>wohin in der Nacht eines Stroms: die Orte im Umkreis von zu Hause nach den erwarteten Meteoren geordnet, jeder nach dem nächsten Ort benannt</translation>
     </message>
+    <message>
+        <source>fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file</source>
+        <translation>die neueste Bewölkungsvorhersage (ECMWF Open Data) als GRIB2-Datei herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -318,6 +322,14 @@ CC BY 4.0.
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
         <translation>Beobachtet (N/Teff ± √N/Teff)</translation>
+    </message>
+    <message>
+        <source>clouds</source>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>cloud cover 0–100 %</source>
+        <translation>Bewölkung 0–100 %</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,14 @@ CC BY 4.0.
     <message>
         <source> · hatched: radiant under 20°</source>
         <translation> · schraffiert: Radiant unter 20°</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Nahe</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0</source>
+        <translation>Orte: GeoNames, CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2070,37 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 ist am %2 nicht aktiv (Zeitraum %3 bis %4)</translation>
+    </message>
+</context>
+<context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Wohin: %1, Nacht vom %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Zuhause %1: %2 Meteore erwartet; %3 Orte bewertet</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Orte: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>Zuhause</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Beste Orte</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 Meteore</translation>
     </message>
 </context>
 </TS>

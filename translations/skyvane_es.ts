@@ -115,6 +115,10 @@ CC BY 4.0.
         <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
         <translation>adónde ir en la noche de una lluvia: los sitios en un radio desde casa ordenados por los meteoros esperados, cada uno con el nombre del lugar más cercano</translation>
     </message>
+    <message>
+        <source>fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file</source>
+        <translation>descargar el último pronóstico de nubosidad (datos abiertos del ECMWF) como archivo GRIB2</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -318,6 +322,14 @@ CC BY 4.0.
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
         <translation>Observado (N/Teff ± √N/Teff)</translation>
+    </message>
+    <message>
+        <source>clouds</source>
+        <translation>nubes</translation>
+    </message>
+    <message>
+        <source>cloud cover 0–100 %</source>
+        <translation>nubosidad 0–100 %</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,14 @@ CC BY 4.0.
     <message>
         <source> · hatched: radiant under 20°</source>
         <translation> · rayado: radiante bajo 20°</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Cerca de</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0</source>
+        <translation>Lugares: GeoNames, CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2070,37 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 no está activa el %2 (periodo del %3 al %4)</translation>
+    </message>
+</context>
+<context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Adónde ir: %1, noche del %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Casa %1: %2 meteoros esperados; %3 sitios clasificados</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lugares: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>casa</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Mejores sitios</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteoros</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,10 @@ CC BY 4.0.
         <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
         <translation>où aller pour la nuit d&apos;un essaim : les sites dans un rayon autour de chez soi classés par les météores attendus, chacun nommé d&apos;après le lieu le plus proche</translation>
     </message>
+    <message>
+        <source>fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file</source>
+        <translation>télécharger la dernière prévision de nébulosité (données ouvertes du CEPMMT) en fichier GRIB2</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -318,6 +322,14 @@ CC BY 4.0.
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
         <translation>Observé (N/Teff ± √N/Teff)</translation>
+    </message>
+    <message>
+        <source>clouds</source>
+        <translation>nuages</translation>
+    </message>
+    <message>
+        <source>cloud cover 0–100 %</source>
+        <translation>nébulosité 0–100 %</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,14 @@ CC BY 4.0.
     <message>
         <source> · hatched: radiant under 20°</source>
         <translation> · hachuré : radiant sous 20°</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Près de</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0</source>
+        <translation>Lieux : GeoNames, CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2070,37 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 n’est pas active le %2 (période du %3 au %4)</translation>
+    </message>
+</context>
+<context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Où aller : %1, nuit du %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Domicile %1 : %2 météores attendus ; %3 sites classés</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lieux : GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domicile</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Meilleurs sites</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 météores</translation>
     </message>
 </context>
 </TS>

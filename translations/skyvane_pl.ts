@@ -115,6 +115,10 @@ CC BY 4.0.
         <source>where to go for a shower&apos;s night: the sites within a radius of home ranked by the meteors expected, each named by its nearest place</source>
         <translation>dokąd pojechać na noc roju: miejsca w promieniu od domu uszeregowane według oczekiwanych meteorów, każde nazwane od najbliższej miejscowości</translation>
     </message>
+    <message>
+        <source>fetch the latest cloud cover forecast (ECMWF open data) as a GRIB2 file</source>
+        <translation>pobierz najnowszą prognozę zachmurzenia (otwarte dane ECMWF) jako plik GRIB2</translation>
+    </message>
 </context>
 <context>
     <name>LogCommand</name>
@@ -318,6 +322,14 @@ CC BY 4.0.
     <message>
         <source>Observed (N/Teff ± √N/Teff)</source>
         <translation>Obserwowane (N/Teff ± √N/Teff)</translation>
+    </message>
+    <message>
+        <source>clouds</source>
+        <translation>chmury</translation>
+    </message>
+    <message>
+        <source>cloud cover 0–100 %</source>
+        <translation>zachmurzenie 0–100 %</translation>
     </message>
 </context>
 <context>
@@ -740,6 +752,14 @@ CC BY 4.0.
     <message>
         <source> · hatched: radiant under 20°</source>
         <translation> · kreskowane: radiant poniżej 20°</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Blisko</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0</source>
+        <translation>Miejsca: GeoNames, CC BY 4.0</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2070,37 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 nie jest aktywny %2 (okres od %3 do %4)</translation>
+    </message>
+</context>
+<context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Dokąd jechać: %1, noc %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Dom %1: oczekiwane meteory: %2; ocenione miejsca: %3</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Miejsca: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Najlepsze miejsca</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², meteory: %4</translation>
     </message>
 </context>
 </TS>

@@ -348,3 +348,36 @@ TEST(NightChart, DrawsAnEmptyNightWithoutFailing) {
   EXPECT_GE(dark, 2);
 }
 }  // namespace
+
+// A cloud forecast's cover is a band along the plot's top, white where clear
+// and dark grey where overcast, with its attribution; without one the chart
+// is as before.
+TEST(NightChart, CloudCoverIsABandAlongThePlotsTop) {
+  const NightChartInput plain = BerlinNight();
+  NightChartInput cloudy = BerlinNight();
+  const size_t n = cloudy.plan.steps.size();
+  ASSERT_GT(n, 4u);
+  for (size_t i = 0; i < n; ++i) cloudy.cloudCover.push_back(i < n / 2 ? 0.0 : 1.0);
+  cloudy.cloudAttribution = QStringLiteral("clouds: test forecast, CC BY 4.0");
+  QByteArray a, b;
+  ASSERT_EQ(RenderNightChart(QStringLiteral("png"), plain, &a), QString());
+  ASSERT_EQ(RenderNightChart(QStringLiteral("png"), cloudy, &b), QString());
+  const QImage before = QImage::fromData(a), after = QImage::fromData(b);
+  // 1200 x 720 pixels for a frame 600 high: 1.2 pixels a unit; the plot
+  // spans 72 to 916 units across and begins 104 down; the band is 16 high.
+  const int y = static_cast<int>((104 + 8) * 1.2);
+  const int clearX = static_cast<int>((72 + 0.3 * 844) * 1.2);
+  const int overcastX = static_cast<int>((72 + 0.8 * 844) * 1.2);
+  EXPECT_EQ(QColor(after.pixel(clearX, y)), QColor(255, 255, 255));
+  EXPECT_EQ(QColor(after.pixel(overcastX, y)), QColor(80, 80, 80));
+  EXPECT_NE(QColor(before.pixel(overcastX, y)), QColor(80, 80, 80));
+  // Cover of another length than the steps': nothing drawn.
+  NightChartInput wrong = BerlinNight();
+  wrong.cloudCover = {1.0, 1.0};
+  QByteArray c;
+  ASSERT_EQ(RenderNightChart(QStringLiteral("png"), wrong, &c), QString());
+  EXPECT_EQ(c, a);
+  QByteArray svg;
+  ASSERT_EQ(RenderNightChart(QStringLiteral("svg"), cloudy, &svg), QString());
+  EXPECT_TRUE(QString::fromUtf8(svg).contains(QStringLiteral("clouds: test forecast, CC BY 4.0")));
+}

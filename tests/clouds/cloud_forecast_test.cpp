@@ -131,3 +131,20 @@ TEST(CloudForecast, BadFilesAreRefusedWithOneLine) {
   ASSERT_TRUE(WriteBytes(base + "good.grib2", good));
   EXPECT_EQ(CloudForecast::Read(base + "good.grib2").StepCount(), 1u);
 }
+
+// The attribution follows the file's originating centre (Section 1, octets
+// 6-7): ECMWF (98), DWD (78), another centre named by its number.
+TEST(CloudForecast, AttributionFollowsTheOriginatingCentre) {
+  const std::string ecmwf = CloudGribBytes(TestCloudGrid{}, {LinearStep(0, 0.0)});
+  ASSERT_GT(ecmwf.size(), 23u);
+  const auto withCentre = [&](unsigned char centre) {
+    std::string bytes = ecmwf;
+    bytes[16 + 5] = '\0';
+    bytes[16 + 6] = static_cast<char>(centre);
+    return FromText(bytes).Attribution();
+  };
+  EXPECT_EQ(FromText(ecmwf).Attribution(), clouds::kCloudAttribution);
+  EXPECT_EQ(withCentre(98), clouds::kCloudAttribution);
+  EXPECT_EQ(withCentre(78), clouds::kDwdCloudAttribution);
+  EXPECT_NE(withCentre(7).find("centre 7"), std::string::npos);
+}

@@ -97,6 +97,47 @@ TEST(PopulationGlow, GridEqualsTheLawSummedAtEverySite) {
   }
 }
 
+// Towns near the date line (Fiji's Labasa and Savusavu at 179.4 E and
+// 179.3 E, Taveuni's Somosomo at 179.97 W, made larger here so their glow
+// reaches far) light the columns on the other side of it: on a world grid
+// written from -180 to 180, and on a region's grid running past 180.
+TEST(PopulationGlow, TownsShineAcrossTheDateLine) {
+  const std::vector<GlowSource> sources = {
+      {-16.43, 179.38, 3e5}, {-16.78, 179.33, 1e5}, {-16.83, -179.97, 2e5}};
+  const auto lawAt = [&](double lat, double lon) {
+    double sum = 0.0;
+    for (const GlowSource& s : sources) {
+      sum += WalkerGlowFraction(s.population, Haversine(s.latDeg, s.lonEastDeg, lat, lon));
+    }
+    return sum;
+  };
+  GridAxes world;
+  for (double lat = -15.0; lat >= -18.5; lat -= 0.25) world.latDeg.push_back(lat);
+  for (double lon = -180.0; lon <= 180.0 + 1e-9; lon += 0.25) world.lonEastDeg.push_back(lon);
+  GridAxes region{world.latDeg, {}};
+  for (double lon = 177.0; lon <= 183.0 + 1e-9; lon += 0.1) region.lonEastDeg.push_back(lon);
+  for (const GridAxes* axes : {&world, &region}) {
+    const std::vector<double> grid = PopulationGlowGrid(*axes, sources);
+    size_t lit = 0;
+    for (size_t r = 0; r < axes->latDeg.size(); ++r) {
+      for (size_t c = 0; c < axes->lonEastDeg.size(); ++c) {
+        const double expected = lawAt(axes->latDeg[r], axes->lonEastDeg[c]);
+        ASSERT_NEAR(grid[r * axes->lonEastDeg.size() + c], expected, 1e-9 * (1.0 + expected))
+            << axes->latDeg[r] << " " << axes->lonEastDeg[c];
+        if (expected > 0.0) ++lit;
+      }
+    }
+    EXPECT_GT(lit, 20u);
+  }
+  // Each side of the line sees the towns of the other: 179.9 W lies 4 km
+  // from Somosomo and about 60 km from Labasa.
+  const GridAxes edge{{-16.5}, {-179.9, 179.9}};
+  const std::vector<double> glow = PopulationGlowGrid(edge, sources);
+  EXPECT_NEAR(glow[0], lawAt(-16.5, -179.9), 1e-12);
+  EXPECT_GT(glow[0], WalkerGlowFraction(2e5, Haversine(-16.83, -179.97, -16.5, -179.9)));
+  EXPECT_GT(glow[1], WalkerGlowFraction(3e5, Haversine(-16.43, 179.38, -16.5, 179.9)));
+}
+
 TEST(PopulationGlow, GridRefusesUnorderedColumnsAndBadSources) {
   const GridAxes unordered{{52.0}, {14.0, 13.0}};
   EXPECT_THROW(PopulationGlowGrid(unordered, {}), std::invalid_argument);

@@ -3,6 +3,9 @@
 // great-circle formula, the table, and bad usage.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -321,4 +324,92 @@ TEST(WhereCommand, ForecastNotCoveringIsNotedAndBadFileRefused) {
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("skyvane where: "))) << run.err.toStdString();
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
   }
+}
+
+// --out draws the ranked sites on a map the user can open; a name of
+// another kind is bad usage and writes nothing.
+TEST(WhereCommand, OutDrawsTheSitesOnAMap) {
+  const QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("where.png"));
+  const Result run = Skyvane(kBerlinPerseids + QStringList{QStringLiteral("--out"), png});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QImage image(png);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(1200, 720));
+  const QString svg = dir.filePath(QStringLiteral("where.svg"));
+  ASSERT_EQ(Skyvane(kBerlinPerseids + QStringList{QStringLiteral("--out"), svg}).status, 0);
+  QFile svgFile(svg);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QString svgText = QString::fromUtf8(svgFile.readAll());
+  EXPECT_TRUE(svgText.contains(QStringLiteral("Best sites")));
+  EXPECT_TRUE(svgText.contains(QStringLiteral("GeoNames, CC BY 4.0")));
+  const QString txt = dir.filePath(QStringLiteral("where.txt"));
+  const Result bad = Skyvane(kBerlinPerseids + QStringList{QStringLiteral("--out"), txt});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.contains(QStringLiteral(".png, .svg or .pdf")));
+  EXPECT_FALSE(QFileInfo::exists(txt));
+}
+
+// The report takes --clouds: under the overcast east of 13 degrees Berlin's
+// night counts nothing, and the page names the forecast's source.
+TEST(WhereCommand, ReportTakesTheCloudForecast) {
+  const QTemporaryDir dir;
+  const std::string file = EastOvercastFile(dir);
+  ASSERT_FALSE(file.empty());
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  const Result run =
+      Skyvane({QStringLiteral("report"), QStringLiteral("--shower"), QStringLiteral("PER"),
+               QStringLiteral("--date"), QStringLiteral("2026-08-12"), QStringLiteral("--place"),
+               QStringLiteral("Berlin"), QStringLiteral("--clouds"), QString::fromStdString(file),
+               QStringLiteral("--out"), pdf});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"),
+             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+              pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(page.contains(QStringLiteral("clouds: ECMWF open data, CC BY 4.0")))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Expected total: 0 meteors")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Berlin")));
+  const Result bad =
+      Skyvane({QStringLiteral("report"), QStringLiteral("--shower"), QStringLiteral("PER"),
+               QStringLiteral("--date"), QStringLiteral("2026-08-12"), QStringLiteral("--place"),
+               QStringLiteral("Berlin"), QStringLiteral("--clouds"), QStringLiteral("/dev/zero"),
+               QStringLiteral("--out"), dir.filePath(QStringLiteral("bad.pdf"))});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err.count(QLatin1Char('\n')), 1);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("bad.pdf"))));
+}
+
+// "skyvane clouds": what it refuses before any connection, exit status 2.
+TEST(CloudsCommand, BadUsageIsRefusedBeforeAnyConnection) {
+  const QString clouds = QStringLiteral("clouds");
+  const struct {
+    QStringList args;
+    const char* message;
+  } cases[] = {
+      {{clouds}, "skyvane clouds fetch"},
+      {{clouds, QStringLiteral("pull")}, "unknown action"},
+      {{clouds, QStringLiteral("fetch"), QStringLiteral("--run"), QStringLiteral("2026081203")},
+       "00, 06, 12 and 18"},
+      {{clouds, QStringLiteral("fetch"), QStringLiteral("--base-url"),
+        QStringLiteral("http://data.ecmwf.int/forecasts")},
+       "not https"},
+      {{clouds, QStringLiteral("fetch"), QStringLiteral("--timeout"), QStringLiteral("0")},
+       "0.1 to 600"},
+      {{clouds, QStringLiteral("fetch"), QStringLiteral("--out"), QString()}, "--out"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+    const Result r = Skyvane(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1);
+  }
+  const Result help = Skyvane({clouds, QStringLiteral("--help")});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains(QStringLiteral("CC BY 4.0")));
+  EXPECT_TRUE(help.out.contains(QStringLiteral("SKYVANE_CLOUDS_URL")));
 }
