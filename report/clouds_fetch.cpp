@@ -25,9 +25,6 @@ namespace {
 // An index of one step lists every parameter of the file (about a hundred
 // lines of 300 bytes); a megabyte is far more than any holds.
 constexpr qint64 kMaxIndexBytes = 1 << 20;
-// One step's tcc on the global 0.25-degree grid is about 1.5 MB; 64 MB is
-// far more than any message of it.
-constexpr qint64 kMaxMessageBytes = 64 << 20;
 // Runs looked at for "latest": a day's four.
 constexpr int kLatestRunsTried = 4;
 // The files of a run are published about an hour after its time.
@@ -115,23 +112,8 @@ void RequireSuccess(const Answer& answer, const std::string& url, std::chrono::m
 
 // The tcc message of a step's index: its offset and length in the step's file.
 Piece TccPiece(const QByteArray& index, const std::string& indexUrl, const std::string& gribUrl) {
-  for (const QByteArray& line : index.split('\n')) {
-    if (line.trimmed().isEmpty()) continue;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-      throw CloudFetchError(indexUrl + " is not an index of the forecast (a line is not JSON)");
-    }
-    const QJsonObject o = doc.object();
-    if (o.value("param").toString() != "tcc") continue;
-    const double offset = o.value("_offset").toDouble(-1.0);
-    const double length = o.value("_length").toDouble(-1.0);
-    if (!(offset >= 0.0 && offset < 1e12) || !(length >= 16.0 && length <= kMaxMessageBytes)) {
-      throw CloudFetchError(indexUrl + " gives the cloud cover an offset or length not read here");
-    }
-    return {gribUrl, static_cast<qint64>(offset), static_cast<qint64>(length)};
-  }
-  throw CloudFetchError(indexUrl + " lists no total cloud cover (param tcc)");
+  const CloudIndexEntry entry = TccIndexEntry(index, indexUrl);
+  return {gribUrl, static_cast<qint64>(entry.offset), static_cast<qint64>(entry.length)};
 }
 
 // The run of a UTC instant's 6-hour slot.
@@ -305,6 +287,27 @@ class Fetcher {
   QNetworkAccessManager manager_;
 };
 }  // namespace
+
+CloudIndexEntry TccIndexEntry(const QByteArray& index, const std::string& indexUrl) {
+  for (const QByteArray& line : index.split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+      throw CloudFetchError(indexUrl + " is not an index of the forecast (a line is not JSON)");
+    }
+    const QJsonObject o = doc.object();
+    if (o.value("param").toString() != "tcc") continue;
+    const double offset = o.value("_offset").toDouble(-1.0);
+    const double length = o.value("_length").toDouble(-1.0);
+    if (!(offset >= 0.0 && offset < 1e12) ||
+        !(length >= 16.0 && length <= static_cast<double>(kMaxCloudMessageBytes))) {
+      throw CloudFetchError(indexUrl + " gives the cloud cover an offset or length not read here");
+    }
+    return {static_cast<int64_t>(offset), static_cast<int64_t>(length)};
+  }
+  throw CloudFetchError(indexUrl + " lists no total cloud cover (param tcc)");
+}
 
 std::string CloudRun::Label() const {
   char text[16];

@@ -16,6 +16,7 @@
 // left as it was and the partial file removed. The downloaded bytes are data
 // and nothing else: they are parsed, never run.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <chrono>
 #include <cstdint>
@@ -73,6 +74,24 @@ class CloudFetchError : public std::runtime_error {
  private:
   bool usage_;
 };
+
+// The largest message taken from a step's file, bytes: a 0.25-degree global
+// field of one parameter is about 1.5 MB, so this leaves room for finer grids
+// and packing without letting an index ask for gigabytes.
+inline constexpr int64_t kMaxCloudMessageBytes = int64_t{64} << 20;
+
+// Where a step's file holds its total cloud cover (param tcc): the byte offset
+// and length of the message, from the step's index.
+struct CloudIndexEntry {
+  int64_t offset = 0;
+  int64_t length = 0;  // 16 .. kMaxCloudMessageBytes
+};
+
+// Reads a step's index (one JSON object a line; blank lines skipped) and
+// returns its tcc message's place. Throws CloudFetchError naming indexUrl when
+// a line is not a JSON object, when the offset or length is out of range, or
+// when no line lists tcc.
+CloudIndexEntry TccIndexEntry(const QByteArray& index, const std::string& indexUrl);
 
 // Checks the base address: an absolute http(s) URL, https unless its host is
 // a loopback address (127.0.0.0/8, ::1, localhost). Throws CloudFetchError
