@@ -69,8 +69,8 @@ ReportArguments ReadReportArguments(int argc, char** argv) {
   for (const options::OptionSpec& extra :
        {options::OptionSpec{"--rates", false}, options::OptionSpec{"--night-total", false},
         options::OptionSpec{"--clouds", true}, options::OptionSpec{"--db", true},
-        options::OptionSpec{"--paper", true},
-        options::OptionSpec{"--out", true}, options::OptionSpec{"--help", false}}) {
+        options::OptionSpec{"--paper", true}, options::OptionSpec{"--out", true},
+        options::OptionSpec{"--help", false}}) {
     specs.push_back(extra);
   }
   const std::vector<options::Option> given = options::Parse("report", specs, argc, argv);
