@@ -2,19 +2,13 @@
 #include "clouds_command.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "clouds_fetch.h"
-#include "input_limits.h"
+#include "clouds_options.h"
 #include "options.h"
 #include "output.h"
 
@@ -53,12 +47,6 @@ std::string CloudsUsage() {
          "2 bad usage.\n";
 }
 
-std::string DefaultOutPath() {
-  const QString folder =
-      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/skyvane";
-  QDir().mkpath(folder);
-  return (folder + "/clouds.grib2").toStdString();
-}
 }  // namespace
 
 int RunCloudsCommand(int argc, char** argv) {
@@ -68,37 +56,7 @@ int RunCloudsCommand(int argc, char** argv) {
   }
   CloudFetchRequest request;
   try {
-    if (argc < 1 || std::string_view(argv[0]) != "fetch") {
-      throw UsageError{argc < 1 ? "say what to do: skyvane clouds fetch"
-                                : "unknown action " + options::Quoted(argv[0]) +
-                                      " (the action is fetch: skyvane clouds fetch)"};
-    }
-    const std::vector<options::OptionSpec> specs = {
-        {"--run", true}, {"--out", true}, {"--base-url", true}, {"--timeout", true}};
-    const std::vector<options::Option> given = options::Parse("clouds", specs, argc - 1, argv + 1);
-    if (const char* env = std::getenv("SKYVANE_CLOUDS_URL"); env != nullptr && *env != '\0') {
-      request.baseUrl = env;
-    }
-    for (const options::Option& o : given) {
-      if (o.name == "--run") {
-        try {
-          request.run = ParseCloudRun(o.value);
-        } catch (const std::invalid_argument& e) {
-          throw UsageError{"invalid value for --run: " + QuotedValue(o.value) + " (" + e.what() +
-                           ")"};
-        }
-      }
-      if (o.name == "--out") {
-        if (o.value.empty()) throw UsageError{"invalid value for --out: the file name is empty"};
-        request.outPath = o.value;
-      }
-      if (o.name == "--base-url") request.baseUrl = o.value;
-      if (o.name == "--timeout") {
-        request.stallTimeout = std::chrono::milliseconds(
-            static_cast<long long>(limits::Value(o, limits::kFetchStallSeconds) * 1000.0));
-      }
-    }
-    CheckCloudsBaseUrl(request.baseUrl);
+    request = ReadCloudFetchRequest(argc, argv);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane clouds: %s\n", e.message.c_str());
     return 2;
@@ -113,16 +71,10 @@ int RunCloudsCommand(int argc, char** argv) {
   static char programName[] = "skyvane";
   static char* qtArgv[] = {programName, nullptr};
   if (QCoreApplication::instance() == nullptr) application.emplace(qtArgc, qtArgv);
-  if (request.outPath.empty()) request.outPath = DefaultOutPath();
+  if (request.outPath.empty()) request.outPath = DefaultCloudsPath();
   try {
     const CloudFetchResult result = FetchClouds(request);
-    std::string text = "wrote " + request.outPath + ": run " + result.run.Label() + ", " +
-                       std::to_string(result.steps) + " steps, " + std::to_string(result.bytes) +
-                       " bytes";
-    if (result.resumedBytes > 0) {
-      text += " (" + std::to_string(result.resumedBytes) + " resumed)";
-    }
-    text += "\n" + std::string(kEcmwfOpenDataAttribution);
+    const std::string text = CloudFetchSummary(request, result);
     if (const std::string error = WriteAndFlush(stdout, text); !error.empty()) {
       std::fprintf(stderr, "skyvane clouds: cannot write to standard output: %s\n", error.c_str());
       return 1;

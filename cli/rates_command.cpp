@@ -9,20 +9,16 @@
 
 #include "command_instant.h"
 #include "hourly_rate.h"
-#include "input_limits.h"
 #include "language.h"
 #include "number_text.h"
 #include "observing_conditions.h"
 #include "options.h"
 #include "output.h"
-#include "place_option.h"
+#include "rates_options.h"
 #include "rates_text.h"
 #include "shower_choice.h"
 #include "shower_model.h"
 #include "shower_source.h"
-#include "sky_atlas_file.h"
-#include "sky_brightness.h"
-#include "time_zone.h"
 
 namespace {
 using text::Fixed;
@@ -79,112 +75,20 @@ constexpr std::string_view kUsage =
     "Altitudes are geometric (no refraction), in degrees; the Moon's is topocentric.\n"
     "Numbers are written and read with a decimal point whatever the locale.\n";
 
-using options::Quoted;
 using options::UsageError;
-
-struct Request {
-  std::optional<std::string> shower;
-  std::optional<double> raHours, decDeg, zhr, r;
-  std::optional<options::IsoDate> date;
-  std::optional<options::ClockTime> time;
-  std::optional<LocalClock> clock;
-  std::optional<std::string> showersFile;
-  double latDeg = 0.0;
-  double lonEastDeg = 0.0;
-  double lm = kDefaultDarkSkyLm;
-  std::optional<options::Option> lmOption, sqmOption, bortleOption;
-  DarkSky sky = DarkSkyFromLimit(kDefaultDarkSkyLm, SkySource::kDefault);
-  bool json = false;
-  bool help = false;
-};
-
-constexpr options::OptionSpec kOptions[] = {
-    {"--shower", true},  {"--sqm", true},   {"--bortle", true}, {"--place", true}, {"--tz", true},
-    {"--showers", true}, {"--ra", true},    {"--dec", true},    {"--zhr", true},   {"--r", true},
-    {"--date", true},    {"--time", true},  {"--zone", true},   {"--lat", true},   {"--lon", true},
-    {"--lm", true},      {"--json", false}, {"--help", false}};
-
-Request ParseArguments(int argc, char** argv) {
-  Request q;
-  if (options::WantsHelp(argc, argv)) {
-    q.help = true;
-    return q;
-  }
-  const std::vector<options::Option> given = options::Parse("rates", kOptions, argc, argv);
-  for (const options::Option& option : given) {
-    if (TakeClockOption(option, &q.clock)) continue;
-    const std::string& name = option.name;
-    if (name == "--json") {
-      q.json = true;
-    } else if (name == "--shower") {
-      if (option.value.empty()) {
-        throw UsageError{"invalid value for --shower: '' (expected a code)"};
-      }
-      q.shower = option.value;
-    } else if (name == "--ra") {
-      q.raHours = limits::Value(option, limits::kRaHours);
-    } else if (name == "--dec") {
-      q.decDeg = limits::Value(option, limits::kDecDeg);
-    } else if (name == "--zhr") {
-      q.zhr = limits::Value(option, limits::kZhr);
-    } else if (name == "--r") {
-      q.r = limits::Value(option, limits::kPopulationIndex);
-    } else if (name == "--date") {
-      q.date = options::DateValue(option);
-    } else if (name == "--time") {
-      q.time = options::TimeValue(option);
-    } else if (name == "--lat") {
-      q.latDeg = limits::Value(option, limits::kLatitude);
-    } else if (name == "--lon") {
-      q.lonEastDeg = limits::FoldLongitude(limits::Value(option, limits::kLongitude));
-    } else if (name == "--lm") {
-      q.lmOption = option;
-    } else if (name == "--sqm") {
-      q.sqmOption = option;
-    } else if (name == "--bortle") {
-      q.bortleOption = option;
-    } else if (name == "--showers") {
-      if (option.value.empty()) throw UsageError{"invalid value for --showers: the file name is empty"};
-      q.showersFile = option.value;
-    }
-  }
-  if (q.shower && (q.raHours || q.decDeg)) {
-    throw UsageError{"--shower cannot be combined with --ra or --dec"};
-  }
-  if (q.shower && (q.zhr || q.r)) {
-    throw UsageError{"--zhr and --r apply to a radiant typed with --ra and --dec"};
-  }
-  if (!q.shower && !(q.raHours && q.decDeg)) {
-    throw UsageError{"give a shower: --shower CODE, or --ra and --dec"};
-  }
-  if (!q.date) throw UsageError{"--date is required"};
-  if (const std::optional<PlaceSite> site = PlaceOption(given)) {
-    q.latDeg = site->latDeg;
-    q.lonEastDeg = site->lonEastDeg;
-    if (!q.clock) q.clock = PlaceClock(*site);
-  }
-  std::optional<DarkSky> sky = limits::DarkSkyOptions(q.lmOption, q.sqmOption, q.bortleOption);
-  if (!sky) sky = AtlasDarkSkyAt("rates", q.latDeg, q.lonEastDeg);
-  if (sky) {
-    q.sky = *sky;
-    q.lm = sky->limitingMagnitude;
-  }
-  return q;
-}
-
 }  // namespace
 
 int RunRatesCommand(int argc, char** argv, std::string& out, std::string& err) {
-  Request q;
+  if (options::WantsHelp(argc, argv)) {
+    out = std::string(kUsage);
+    return 0;
+  }
+  RatesRequest q;
   try {
-    q = ParseArguments(argc, argv);
+    q = ReadRatesRequest(argc, argv);
   } catch (const UsageError& e) {
     err = "skyvane rates: " + e.message + "\n";
     return 2;
-  }
-  if (q.help) {
-    out = std::string(kUsage);
-    return 0;
   }
 
   double jd = 0.0;

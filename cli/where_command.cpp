@@ -2,20 +2,17 @@
 // expected over the night.
 #include "where_command.h"
 
-#include <QFileInfo>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "input_limits.h"
 #include "night_options.h"
 #include "offscreen.h"
 #include "output.h"
 #include "place_option.h"
-#include "sky_atlas_file.h"
 #include "where.h"
 #include "where_map.h"
+#include "where_options.h"
 #include "where_output.h"
 
 namespace {
@@ -55,53 +52,29 @@ int RunWhereCommand(int argc, char** argv) {
     const std::string error = WriteAndFlush(stdout, WhereUsage());
     return error.empty() ? 0 : 1;
   }
-  WhereRequest request;
-  bool json = false;
-  std::optional<std::string> showersFile, cloudsFile, out;
+  WhereOptions given;
   try {
-    std::vector<options::OptionSpec> specs = kNightOptions;
-    specs.push_back({"--radius", true});
-    specs.push_back({"--clouds", true});
-    specs.push_back({"--json", false});
-    specs.push_back({"--out", true});
-    specs.push_back({"--help", false});
-    const std::vector<options::Option> given = options::Parse("where", specs, argc, argv);
-    request.home = NightRequestFromOptions(given);
-    showersFile = ShowersFileOption(given);
-    cloudsFile = CloudsFileOption(given);
-    for (const options::Option& o : given) {
-      if (o.name == "--radius") request.radiusKm = limits::Value(o, limits::kWhereRadiusKm);
-      if (o.name == "--json") json = true;
-      if (o.name == "--out") {
-        const std::string kind = Extension(o.value);
-        if (kind != "png" && kind != "svg" && kind != "pdf") {
-          throw UsageError{"invalid value for --out: " + options::Quoted(o.value) +
-                           " (the file name must end in .png, .svg or .pdf)"};
-        }
-        out = o.value;
-      }
-    }
+    given = ReadWhereOptions(argc, argv);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane where: %s\n", e.message.c_str());
     return 2;
   }
-  if (QFileInfo::exists(QString::fromStdString(SkyAtlasPath()))) {
-    request.siteSky = [](double lat, double lon) { return AtlasDarkSkyAt("where", lat, lon); };
-  }
+  WhereRequest& request = given.request;
 
   ShowerCatalogue catalogue;
-  if (!LoadCatalogue("where", showersFile, &catalogue)) return 1;
-  if (!LoadClouds("where", cloudsFile, &request.home)) return 1;
+  if (!LoadCatalogue("where", given.showersFile, &catalogue)) return 1;
+  if (!LoadClouds("where", given.cloudsFile, &request.home)) return 1;
   std::string text;
   try {
     const WhereResult result = FindWhereToGo(request, catalogue, ProgramGazetteer());
     if (!result.homeNight.cloudNote.empty()) {
       std::fprintf(stderr, "skyvane where: %s\n", result.homeNight.cloudNote.c_str());
     }
-    text = json ? WhereJson(result, request.radiusKm) : WhereTable(result, request.radiusKm);
-    if (out) {
+    text = given.json ? WhereJson(result, request.radiusKm) : WhereTable(result, request.radiusKm);
+    if (given.out) {
       const OffscreenApplication application;
-      const QString error = SaveWhereMap(QString::fromStdString(*out), result, request.radiusKm);
+      const QString error =
+          SaveWhereMap(QString::fromStdString(*given.out), result, request.radiusKm);
       if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     }
   } catch (const NightInputError& e) {
