@@ -338,6 +338,35 @@ void DrawEphemerisTable(QPainter& p, double left, double right, double y, double
     y += 10.5;
   }
 }
+// The page's heading: the shower, then the place, date and clock; returns the
+// y (points) below it.
+double DrawHeading(QPainter& p, double left, double width, double y, const NightSetup& night) {
+  p.setPen(Qt::black);
+  p.setFont(ReportFont(15, true));
+  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             Translated("NightReport", "The night at one place: %1").arg(night.showerLabel));
+  y += 22;
+  p.setFont(ReportFont(9.5));
+  p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             Translated("NightReport", "%1, night beginning %2; times %3")
+                 .arg(night.placeLabel, night.dateLabel, night.zoneLabel));
+  return y + 20;
+}
+
+// The footer at y (points): the sources of the numbers, and the gazetteer's
+// attribution when a place's name is shown.
+void DrawFooter(QPainter& p, double left, double width, double y, bool nearShown) {
+  p.setFont(ReportFont(6.5));
+  p.drawText(QRectF(left, y, width, 10), Qt::AlignLeft,
+             Translated("NightReport",
+                        "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
+                        "moonlit sky model; altitudes without refraction")
+                 .arg(QStringLiteral("1.4")));
+  if (nearShown) {
+    p.drawText(QRectF(left, y, width, 10), Qt::AlignRight,
+               Translated("NightReport", "Places: GeoNames, CC BY 4.0"));
+  }
+}
 }  // namespace
 
 QString WriteNightReport(const NightSetup& night, const NightRequest& request,
@@ -383,17 +412,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   const double left = kMarginPt, right = W - kMarginPt, width = right - left;
   double y = kMarginPt;
 
-  // Heading.
-  p.setPen(Qt::black);
-  p.setFont(ReportFont(15, true));
-  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             Translated("NightReport", "The night at one place: %1").arg(night.showerLabel));
-  y += 22;
-  p.setFont(ReportFont(9.5));
-  p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-             Translated("NightReport", "%1, night beginning %2; times %3")
-                 .arg(night.placeLabel, night.dateLabel, night.zoneLabel));
-  y += 20;
+  y = DrawHeading(p, left, width, y, night);
 
   // Map (left) and the inputs and times (right).
   const double mapWidth = width * 0.56;
@@ -424,16 +443,7 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   y = DrawObservedPeriods(p, left, y, width, night);
 
   DrawEphemerisTable(p, left, right, y, jd, request);
-  p.setFont(ReportFont(6.5));
-  p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignLeft,
-             Translated("NightReport",
-                        "Skyvane %1 · rise, set and twilight from liberfa (ERFA); rates from the "
-                        "moonlit sky model; altitudes without refraction")
-                 .arg(QStringLiteral("1.4")));
-  if (nearShown) {
-    p.drawText(QRectF(left, H - kMarginPt + 6, width, 10), Qt::AlignRight,
-               Translated("NightReport", "Places: GeoNames, CC BY 4.0"));
-  }
+  DrawFooter(p, left, width, H - kMarginPt + 6, nearShown);
   DrawSeasonPage(pdf, p, request, catalogue, kMarginPt);
   p.end();
   buffer.close();
