@@ -387,7 +387,7 @@ TEST(ReportCommand, LetterPaperAndBadUsage) {
       Report(kBerlinPerseids + QStringList{QStringLiteral("--out"), QStringLiteral("/nonexistent-dir/r.pdf")});
   EXPECT_EQ(unwritable.status, 1) << unwritable.err.toStdString();
 }
-// The night at Berlin (Perseids, 2026-08-12): the rate tapers
+// The night at Berlin (Perseids, 2026-08-12): the rate tapers
 // through both twilights with no step, rising in the evening from before
 // nautical dusk and falling in the morning from astronomical dawn; the best
 // hour lies at the end of the dark night, not in nautical twilight.
