@@ -125,6 +125,28 @@ struct MessageSpan {
   size_t start;
   size_t length;
 };
+// The sections 1 to 7 between Section 0 and the end marker ([from, end) of
+// bytes), each its length (octets 1-4, big endian) and number (octet 5).
+// ecCodes trusts these lengths: one shorter than its section's fixed octets
+// makes it assert and abort the process (a bitmap section of length 0, for
+// one), so each section must hold at least its fixed octets (WMO GRIB2:
+// Section 1 21, 2 5, 3 14, 4 9, 5 11, 6 6, 7 5) and end within the message.
+void CheckSections(std::span<const unsigned char> bytes, size_t from, size_t end,
+                   const std::string& where) {
+  constexpr uint32_t kFixedOctets[8] = {0, 21, 5, 14, 9, 11, 6, 5};
+  for (size_t at = from; at < end;) {
+    if (end - at < 5) throw CloudError(where + "is damaged (a section runs past the message)");
+    uint32_t length = 0;
+    for (size_t k = 0; k < 4; ++k) length = length << 8 | bytes[at + k];
+    const unsigned number = bytes[at + 4];
+    if (number < 1 || number > 7 || length < kFixedOctets[number] || length > end - at) {
+      throw CloudError(where + "is damaged (section " + std::to_string(number) +
+                       " has a length of " + std::to_string(length) + " octets)");
+    }
+    at += length;
+  }
+}
+
 std::optional<MessageSpan> LocateMessage(std::span<const unsigned char> bytes, size_t at,
                                          const std::string& where) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -140,6 +162,7 @@ std::optional<MessageSpan> LocateMessage(std::span<const unsigned char> bytes, s
   if (text.substr(start + length - 4, 4) != "7777") {
     throw CloudError(where + "is damaged (no end marker 7777 where its length ends)");
   }
+  CheckSections(bytes, start + 16, start + static_cast<size_t>(length) - 4, where);
   return MessageSpan{start, static_cast<size_t>(length)};
 }
 

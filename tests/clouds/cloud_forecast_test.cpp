@@ -96,6 +96,20 @@ TEST(CloudForecast, BadFilesAreRefusedWithOneLine) {
   const std::string good = CloudGribBytes(TestCloudGrid{}, {LinearStep(0, 0.0)});
   TestCloudGrid other;
   other.ni = 10;
+  // The good file with its bitmap section (6) declaring a length of 0: the
+  // sections are walked from Section 0's 16 octets by their lengths.
+  std::string shortSection = good;
+  for (size_t at = 16; at + 5 < shortSection.size();) {
+    size_t length = 0;
+    for (size_t k = 0; k < 4; ++k)
+      length = length << 8 | static_cast<unsigned char>(shortSection[at + k]);
+    if (shortSection[at + 4] == 6) {
+      shortSection.replace(at, 4, std::string(4, '\0'));
+      break;
+    }
+    at += length;
+  }
+  ASSERT_NE(shortSection, good);
   struct Case {
     std::string name, bytes, expected;
   };
@@ -107,6 +121,7 @@ TEST(CloudForecast, BadFilesAreRefusedWithOneLine) {
        "not total cloud cover"},
       {"two-grids.grib2", good + CloudGribBytes(other, {LinearStep(6, 0.0)}), "another grid"},
       {"twice.grib2", good + good, "repeats"},
+      {"short-section.grib2", shortSection, "section 6 has a length of 0 octets"},
   };
   for (const Case& c : files) {
     SCOPED_TRACE(c.name);
