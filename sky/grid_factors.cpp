@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "angles.h"
@@ -48,6 +50,40 @@ GridFactors MakeGridFactors(const GridAxes& axes) {
     f.blockHalfWidth.push_back(static_cast<float>(halfWidth * angles::kRadPerDeg));
   }
   return f;
+}
+
+namespace {
+// Bit for bit, so that a NaN row (no place) matches itself.
+bool SameValues(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+}  // namespace
+
+std::shared_ptr<const GridFactors> SharedGridFactors(const GridAxes& axes) {
+  struct Kept {
+    GridAxes axes;
+    std::shared_ptr<const GridFactors> factors;
+  };
+  static std::mutex mutex;
+  static std::vector<Kept> kept;
+  constexpr size_t kKept = 4;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const Kept& k : kept) {
+      if (SameValues(k.axes.latDeg, axes.latDeg) &&
+          SameValues(k.axes.lonEastDeg, axes.lonEastDeg)) {
+        return k.factors;
+      }
+    }
+  }
+  // Made outside the lock: two threads may make the same grid's factors,
+  // which then are equal.
+  auto made = std::make_shared<const GridFactors>(MakeGridFactors(axes));
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (kept.size() == kKept) kept.erase(kept.begin());
+  kept.push_back(Kept{axes, made});
+  return made;
 }
 
 void CheckInstant(double jdUt) {

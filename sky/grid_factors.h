@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rate_layer.h"
@@ -48,6 +49,12 @@ struct GridFactors {
   }
 };
 GridFactors MakeGridFactors(const GridAxes& axes);
+
+// MakeGridFactors of axes, kept for the last few grids asked for (compared
+// value by value, bit for bit): the map's grid is the same from layer to
+// layer, and its factors (a sine and a cosine per row and per column) cost
+// about a sixteenth of a rate layer. Safe to call from several threads.
+std::shared_ptr<const GridFactors> SharedGridFactors(const GridAxes& axes);
 
 // Throws std::invalid_argument unless jdUt is finite.
 void CheckInstant(double jdUt);

@@ -307,7 +307,9 @@ NightTotalLayer ComputeNightTotalLayer(
 
   const NightInstants night = PrepareInstants(year, month, day, stepMinutes, darkSkyLm, showerAt);
   const NightColumns columns = MakeNightColumns(axes, night.steps, night.count);
-  const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
+  const std::shared_ptr<const sky_detail::GridFactors> sharedGrid =
+      sky_detail::SharedGridFactors(axes);
+  const sky_detail::GridFactors& grid = *sharedGrid;
   sky_detail::ForRowBlocks(layer.rows, static_cast<double>(cells) * night.steps * 1.5,
                            [&](int32_t rowBegin, int32_t rowEnd) {
                              RowWork work(cols, grid.blockCos.size());

@@ -66,7 +66,9 @@ ZenithSkyLayer ComputeZenithSkyLayer(const GridAxes& axes, double jdUt,
   const MoonState moonState = MoonAt(sunMoon);
   const double moonDistance = moonState.distanceEarthRadii;
   const double moonUpSine = std::sin(MoonRiseSetAltitudeDeg(moonState) * angles::kRadPerDeg);
-  const sky_detail::GridFactors grid = sky_detail::MakeGridFactors(axes);
+  const std::shared_ptr<const sky_detail::GridFactors> sharedGrid =
+      sky_detail::SharedGridFactors(axes);
+  const sky_detail::GridFactors& grid = *sharedGrid;
 
   sky_detail::ForRowBlocks(
       layer.rows, static_cast<double>(cells) * 200.0, [&](int32_t rowBegin, int32_t rowEnd) {

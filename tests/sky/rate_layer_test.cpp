@@ -172,6 +172,41 @@ TEST(RateLayer, RowsBeyondThePolesAreNoPlace) {
   }
 }
 
+TEST(RateLayer, GridsAskedInTurnEachGetTheirOwnPlaces) {
+  // A grid's factors are kept for the next layer of the same grid: a grid
+  // that differs in one latitude and one longitude gets its own, and the
+  // first grid's layer is the same after several others.
+  const double jd = Jd(2014, 8, 12, 23, 0);
+  const GridAxes a = WorldGrid(36, 72);
+  GridAxes b = a;
+  b.lonEastDeg[40] += 90.0;
+  b.latDeg[10] = -b.latDeg[10];
+  const RateLayer first = ComputeRateLayer(a, jd, kPerseids, 6.5);
+  const RateLayer other = ComputeRateLayer(b, jd, kPerseids, 6.5);
+  int32_t changed = 0;
+  for (size_t r = 0; r < 36; ++r) {
+    for (size_t c = 0; c < 72; ++c) {
+      const size_t i = r * 72 + c;
+      if (r != 10 && c != 40) {
+        EXPECT_EQ(other.hourlyRate[i], first.hourlyRate[i]) << r << " " << c;
+        continue;
+      }
+      const ObservingConditions o = ObserveAt(jd, b.latDeg[r], b.lonEastDeg[c], kPerseids, 6.5);
+      EXPECT_NEAR(other.hourlyRate[i], o.hourlyRate, 1e-4 * o.hourlyRate + 2e-3) << r << " " << c;
+      changed += std::fabs(other.hourlyRate[i] - first.hourlyRate[i]) > 1.0f;
+    }
+  }
+  EXPECT_GT(changed, 10);
+  for (int32_t k = 1; k <= 6; ++k) {
+    GridAxes shifted = a;
+    for (double& lon : shifted.lonEastDeg) lon += k;
+    static_cast<void>(ComputeRateLayer(shifted, jd, kPerseids, 6.5));
+  }
+  const RateLayer again = ComputeRateLayer(a, jd, kPerseids, 6.5);
+  EXPECT_EQ(again.hourlyRate, first.hourlyRate);
+  EXPECT_EQ(again.lowRadiant, first.lowRadiant);
+}
+
 TEST(RateLayer, RefusesBadInputAndAcceptsAnEmptyGrid) {
   const GridAxes axes = WorldGrid(4, 4);
   const double jd = Jd(2026, 8, 12, 23, 0);
