@@ -22,6 +22,37 @@ constexpr uint32_t kHatchColour = 0xB0FFFFFFu;  // white at 69 % opacity
 
 uint32_t Channel(Color c, int shift) { return (c >> shift) & 0xFFu; }
 
+// The picture of a shading, transparent, as large as the placement's.
+ShadingPicture EmptyPicture(const GridPlacement& placement) {
+  ShadingPicture picture;
+  picture.width = placement.pictureWidth;
+  picture.height = placement.pictureHeight;
+  picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
+  return picture;
+}
+
+// Calls shade(k, x, y, pixel) for every cell of the placed grid that falls on
+// the picture, row by row: k the cell's index in the grid (row-major), (x, y)
+// its pixel and pixel that pixel's colour (ARGB) to set or leave. The
+// columns on the picture are found once per row, so the per-pixel work is
+// the caller's alone.
+template <typename Shade>
+void ForEachPlacedCell(const GridPlacement& placement, ShadingPicture& picture, Shade shade) {
+  const int32_t firstC = std::max(0, -placement.firstColumn);
+  const int32_t endC = std::min(placement.cols, picture.width - placement.firstColumn);
+  for (int32_t r = 0; r < placement.rows; ++r) {
+    const int32_t y = placement.firstRow + r;
+    if (y < 0 || y >= picture.height) continue;
+    const size_t rowStart = static_cast<size_t>(r) * static_cast<size_t>(placement.cols);
+    uint32_t* line =
+        picture.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(picture.width);
+    for (int32_t c = firstC; c < endC; ++c) {
+      const int32_t x = placement.firstColumn + c;
+      shade(rowStart + static_cast<size_t>(c), x, y, line[x]);
+    }
+  }
+}
+
 }  // namespace
 
 Color ViridisColour(double t) {
@@ -57,10 +88,7 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
                   double scaleMax, const std::string& title) {
   if (!(scaleMax > 0.0)) throw std::invalid_argument("the shading's scale must be positive");
   Shading shading;
-  ShadingPicture& picture = shading.picture;
-  picture.width = placement.pictureWidth;
-  picture.height = placement.pictureHeight;
-  picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
+  shading.picture = EmptyPicture(placement);
   const double levelsPerValue = static_cast<double>(kShadeLevels - 1) / scaleMax;
   // The colours of the levels, opaque and pale: constants, made once (the
   // time slider shades a frame at a time).
@@ -78,29 +106,20 @@ Shading ShadeGrid(const float* values, const uint8_t* lowRadiant, const GridPlac
   }();
   const std::array<uint32_t, kShadeLevels>& opaque = levels.opaque;
   const std::array<uint32_t, kShadeLevels>& pale = levels.pale;
-  for (int32_t r = 0; r < placement.rows; ++r) {
-    const int32_t y = placement.firstRow + r;
-    if (y < 0 || y >= picture.height) continue;
-    for (int32_t c = 0; c < placement.cols; ++c) {
-      const int32_t x = placement.firstColumn + c;
-      if (x < 0 || x >= picture.width) continue;
-      const size_t k = static_cast<size_t>(r) * static_cast<size_t>(placement.cols) +
-                       static_cast<size_t>(c);
-      const double v = static_cast<double>(values[k]);
-      if (!(v > 0.0)) continue;
-      const bool low = lowRadiant != nullptr && lowRadiant[k] != 0;
-      uint32_t argb = 0;
-      if (low && (x + y) % kHatchPeriod == 0) {
-        argb = kHatchColour;
-      } else {
-        const double level = std::min(v * levelsPerValue + 0.5, static_cast<double>(kShadeLevels - 1));
-        const auto index = static_cast<size_t>(level);
-        argb = low ? pale[index] : opaque[index];
-      }
-      picture.argb[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
-                   static_cast<size_t>(x)] = argb;
-    }
-  }
+  ForEachPlacedCell(placement, shading.picture,
+                    [&](size_t k, int32_t x, int32_t y, uint32_t& pixel) {
+                      const double v = static_cast<double>(values[k]);
+                      if (!(v > 0.0)) return;
+                      const bool low = lowRadiant != nullptr && lowRadiant[k] != 0;
+                      if (low && (x + y) % kHatchPeriod == 0) {
+                        pixel = kHatchColour;
+                        return;
+                      }
+                      const double level =
+                          std::min(v * levelsPerValue + 0.5, static_cast<double>(kShadeLevels - 1));
+                      const auto index = static_cast<size_t>(level);
+                      pixel = low ? pale[index] : opaque[index];
+                    });
   ColourBarLegend& legend = shading.legend;
   legend.title = title;
   legend.maxValue = scaleMax;
@@ -125,26 +144,14 @@ Shading ShadeZenithSky(const float* magArcsec2, const GridPlacement& placement,
     return l;
   }();
   Shading shading;
-  ShadingPicture& picture = shading.picture;
-  picture.width = placement.pictureWidth;
-  picture.height = placement.pictureHeight;
-  picture.argb.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0u);
-  for (int32_t r = 0; r < placement.rows; ++r) {
-    const int32_t y = placement.firstRow + r;
-    if (y < 0 || y >= picture.height) continue;
-    for (int32_t c = 0; c < placement.cols; ++c) {
-      const int32_t x = placement.firstColumn + c;
-      if (x < 0 || x >= picture.width) continue;
-      const size_t k =
-          static_cast<size_t>(r) * static_cast<size_t>(placement.cols) + static_cast<size_t>(c);
-      const double v = static_cast<double>(magArcsec2[k]);
-      if (!std::isfinite(v)) continue;
-      const double t = std::clamp((kZenithSkyDark - v) / kRange, 0.0, 1.0);
-      picture.argb[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
-                   static_cast<size_t>(x)] =
-          levels[static_cast<size_t>(t * (kShadeLevels - 1) + 0.5)];
-    }
-  }
+  shading.picture = EmptyPicture(placement);
+  ForEachPlacedCell(placement, shading.picture,
+                    [&](size_t k, int32_t /*x*/, int32_t /*y*/, uint32_t& pixel) {
+                      const double v = static_cast<double>(magArcsec2[k]);
+                      if (!std::isfinite(v)) return;
+                      const double t = std::clamp((kZenithSkyDark - v) / kRange, 0.0, 1.0);
+                      pixel = levels[static_cast<size_t>(t * (kShadeLevels - 1) + 0.5)];
+                    });
   ColourBarLegend& legend = shading.legend;
   legend.title = title;
   legend.minValue = kZenithSkyBright;
