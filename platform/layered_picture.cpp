@@ -229,9 +229,16 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
   painter.drawText(QRect(x, y, width, textHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromStdString(legend.title));
   const size_t steps = legend.ramp.size();
-  for (int i = 0; i < barWidth; ++i) {
-    const size_t k = std::min(steps - 1, static_cast<size_t>(i) * steps / static_cast<size_t>(barWidth));
-    painter.fillRect(QRect(barLeft + i, barTop, 1, barHeight), ToQColor(legend.ramp[k]));
+  // Each step of the ramp as one rectangle over the columns it takes.
+  const auto stepOf = [&](int i) {
+    return std::min(steps - 1, static_cast<size_t>(i) * steps / static_cast<size_t>(barWidth));
+  };
+  for (int i = 0; i < barWidth;) {
+    const size_t k = stepOf(i);
+    int end = i + 1;
+    while (end < barWidth && stepOf(end) == k) ++end;
+    painter.fillRect(QRect(barLeft + i, barTop, end - i, barHeight), ToQColor(legend.ramp[k]));
+    i = end;
   }
   if (legend.hatchedLowRadiant) {
     // The hatching of unreliable places, at the right end of the title's

@@ -4,9 +4,13 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "canvas_font.h"
 #include "exceptions.h"
@@ -183,29 +187,108 @@ void VectorLineCanvas::BeginFineCurve(const std::vector<FinePoint>& points) {
   fineDrawn_ = false;
 }
 
+namespace {
+
+// How far, device pixels, a smooth curve's drawn form may stray from its
+// points: a twentieth of a pixel, under what antialiasing shows (an edge
+// moved by it changes a pixel's coverage by 5 %, a few levels of 255).
+constexpr double kCurveToleranceDevicePixels = 0.05;
+
+// Appends to out the points of run (all finite, drawn as one polyline) that
+// keep every other point within tolerance of the polyline through them
+// (Douglas and Peucker): the first and last always. A smooth curve traced
+// at fine steps keeps one point in several, and the stroker's work (joins
+// and the outline's edges) falls with the count.
+void AppendSimplified(const std::vector<QPointF>& run, double tolerance,
+                      std::vector<QPointF>* out) {
+  const std::size_t n = run.size();
+  if (n <= 2) {
+    out->insert(out->end(), run.begin(), run.end());
+    return;
+  }
+  std::vector<uint8_t> keep(n, 0);
+  keep[0] = 1;
+  keep[n - 1] = 1;
+  const double tolerance2 = tolerance * tolerance;
+  std::vector<std::pair<std::size_t, std::size_t>> spans{{0, n - 1}};
+  while (!spans.empty()) {
+    const auto [first, last] = spans.back();
+    spans.pop_back();
+    if (last <= first + 1) continue;
+    const QPointF a = run[first];
+    const QPointF d = run[last] - a;
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    double worst = -1.0;
+    std::size_t worstAt = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+      const QPointF v = run[i] - a;
+      double distance2 = 0.0;
+      if (length2 > 0.0) {
+        // The distance from the chord's segment: past its ends, from the end.
+        const double t = std::clamp((v.x() * d.x() + v.y() * d.y()) / length2, 0.0, 1.0);
+        const QPointF off = v - t * d;
+        distance2 = off.x() * off.x() + off.y() * off.y();
+      } else {
+        distance2 = v.x() * v.x() + v.y() * v.y();
+      }
+      if (distance2 > worst) {
+        worst = distance2;
+        worstAt = i;
+      }
+    }
+    if (worst > tolerance2) {
+      keep[worstAt] = 1;
+      spans.emplace_back(first, worstAt);
+      spans.emplace_back(worstAt, last);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (keep[i] != 0) out->push_back(run[i]);
+  }
+}
+
+}  // namespace
+
 void VectorLineCanvas::EndFineCurve() {
   if (!inFine_) return;
   inFine_ = false;
   // Only a curve whose exact form was drawn, at least in part, is drawn.
   if (!fineDrawn_) return;
+  // The tolerance in picture pixels: the painter's scale turns device
+  // pixels into them.
+  const QTransform& transform = painter_.worldTransform();
+  const double scale = std::sqrt(std::fabs(transform.determinant()));
+  const double tolerance = kCurveToleranceDevicePixels / (scale > 0.0 ? scale : 1.0);
+  // Every piece is kept as a stroke (the labels' placement reads them all);
+  // the path is drawn through the simplified runs.
   QPainterPath path;
-  bool open = false;
-  QPointF last;
+  std::vector<QPointF> run;
+  std::vector<QPointF> drawn;
+  const auto flush = [&] {
+    if (run.size() >= 2) {
+      drawn.clear();
+      AppendSimplified(run, tolerance, &drawn);
+      path.moveTo(drawn.front());
+      for (std::size_t i = 1; i < drawn.size(); ++i) path.lineTo(drawn[i]);
+    } else if (run.size() == 1) {
+      path.moveTo(run.front());
+    }
+    run.clear();
+  };
   for (const FinePoint& point : fine_) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
-      open = false;
+      flush();
       continue;
     }
     const QPointF here(point.x, point.y);
-    if (point.move || !open) {
-      path.moveTo(here);
-      open = true;
+    if (point.move || run.empty()) {
+      flush();
     } else {
-      path.lineTo(here);
-      KeepStroke(last, here);
+      KeepStroke(run.back(), here);
     }
-    last = here;
+    run.push_back(here);
   }
+  flush();
   painter_.setPen(Pen());
   painter_.setBrush(Qt::NoBrush);
   painter_.drawPath(path);
@@ -217,6 +300,13 @@ namespace {
 // Whether the segment from a to b meets the rectangle (Liang and Barsky's
 // clipping of the segment's parameter to the rectangle's four sides).
 bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF& rect) {
+  // Both ends beyond one side: surely apart (most strokes from most cells).
+  if ((a.x() < rect.left() && b.x() < rect.left()) ||
+      (a.x() > rect.right() && b.x() > rect.right()) ||
+      (a.y() < rect.top() && b.y() < rect.top()) ||
+      (a.y() > rect.bottom() && b.y() > rect.bottom())) {
+    return false;
+  }
   double t0 = 0.0;
   double t1 = 1.0;
   const double dx = b.x() - a.x();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <cmath>
 #include <cstdint>
@@ -146,6 +147,49 @@ int CountIn(const QImage& image, const QRect& rect, const QColor& colour) {
     }
   }
   return count;
+}
+
+// A smooth curve traced at fine steps (a circle of 100 picture pixels in
+// 3600 points, broken by a point that is not a number and by a move) drawn
+// three times the picture's size with a pen of 3: the ring of 300 device
+// pixels, 9 wide, inked within 0.6 pixel of its true edges and nothing
+// beyond, every piece kept for the labels.
+TEST(VectorLineCanvas, SmoothCurveIsDrawnWhereItsPointsLie) {
+  constexpr double kPi = 3.141592653589793;
+  std::vector<FinePoint> points;
+  for (int i = 0; i <= 3600; ++i) {
+    const double a = i * kPi / 1800.0;
+    points.push_back({275.0 + 100.0 * std::cos(a), 250.0 + 100.0 * std::sin(a), i == 2000});
+  }
+  points[1000].x = std::nan("");
+  QImage image(1650, 1500, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(3.0, 3.0);
+    VectorLineCanvas canvas(painter);
+    canvas.SetPenColor(0xFF0000);
+    canvas.SetPenWidth(3);
+    canvas.BeginFineCurve(points);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(1, 1);
+    canvas.EndFineCurve();
+    // 3600 pieces less the two beside the gap and the one into the move.
+    EXPECT_EQ(canvas.Strokes().size(), 3597u);
+  }
+  int64_t missing = 0, stray = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      // Device pixel centres; the ring's axis at 300 from (825, 750).
+      const double off = std::abs(std::hypot(x + 0.5 - 825.0, y + 0.5 - 750.0) - 300.0);
+      const int green = image.pixelColor(x, y).green();
+      if (off < 4.5 - 0.6 && green > 64) ++missing;
+      if (off > 4.5 + 0.6 && green < 240) ++stray;
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(stray, 0);
 }
 
 // A label at the Earth's bottom-right corner, then a wide line of another
