@@ -26,7 +26,7 @@ std::string Shown(std::string_view field) {
 }
 
 [[noreturn]] void Fail(size_t line, const std::string& what) {
-  throw SqmDataError("line " + std::to_string(line) + ": " + what);
+  throw SqmDataError(what, static_cast<int64_t>(line));
 }
 
 // A finite number written with a decimal point, the whole field.

@@ -49,9 +49,16 @@ struct SqmDataFile {
 
 // A file that is no such data file: one line naming the line of the file and
 // what is wrong ("line 12: the reading \"abc\" is not a number").
+// A refusal: what is wrong, and the file's line it is on (1-based; 0 for a
+// fault of the whole file, such as no position or no readings).
 class SqmDataError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SqmDataError(const std::string& reason, int64_t line = 0)
+      : std::runtime_error(reason), line_(line) {}
+  int64_t line() const { return line_; }
+
+ private:
+  int64_t line_;
 };
 
 // Reads the whole file. Throws SqmDataError for a file without a position

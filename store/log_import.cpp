@@ -200,7 +200,7 @@ LogImportResult ImportLogFiles(const std::string& databasePath,
     } catch (const VmdbFileError& e) {
       outcomes[i].refused = LogImportNote{path, e.line(), e.what()};
     } catch (const SqmDataError& e) {
-      outcomes[i].refused = LogImportNote{path, 0, e.what()};
+      outcomes[i].refused = LogImportNote{path, e.line(), e.what()};
     }
   });
   std::vector<Parsed> parsed;

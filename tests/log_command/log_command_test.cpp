@@ -1201,15 +1201,15 @@ TEST(LogCommand, MeterFileOfNoSessionIsRefusedWhole) {
     QString message;
   } kCases[] = {
       {"another site", Bytes(far),
-       QStringLiteral("no session in the database lies within 10 km of the meter's position "
+       QStringLiteral(": no session in the database lies within 10 km of the meter's position "
                       "52.5000, 13.0660 with a night holding its readings (2026-08-12 19:00:00 "
                       "to 2026-08-13 03:00:00 UT); nothing was stored")},
       {"another night", otherNight,
-       QStringLiteral("no session in the database lies within 10 km of the meter's position "
+       QStringLiteral(": no session in the database lies within 10 km of the meter's position "
                       "52.3830, 13.0660 with a night holding its readings (2026-09-12 19:00:00 "
                       "to 2026-09-13 03:00:00 UT); nothing was stored")},
       {"a damaged reading", damaged,
-       QStringLiteral("line 40: the reading \"21,29\" is not a number above 0 and up to 30")},
+       QStringLiteral(":40: the reading \"21,29\" is not a number above 0 and up to 30")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -1219,7 +1219,7 @@ TEST(LogCommand, MeterFileOfNoSessionIsRefusedWhole) {
     const Result r =
         Log(QStringList{QStringLiteral("import"), QStringLiteral("--db"), db, path} + files);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, path + QStringLiteral(": ") + c.message + QStringLiteral("\n"));
+    EXPECT_EQ(r.err, path + c.message + QStringLiteral("\n"));
     EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sky_readings")), QStringLiteral("0"));
     EXPECT_EQ(Sql(db, QStringLiteral("SELECT COUNT(*) FROM sessions")), QStringLiteral("4"));
   }

@@ -88,7 +88,10 @@ TEST(SqmDataFile, RefusesABadFileWithOneLineNamingWhere) {
       ReadSqmDataFile(c.text);
       ADD_FAILURE() << "accepted";
     } catch (const SqmDataError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
+      // The line travels beside the reason, as a VMDB file's does, so that
+      // the import writes FILE:LINE: reason for both kinds of file.
+      const std::string where = e.line() > 0 ? "line " + std::to_string(e.line()) + ": " : "";
+      EXPECT_EQ(where + e.what(), c.message);
     }
   }
 }
