@@ -21,7 +21,7 @@ import subprocess
 import sys
 import tempfile
 
-SKYVANE, FIXTURES = sys.argv[1], os.path.abspath(sys.argv[2])
+SKYVANE, FIXTURES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 WRITE = "--write" in sys.argv[3:]
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 
