@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "activity_profile_input.h"
+#include "iso_date.h"
 #include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
@@ -358,11 +359,9 @@ std::string NightOf(int64_t firstStartUt, double lonEastDeg, bool doubleDate) {
   int64_t y, m, d, y2, m2, d2;
   CivilFromDays(days, &y, &m, &d);
   CivilFromDays(days + 1, &y2, &m2, &d2);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld", static_cast<long long>(y),
-                static_cast<long long>(m), static_cast<long long>(d));
-  std::string text = buffer;
+  std::string text = calendar::IsoDateText(y, m, d);
   if (doubleDate) {
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "/%02lld", static_cast<long long>(d2));
     text += buffer;
   }

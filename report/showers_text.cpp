@@ -6,6 +6,7 @@
 #include "command_instant.h"
 #include "ics_writer.h"
 #include "input_limits.h"
+#include "iso_date.h"
 #include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
@@ -54,8 +55,9 @@ void PeriodDates(const Shower& s, double reference, std::string* start, std::str
   const PeriodYears years =
       ActivityPeriodYears(s, {int{u.date.year()}, static_cast<int32_t>(unsigned{u.date.month()}),
                               static_cast<int32_t>(unsigned{u.date.day()})});
-  *start = ShownYear(years.first) ? Pad(years.first, 4) + "-" + MonthDayText(s.start) : "";
-  *end = ShownYear(years.last) ? Pad(years.last, 4) + "-" + MonthDayText(s.end) : "";
+  *start =
+      ShownYear(years.first) ? calendar::IsoDateText(years.first, s.start.month, s.start.day) : "";
+  *end = ShownYear(years.last) ? calendar::IsoDateText(years.last, s.end.month, s.end.day) : "";
 }
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
   if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
