@@ -263,6 +263,35 @@ LogOutput LogPopulationIndex(const LogRequest& q, const ShowerCatalogue& catalog
   return out;
 }
 
+namespace {
+
+// The profile's bins: each bin's JSON object appended to the open array and
+// its line to text.
+void AppendProfileBins(const ActivityProfile& profile, json::Writer& json, std::string& text) {
+  for (const ProfileBin& b : profile.bins) {
+    json.BeginObject()
+        .Field("solarLongitudeDeg", Number(b.solarLongitudeDeg))
+        .Field("fromDeg", Number(b.fromDeg))
+        .Field("toDeg", Number(b.toDeg))
+        .Field("zhr", Number(b.zhr))
+        .Field("sigma", Number(b.sigma))
+        .Field("meteors", Number(b.meteors))
+        .Field("periods", Number(b.periods))
+        .Field("observers", Number(b.observers))
+        .Field("r", Number(b.r))
+        .Field("rSigma", Number(b.rSigma))
+        .End();
+    text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.fromDeg, 3), 10) +
+            Padded(Fixed(b.toDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
+            Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
+            Padded(std::to_string(b.periods), 9) + Padded(std::to_string(b.observers), 11) +
+            Padded(Fixed(b.r, 2), 7) + (b.rSigma ? " ± " + Fixed(*b.rSigma, 2) : std::string()) +
+            "\n";
+  }
+}
+
+}  // namespace
+
 std::string LogProfile(const LogRequest& q, const ShowerCatalogue& catalogue) {
   const Shower& shower = RadiantShower(catalogue, *q.shower);
   ProfileBinning binning;
@@ -317,26 +346,7 @@ std::string LogProfile(const LogRequest& q, const ShowerCatalogue& catalogue) {
           "LogCommand",
           "  sol.long      from        to       ZHR   sigma  meteors  periods  observers      r") +
       "\n";
-  for (const ProfileBin& b : profile.bins) {
-    json.BeginObject()
-        .Field("solarLongitudeDeg", Number(b.solarLongitudeDeg))
-        .Field("fromDeg", Number(b.fromDeg))
-        .Field("toDeg", Number(b.toDeg))
-        .Field("zhr", Number(b.zhr))
-        .Field("sigma", Number(b.sigma))
-        .Field("meteors", Number(b.meteors))
-        .Field("periods", Number(b.periods))
-        .Field("observers", Number(b.observers))
-        .Field("r", Number(b.r))
-        .Field("rSigma", Number(b.rSigma))
-        .End();
-    text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.fromDeg, 3), 10) +
-            Padded(Fixed(b.toDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
-            Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
-            Padded(std::to_string(b.periods), 9) + Padded(std::to_string(b.observers), 11) +
-            Padded(Fixed(b.r, 2), 7) + (b.rSigma ? " ± " + Fixed(*b.rSigma, 2) : std::string()) +
-            "\n";
-  }
+  AppendProfileBins(profile, json, text);
   json.End().Key("excluded").BeginObject();
   std::string excluded;
   for (const auto& [reason, count] : profile.excluded) {
