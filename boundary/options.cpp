@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "iso_date.h"
 #include "output.h"
 
 namespace options {
@@ -216,9 +217,7 @@ IsoDate DateValue(const Option& option) {
 }
 
 std::string IsoDateText(const IsoDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return calendar::IsoDateText(date.year, date.month, date.day);
 }
 
 int32_t YearValue(const Option& option) {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "json_writer.h"
 #include "language.h"
-#include "number_text.h"
 #include "place_query.h"
 
 namespace {
@@ -151,19 +151,24 @@ std::optional<std::string> NearestPlaceLine(double latDeg, double lonEastDeg) {
   return text->toStdString() + " (" + kPlacesAttribution + ")";
 }
 
-std::string NearestPlaceJson(double latDeg, double lonEastDeg) {
+void WriteNearestPlaceJson(json::Writer& w, double latDeg, double lonEastDeg) {
   Opened& opened = Program();
-  if (!opened.gazetteer) return "null";
+  if (!opened.gazetteer) {
+    w.Null();
+    return;
+  }
   const places::NearestPlace n = opened.gazetteer->Nearest(latDeg, lonEastDeg);
   const places::Place p = opened.gazetteer->At(n.index);
-  return "{\"name\": " + text::JsonString(std::string(p.name)) +
-         ", \"region\": " + text::JsonString(std::string(p.regionName)) +
-         ", \"country\": " + text::JsonString(std::string(p.countryCode)) +
-         ", \"latitudeDeg\": " + text::Fixed(p.latDeg, 5) +
-         ", \"longitudeDeg\": " + text::Fixed(p.lonEastDeg, 5) +
-         ", \"population\": " + std::to_string(p.population) +
-         ", \"distanceKm\": " + text::Fixed(n.distanceKm, 1) +
-         ", \"bearingDeg\": " + text::Fixed(n.bearingDeg, 1) + ", \"compass\": " +
-         text::JsonString(std::string(places::CompassName(places::CompassPoint(n.bearingDeg)))) +
-         ", \"source\": " + text::JsonString(kPlacesAttribution) + "}";
+  w.BeginObject(json::Layout::kLine)
+      .Field("name", p.name)
+      .Field("region", p.regionName)
+      .Field("country", p.countryCode)
+      .Field("latitudeDeg", json::Fixed(p.latDeg, 5))
+      .Field("longitudeDeg", json::Fixed(p.lonEastDeg, 5))
+      .Field("population", json::Integer(p.population))
+      .Field("distanceKm", json::Fixed(n.distanceKm, 1))
+      .Field("bearingDeg", json::Fixed(n.bearingDeg, 1))
+      .Field("compass", places::CompassName(places::CompassPoint(n.bearingDeg)))
+      .Field("source", kPlacesAttribution)
+      .End();
 }

@@ -12,6 +12,10 @@
 #include "options.h"
 #include "time_zone.h"
 
+namespace json {
+class Writer;
+}  // namespace json
+
 // The attribution that goes with every place shown.
 inline constexpr char kPlacesAttribution[] = "GeoNames, CC BY 4.0";
 
@@ -53,10 +57,10 @@ std::optional<QString> NearestPlaceText(double latDeg, double lonEastDeg);
 // "3 km NE of Potsdam, Brandenburg, DE (GeoNames, CC BY 4.0)".
 std::optional<std::string> NearestPlaceLine(double latDeg, double lonEastDeg);
 
-// The nearest place as a JSON object (names in English, distance in km to
-// 0.1, bearing in degrees to 0.1, from the place to the site), or "null"
-// when the gazetteer cannot be read.
-std::string NearestPlaceJson(double latDeg, double lonEastDeg);
+// Writes the nearest place as a one-line JSON object (names in English,
+// distance in km to 0.1, bearing in degrees to 0.1, from the place to the
+// site), or null when the gazetteer cannot be read.
+void WriteNearestPlaceJson(json::Writer& w, double latDeg, double lonEastDeg);
 
 // The --place line of a command's --help (two lines, indented as the others).
 extern const char kPlaceOptionHelp[];

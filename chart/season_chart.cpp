@@ -1,6 +1,5 @@
 // The season chart, drawn with QPainter.
 #include "season_chart.h"
-#include "chart_style.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -11,6 +10,8 @@
 #include <cmath>
 
 #include "chart_file.h"
+#include "chart_style.h"
+#include "iso_date.h"
 
 namespace {
 // Laid out in a frame kFrameHeight units high and as wide as the target's
@@ -29,10 +30,7 @@ const QColor kMoonDark(70, 74, 88);
 
 
 QString DateText(const SeasonChartNight& n) {
-  return QStringLiteral("%1-%2-%3")
-      .arg(n.year, 4, 10, QLatin1Char('0'))
-      .arg(n.month, 2, 10, QLatin1Char('0'))
-      .arg(n.day, 2, 10, QLatin1Char('0'));
+  return QString::fromStdString(calendar::IsoDateText(n.year, n.month, n.day));
 }
 
 const char* MonthName(int month) {

@@ -9,6 +9,7 @@
 
 #include "exceptions.h"
 #include "fp_guard.h"
+#include "iso_date.h"
 #include "light_atlas.h"
 #include "overlay.h"
 #include "projection.h"
@@ -69,11 +70,11 @@ std::optional<Shading> NightTotalShading(const MapInputs& inputs, const GridAxes
   report->bestPlaces = FindBestPlaces(axes, layer, 5, 20.0);
   char title[96];
   if (inputs.shower) {
-    std::snprintf(title, sizeof title, "%s meteors in the night of %04d-%02d-%02d",
-                  ShowerName(inputs).c_str(), year, month, day);
+    std::snprintf(title, sizeof title, "%s meteors in the night of %s", ShowerName(inputs).c_str(),
+                  calendar::IsoDateText(year, month, day).c_str());
   } else {
-    std::snprintf(title, sizeof title, "Meteors in the night of %04d-%02d-%02d at ZHR 100", year,
-                  month, day);
+    std::snprintf(title, sizeof title, "Meteors in the night of %s at ZHR 100",
+                  calendar::IsoDateText(year, month, day).c_str());
   }
   return ShadeGrid(layer.expectedTotal.data(), nullptr, EarthPlacement(),
                    NiceScaleMax(static_cast<double>(MaxOf(layer.expectedTotal))), title);

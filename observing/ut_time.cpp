@@ -1,7 +1,9 @@
 #include "ut_time.h"
-#include "time_scales.h"
 
 #include <cstdio>
+
+#include "iso_date.h"
+#include "time_scales.h"
 
 namespace {
 
@@ -74,11 +76,10 @@ std::string Format(int64_t seconds, char dateTimeSeparator, const char* suffix) 
   int64_t y, m, d;
   CivilFromDays(days, &y, &m, &d);
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld%c%02lld:%02lld:%02lld%s",
-                static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
-                dateTimeSeparator, static_cast<long long>(rest / 3600),
-                static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60), suffix);
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "%c%02lld:%02lld:%02lld%s", dateTimeSeparator,
+                static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
+                static_cast<long long>(rest % 60), suffix);
+  return calendar::IsoDateText(y, m, d) + buffer;
 }
 }  // namespace
 

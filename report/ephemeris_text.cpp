@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "angles.h"
+#include "json_writer.h"
 #include "julian_day.h"
 #include "number_text.h"
 #include "numeric.h"
@@ -177,26 +178,27 @@ std::string EphemerisTable(const EphemerisPlace& request, const EphemerisAtInsta
 }
 
 std::string EphemerisJson(const EphemerisPlace& request, const EphemerisAtInstant& r) {
-  const auto number = [](float v) { return Significant(static_cast<double>(v), 9); };
-  std::string out =
-      "{\n  \"jd\": " + Significant(r.jd, 17) + ",\n  \"latitude\": " + number(r.latitude) +
-      ",\n  \"longitude\": " + number(r.longitude) +
-      ",\n  \"nearestPlace\": " + NearestPlaceJson(request.latitudeDeg, request.longitudeDeg) +
-      ",\n  \"bodies\": [";
-  bool first = true;
+  const auto number = [](float v) { return json::Significant(static_cast<double>(v), 9); };
+  json::Writer w;
+  w.BeginObject()
+      .Field("jd", json::Significant(r.jd, 17))
+      .Field("latitude", number(r.latitude))
+      .Field("longitude", number(r.longitude));
+  WriteNearestPlaceJson(w.Key("nearestPlace"), request.latitudeDeg, request.longitudeDeg);
+  w.Key("bodies").BeginArray();
   for (const EphemerisBody& b : request.bodies) {
     const int32_t i = b.index;
-    out += first ? "\n" : ",\n";
-    first = false;
-    out += "    {\"name\": \"" + std::string(b.name) + "\"";
-    out += ", \"rightAscension\": " + number(r.rightAscension[i]);
-    out += ", \"declination\": " + number(r.declination[i]);
-    out += ", \"altitude\": " + number(r.altitude[i]);
-    out += ", \"azimuth\": " + number(r.azimuth[i]);
-    out += ", \"magnitude\": " + number(r.magnitude[i]);
-    out += ", \"apparentDiameter\": " + number(r.apparentDiameter[i]);
-    out += ", \"elongation\": " + number(r.elongation[i]) + "}";
+    w.BeginObject(json::Layout::kLine)
+        .Field("name", b.name)
+        .Field("rightAscension", number(r.rightAscension[i]))
+        .Field("declination", number(r.declination[i]))
+        .Field("altitude", number(r.altitude[i]))
+        .Field("azimuth", number(r.azimuth[i]))
+        .Field("magnitude", number(r.magnitude[i]))
+        .Field("apparentDiameter", number(r.apparentDiameter[i]))
+        .Field("elongation", number(r.elongation[i]))
+        .End();
   }
-  out += "\n  ]\n}\n";
-  return out;
+  w.End().End();
+  return std::move(w).Text();
 }

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <system_error>
 #include <unordered_map>
 
 #include "activity_profile_input.h"
+#include "iso_date.h"
+#include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
 #include "observation_database.h"
@@ -58,40 +59,43 @@ std::string LogDatabasePath(const LogRequest& q, bool create) {
   return path;
 }
 
-nlohmann::ordered_json Optional(const std::optional<double>& v) {
-  return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
-}
-
 namespace {
+
+// The log's numbers: whole numbers as integers, the others in the
+// round-trip form (json::RoundTrip), an absent one as null.
+json::Number Number(double v) { return json::RoundTrip(v); }
+json::Number Number(int64_t v) { return json::Integer(v); }
+std::optional<json::Number> Number(const std::optional<double>& v) {
+  return v ? std::optional(json::RoundTrip(*v)) : std::nullopt;
+}
 
 // One period of `log zhr --periods`: its JSON object appended to rows and its
 // line to text; the meter's two columns only when the log holds readings.
 void AppendPeriod(const PeriodZhrResult& p, const std::vector<StoredSkyReading>& meter,
-                  nlohmann::ordered_json& rows, std::string& text) {
+                  json::Writer& rows, std::string& text) {
   const VmdbRate& rate = *p.rate;
-  nlohmann::ordered_json row;
-  row["rateId"] = rate.id;
-  row["sessionId"] = rate.sessionId;
-  row["start"] = FormatUtIso(rate.startUt);
-  row["end"] = FormatUtIso(rate.endUt);
   const bool hasSky = p.sky.jdUt != 0.0;
-  row["solarLongitudeDeg"] = hasSky ? nlohmann::ordered_json(p.sky.solarLongitudeDeg) : nullptr;
-  row["radiantAltitudeDeg"] = hasSky ? nlohmann::ordered_json(p.sky.radiantAltitudeDeg) : nullptr;
-  row["teff"] = rate.teffHours;
-  row["f"] = rate.f;
-  row["lm"] = rate.lm;
-  row["n"] = rate.number;
-  row["zhr"] = Optional(p.zhr);
+  rows.BeginObject()
+      .Field("rateId", Number(rate.id))
+      .Field("sessionId", Number(rate.sessionId))
+      .Field("start", FormatUtIso(rate.startUt))
+      .Field("end", FormatUtIso(rate.endUt))
+      .Field("solarLongitudeDeg",
+             Number(hasSky ? std::optional(p.sky.solarLongitudeDeg) : std::nullopt))
+      .Field("radiantAltitudeDeg",
+             Number(hasSky ? std::optional(p.sky.radiantAltitudeDeg) : std::nullopt))
+      .Field("teff", Number(rate.teffHours))
+      .Field("f", Number(rate.f))
+      .Field("lm", Number(rate.lm))
+      .Field("n", Number(rate.number))
+      .Field("zhr", Number(p.zhr));
   std::optional<double> sqm, sqmLm;
   if (!meter.empty()) {
     sqm = MedianSkyReading(meter, rate.sessionId, rate.startUt, rate.endUt);
     if (sqm) sqmLm = DarkSkyFromZenith(*sqm, SkySource::kMeter).limitingMagnitude;
-    row["sqm"] = Optional(sqm);
-    row["sqmLm"] = Optional(sqmLm);
+    rows.Field("sqm", Number(sqm)).Field("sqmLm", Number(sqmLm));
   }
-  row["used"] = p.used;
-  row["reason"] = p.used ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(p.reason);
-  rows.push_back(std::move(row));
+  rows.Field("used", p.used).Field("reason", p.used ? std::nullopt : std::optional(p.reason)).End();
   text += Padded(std::to_string(rate.id), 6) + Padded(std::to_string(rate.sessionId), 9) + "  " +
           FormatUtSeconds(rate.startUt) + "  " + FormatUtSeconds(rate.endUt) +
           Padded(hasSky ? Fixed(p.sky.solarLongitudeDeg, 3) : "-", 10) +
@@ -109,9 +113,9 @@ void AppendPeriod(const PeriodZhrResult& p, const std::vector<StoredSkyReading>&
 // sky-quality meter readings, when the log holds any, add each period's
 // median and the limit it implies (sky_quality.h) in two more columns.
 void AppendPeriods(const std::vector<PeriodZhrResult>& results,
-                   const std::vector<StoredSkyReading>& meter, nlohmann::ordered_json& json,
+                   const std::vector<StoredSkyReading>& meter, json::Writer& json,
                    std::string& text) {
-  json["periods"] = nlohmann::ordered_json::array();
+  json.Key("periods").BeginArray();
   //: The columns' heads: each ends where its column of numbers ends.
   text += TranslatedUtf8("LogCommand",
                          "  rate  session  start (UT)           end (UT)             sol.long  "
@@ -119,32 +123,33 @@ void AppendPeriods(const std::vector<PeriodZhrResult>& results,
           //: The heads of two more columns: the median sky-quality meter reading
           //: (mag/arcsec²) of a period and the limiting magnitude it implies.
           (meter.empty() ? "" : TranslatedUtf8("LogCommand", "     SQM  lm(SQM)")) + "\n";
-  for (const PeriodZhrResult& p : results) AppendPeriod(p, meter, json["periods"], text);
+  for (const PeriodZhrResult& p : results) AppendPeriod(p, meter, json, text);
+  json.End();
 }
 
 // The used periods combined in bins of binDeg degrees of solar longitude.
 void AppendBins(const std::vector<PeriodZhrResult>& results, double r, double binDeg,
-                nlohmann::ordered_json& json, std::string& text) {
+                json::Writer& json, std::string& text) {
   std::vector<RatePeriod> used;
   for (const PeriodZhrResult& p : results) {
     if (p.used) used.push_back(p.period);
   }
-  json["binDeg"] = binDeg;
-  json["bins"] = nlohmann::ordered_json::array();
+  json.Field("binDeg", Number(binDeg)).Key("bins").BeginArray();
   //: The columns' heads: each ends where its column of numbers ends.
   text += TranslatedUtf8("LogCommand", "  sol.long       ZHR   sigma  meteors  periods") + "\n";
   for (const CombinedZhr& b : BinnedZhr(used, r, binDeg)) {
-    nlohmann::ordered_json row;
-    row["solarLongitudeDeg"] = b.solarLongitudeDeg;
-    row["zhr"] = b.zhr;
-    row["sigma"] = b.sigma;
-    row["meteors"] = b.meteors;
-    row["periods"] = b.periods;
-    json["bins"].push_back(std::move(row));
+    json.BeginObject()
+        .Field("solarLongitudeDeg", Number(b.solarLongitudeDeg))
+        .Field("zhr", Number(b.zhr))
+        .Field("sigma", Number(b.sigma))
+        .Field("meteors", Number(b.meteors))
+        .Field("periods", Number(b.periods))
+        .End();
     text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
             Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
             Padded(std::to_string(b.periods), 9) + "\n";
   }
+  json.End();
   const std::size_t notUsed = results.size() - used.size();
   text += Translated("LogCommand",
                      "%1 periods used, %2 not used (radiant below 20°, Sun above -12° or outside "
@@ -167,9 +172,8 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
   const std::vector<VmdbRate> rates = store.Rates(q.sessions, shower.code);
   const std::vector<PeriodZhrResult> results = EvaluatePeriods(shower, r, rates, sites);
 
-  nlohmann::ordered_json json;
-  json["shower"] = shower.code;
-  json["r"] = r;
+  json::Writer json;
+  json.BeginObject().Field("shower", shower.code).Field("r", Number(r));
   std::string text =
       Translated("LogCommand", "Shower %1 (%2), r %3")
           .arg(QString::fromStdString(shower.code), QString::fromStdString(shower.name),
@@ -181,8 +185,8 @@ std::string LogZhr(const LogRequest& q, const ShowerCatalogue& catalogue) {
   } else {
     AppendBins(results, r, *q.binDeg, json, text);
   }
-  return q.json ? json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n"
-                : text;
+  json.End();
+  return q.json ? std::move(json).Text() : text;
 }
 
 // True when sl lies in [from, to], the range running across 0 when from > to.
@@ -232,12 +236,14 @@ LogOutput LogPopulationIndex(const LogRequest& q, const ShowerCatalogue& catalog
   }
   LogOutput out;
   if (q.json) {
-    nlohmann::ordered_json json;
-    json["r"] = fit->r;
-    json["sigma"] = fit->sigma;
-    json["meteors"] = fit->meteors;
-    json["distributions"] = fit->distributions;
-    out.text = json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    json::Writer json;
+    json.BeginObject()
+        .Field("r", Number(fit->r))
+        .Field("sigma", Number(fit->sigma))
+        .Field("meteors", Number(fit->meteors))
+        .Field("distributions", Number(fit->distributions))
+        .End();
+    out.text = std::move(json).Text();
   } else {
     out.text =
         (Translated("LogCommand", "Shower %1: r = %2 ± %3 from %4 meteors in %5 distributions")
@@ -257,9 +263,34 @@ LogOutput LogPopulationIndex(const LogRequest& q, const ShowerCatalogue& catalog
   return out;
 }
 
-std::string Json(const nlohmann::ordered_json& json) {
-  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+namespace {
+
+// The profile's bins: each bin's JSON object appended to the open array and
+// its line to text.
+void AppendProfileBins(const ActivityProfile& profile, json::Writer& json, std::string& text) {
+  for (const ProfileBin& b : profile.bins) {
+    json.BeginObject()
+        .Field("solarLongitudeDeg", Number(b.solarLongitudeDeg))
+        .Field("fromDeg", Number(b.fromDeg))
+        .Field("toDeg", Number(b.toDeg))
+        .Field("zhr", Number(b.zhr))
+        .Field("sigma", Number(b.sigma))
+        .Field("meteors", Number(b.meteors))
+        .Field("periods", Number(b.periods))
+        .Field("observers", Number(b.observers))
+        .Field("r", Number(b.r))
+        .Field("rSigma", Number(b.rSigma))
+        .End();
+    text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.fromDeg, 3), 10) +
+            Padded(Fixed(b.toDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
+            Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
+            Padded(std::to_string(b.periods), 9) + Padded(std::to_string(b.observers), 11) +
+            Padded(Fixed(b.r, 2), 7) + (b.rSigma ? " ± " + Fixed(*b.rSigma, 2) : std::string()) +
+            "\n";
+  }
 }
+
+}  // namespace
 
 std::string LogProfile(const LogRequest& q, const ShowerCatalogue& catalogue) {
   const Shower& shower = RadiantShower(catalogue, *q.shower);
@@ -292,11 +323,16 @@ std::string LogProfile(const LogRequest& q, const ShowerCatalogue& catalogue) {
   }
   if (q.out && !q.json) return std::string();
 
-  nlohmann::ordered_json json;
-  json["shower"] = shower.code;
-  json["year"] = q.year ? nlohmann::ordered_json(*q.year) : nlohmann::ordered_json(nullptr);
-  json["r"] = q.rFit ? nlohmann::ordered_json("fit") : nlohmann::ordered_json(*r);
-  json["bins"] = nlohmann::ordered_json::array();
+  json::Writer json;
+  json.BeginObject()
+      .Field("shower", shower.code)
+      .Field("year", q.year ? std::optional(json::Integer(*q.year)) : std::nullopt);
+  if (q.rFit) {
+    json.Field("r", "fit");
+  } else {
+    json.Field("r", Number(*r));
+  }
+  json.Key("bins").BeginArray();
   std::string text =
       Translated("LogCommand", "Shower %1 (%2): %3 periods used; %4, %5")
           .arg(QString::fromStdString(shower.code), QString::fromStdString(shower.name))
@@ -310,38 +346,19 @@ std::string LogProfile(const LogRequest& q, const ShowerCatalogue& catalogue) {
           "LogCommand",
           "  sol.long      from        to       ZHR   sigma  meteors  periods  observers      r") +
       "\n";
-  for (const ProfileBin& b : profile.bins) {
-    nlohmann::ordered_json row;
-    row["solarLongitudeDeg"] = b.solarLongitudeDeg;
-    row["fromDeg"] = b.fromDeg;
-    row["toDeg"] = b.toDeg;
-    row["zhr"] = b.zhr;
-    row["sigma"] = b.sigma;
-    row["meteors"] = b.meteors;
-    row["periods"] = b.periods;
-    row["observers"] = b.observers;
-    row["r"] = b.r;
-    row["rSigma"] = Optional(b.rSigma);
-    json["bins"].push_back(std::move(row));
-    text += Padded(Fixed(b.solarLongitudeDeg, 3), 10) + Padded(Fixed(b.fromDeg, 3), 10) +
-            Padded(Fixed(b.toDeg, 3), 10) + Padded(Fixed(b.zhr, 1), 10) +
-            Padded(Fixed(b.sigma, 1), 8) + Padded(Fixed(b.meteors, 0), 9) +
-            Padded(std::to_string(b.periods), 9) + Padded(std::to_string(b.observers), 11) +
-            Padded(Fixed(b.r, 2), 7) + (b.rSigma ? " ± " + Fixed(*b.rSigma, 2) : std::string()) +
-            "\n";
-  }
-  json["excluded"] = nlohmann::ordered_json::object();
+  AppendProfileBins(profile, json, text);
+  json.End().Key("excluded").BeginObject();
   std::string excluded;
   for (const auto& [reason, count] : profile.excluded) {
-    json["excluded"][reason] = count;
+    json.Field(reason, Number(count));
     excluded += (excluded.empty() ? "" : ", ") + reason + " " + std::to_string(count);
   }
-  json["used"] = profile.used;
+  json.End().Field("used", Number(profile.used)).End();
   text += Translated("LogCommand", "Excluded: %1")
               .arg(QString::fromStdString(excluded.empty() ? std::string("none") : excluded))
               .toStdString() +
           "\n";
-  return q.json ? Json(json) : text;
+  return q.json ? std::move(json).Text() : text;
 }
 
 // The evening date of the night that starts at firstStartUt at longitude
@@ -352,11 +369,9 @@ std::string NightOf(int64_t firstStartUt, double lonEastDeg, bool doubleDate) {
   int64_t y, m, d, y2, m2, d2;
   CivilFromDays(days, &y, &m, &d);
   CivilFromDays(days + 1, &y2, &m2, &d2);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld", static_cast<long long>(y),
-                static_cast<long long>(m), static_cast<long long>(d));
-  std::string text = buffer;
+  std::string text = calendar::IsoDateText(y, m, d);
   if (doubleDate) {
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "/%02lld", static_cast<long long>(d2));
     text += buffer;
   }
@@ -366,8 +381,8 @@ std::string NightOf(int64_t firstStartUt, double lonEastDeg, bool doubleDate) {
 std::string LogList(const LogRequest& q) {
   ObservationStore store(LogDatabasePath(q, false), ObservationStore::Mode::kRead);
   const std::vector<SessionSummary> summaries = store.Summaries();
-  nlohmann::ordered_json json;
-  json["sessions"] = nlohmann::ordered_json::array();
+  json::Writer json;
+  json.BeginObject().Key("sessions").BeginArray();
   //: The columns' heads: each ends where its column of numbers ends.
   std::string text =
       TranslatedUtf8("LogCommand",
@@ -376,18 +391,17 @@ std::string LogList(const LogRequest& q) {
   for (const SessionSummary& s : summaries) {
     std::string site = s.session.city;
     if (!s.session.country.empty()) site += (site.empty() ? "" : ", ") + s.session.country;
-    nlohmann::ordered_json row;
-    row["id"] = s.session.id;
-    row["night"] =
-        s.firstStartUt
-            ? nlohmann::ordered_json(NightOf(*s.firstStartUt, s.session.longitudeDeg, false))
-            : nlohmann::ordered_json(nullptr);
-    row["site"] = site;
-    row["latitude"] = s.session.latitudeDeg;
-    row["longitude"] = s.session.longitudeDeg;
-    row["periods"] = s.periods;
-    row["meteors"] = s.meteors;
-    json["sessions"].push_back(std::move(row));
+    json.BeginObject()
+        .Field("id", Number(s.session.id))
+        .Field("night", s.firstStartUt
+                            ? std::optional(NightOf(*s.firstStartUt, s.session.longitudeDeg, false))
+                            : std::nullopt)
+        .Field("site", site)
+        .Field("latitude", Number(s.session.latitudeDeg))
+        .Field("longitude", Number(s.session.longitudeDeg))
+        .Field("periods", Number(s.periods))
+        .Field("meteors", Number(s.meteors))
+        .End();
     std::string night =
         s.firstStartUt ? NightOf(*s.firstStartUt, s.session.longitudeDeg, true) : "-";
     night.resize(std::max<std::size_t>(night.size(), 13), ' ');
@@ -397,6 +411,6 @@ std::string LogList(const LogRequest& q) {
             Padded(Fixed(s.session.longitudeDeg, 4), 11) + "  " + site + "\n";
   }
   text += std::to_string(summaries.size()) + " sessions\n";
-  return q.json ? json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n"
-                : text;
+  json.End().End();
+  return q.json ? std::move(json).Text() : text;
 }

@@ -6,19 +6,18 @@
 #include <optional>
 #include <utility>
 
+#include "json_writer.h"
 #include "language.h"
-#include "number_text.h"
 #include "output.h"
 #include "place_option.h"
 
 namespace {
-using text::Fixed;
+using json::Layout;
 
-// A QString as a JSON string.
-std::string Json(const QString& value) { return text::JsonString(value.toStdString()); }
-
-std::string JsonTime(const std::optional<double>& jd) {
-  return jd ? Json(IsoUtc(*jd)) : std::string("null");
+// An instant as ISO 8601 UTC text, or null.
+std::optional<std::string> IsoUtcText(const std::optional<double>& jd) {
+  if (!jd) return std::nullopt;
+  return IsoUtc(*jd).toStdString();
 }
 
 std::string Clock(const NightSetup& night, const std::optional<double>& jd) {
@@ -28,12 +27,31 @@ std::string Clock(const NightSetup& night, const std::optional<double>& jd) {
       .toStdString();
 }
 
+// One step of the night as a one-line object; cover is the cloud cover of
+// the step (0 to 1) when a forecast was read.
+void WriteStep(json::Writer& w, const NightSetup& night, const NightStep& t,
+               const std::optional<double>& cover) {
+  w.BeginObject(Layout::kLine)
+      .Field("ut", IsoUtc(t.jdUt).toStdString())
+      .Field("local", IsoLocal(night.chart, t.jdUt).toStdString())
+      .Field("radiantAltitudeDeg", json::Fixed(t.radiantAltitudeDeg, 3))
+      .Field("radiantAzimuthDeg", json::Fixed(t.radiantAzimuthDeg, 3))
+      .Field("sunAltitudeDeg", json::Fixed(t.sunAltitudeDeg, 3))
+      .Field("moonAltitudeDeg", json::Fixed(t.moonAltitudeDeg, 3))
+      .Field("moonIlluminatedFraction", json::Fixed(t.moonIlluminatedFraction, 4))
+      .Field("limitingMagnitude", json::Fixed(t.limitingMagnitude, 2))
+      .Field("hourlyRate", json::Fixed(t.hourlyRate, 3));
+  if (cover) w.Field("cloudCover", json::Fixed(*cover, 3));
+  w.End();
+}
+
 }  // namespace
 
 std::string NightJson(const NightSetup& night, const NightRequest& request) {
   const NightPlan& plan = night.chart.plan;
   const NightEvents& e = plan.events;
-  std::string s = "{\n";
+  json::Writer w;
+  w.BeginObject();
   const std::pair<const char*, std::optional<double>> events[] = {
       {"sunset", e.sunset},
       {"sunrise", e.sunrise},
@@ -48,41 +66,26 @@ std::string NightJson(const NightSetup& night, const NightRequest& request) {
       {"radiantTransit", e.radiantTransit},
       {"bestHour", plan.bestHourJdUt},
   };
-  for (const auto& [name, jd] : events) {
-    s += std::string("  \"") + name + "\": " + JsonTime(jd) + ",\n";
-  }
-  s += "  \"expectedTotal\": " + Fixed(plan.expectedTotal, 2) + ",\n";
-  s += "  \"bestHourRate\": " + Fixed(plan.bestHourlyRate, 3) + ",\n";
-  s += "  \"shower\": " + Json(night.showerLabel) + ",\n";
-  s += "  \"timeZone\": " + Json(night.zoneLabel) + ",\n";
-  s += "  \"skyBrightness\": " + Fixed(night.sky.zenithMagArcsec2, 2) + ",\n";
-  s += "  \"skySource\": " + text::JsonString(std::string(SkySourceName(night.sky.source))) + ",\n";
-  s += "  \"nearestPlace\": " + NearestPlaceJson(request.latDeg, request.lonEastDeg) + ",\n";
+  for (const auto& [name, jd] : events) w.Field(name, IsoUtcText(jd));
+  w.Field("expectedTotal", json::Fixed(plan.expectedTotal, 2))
+      .Field("bestHourRate", json::Fixed(plan.bestHourlyRate, 3))
+      .Field("shower", night.showerLabel.toStdString())
+      .Field("timeZone", night.zoneLabel.toStdString())
+      .Field("skyBrightness", json::Fixed(night.sky.zenithMagArcsec2, 2))
+      .Field("skySource", SkySourceName(night.sky.source));
+  WriteNearestPlaceJson(w.Key("nearestPlace"), request.latDeg, request.lonEastDeg);
   if (request.clouds) {
-    s += "  \"clouds\": " +
-         text::JsonString(night.cloudCover.empty() ? night.cloudNote
-                                                   : night.chart.cloudAttribution.toStdString()) +
-         ",\n";
+    w.Field("clouds", night.cloudCover.empty() ? night.cloudNote
+                                               : night.chart.cloudAttribution.toStdString());
   }
-  s += "  \"rateUnit\": " + Json(night.chart.rateUnit) + ",\n";
-  s += "  \"steps\": [";
+  w.Field("rateUnit", night.chart.rateUnit.toStdString());
+  w.Key("steps").BeginArray();
   for (size_t i = 0; i < plan.steps.size(); ++i) {
-    const NightStep& t = plan.steps[i];
-    s += i == 0 ? "\n" : ",\n";
-    s += "    {\"ut\": " + Json(IsoUtc(t.jdUt)) +
-         ", \"local\": " + Json(IsoLocal(night.chart, t.jdUt)) +
-         ", \"radiantAltitudeDeg\": " + Fixed(t.radiantAltitudeDeg, 3) +
-         ", \"radiantAzimuthDeg\": " + Fixed(t.radiantAzimuthDeg, 3) +
-         ", \"sunAltitudeDeg\": " + Fixed(t.sunAltitudeDeg, 3) +
-         ", \"moonAltitudeDeg\": " + Fixed(t.moonAltitudeDeg, 3) +
-         ", \"moonIlluminatedFraction\": " + Fixed(t.moonIlluminatedFraction, 4) +
-         ", \"limitingMagnitude\": " + Fixed(t.limitingMagnitude, 2) +
-         ", \"hourlyRate\": " + Fixed(t.hourlyRate, 3);
-    if (!night.cloudCover.empty()) s += ", \"cloudCover\": " + Fixed(night.cloudCover[i], 3);
-    s += "}";
+    WriteStep(w, night, plan.steps[i],
+              night.cloudCover.empty() ? std::nullopt : std::optional(night.cloudCover[i]));
   }
-  s += "\n  ]\n}\n";
-  return s;
+  w.End().End();
+  return std::move(w).Text();
 }
 
 std::string NightTable(const NightSetup& night, const NightRequest& request) {

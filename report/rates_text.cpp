@@ -3,6 +3,7 @@
 #include "rates_text.h"
 
 #include "hourly_rate.h"
+#include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
 #include "output.h"
@@ -15,20 +16,24 @@ using text::Significant;
 }  // namespace
 
 std::string RatesJson(const RatesAtInstant& r) {
-  return "{\n  \"jd\": " + Significant(r.jd, 17) +
-         ",\n  \"radiantAltitudeDeg\": " + Significant(r.conditions.radiantAltitudeDeg, 10) +
-         ",\n  \"sunAltitudeDeg\": " + Significant(r.conditions.sunAltitudeDeg, 10) +
-         ",\n  \"moonAltitudeDeg\": " + Significant(r.conditions.moonAltitudeDeg, 10) +
-         ",\n  \"moonIlluminatedFraction\": " +
-         Significant(r.conditions.moonIlluminatedFraction, 10) +
-         ",\n  \"limitingMagnitude\": " + Significant(r.conditions.limitingMagnitude, 10) +
-         ",\n  \"zhr\": " + Significant(r.conditions.zhr, 10) +
-         ",\n  \"r\": " + Significant(r.conditions.r, 10) +
-         ",\n  \"hourlyRate\": " + Significant(r.conditions.hourlyRate, 10) +
-         ",\n  \"lowRadiant\": " + (r.conditions.lowRadiant ? "true" : "false") +
-         ",\n  \"skyBrightness\": " + Fixed(r.sky.zenithMagArcsec2, 2) + ",\n  \"skySource\": \"" +
-         std::string(SkySourceName(r.sky.source)) + "\"" +
-         ",\n  \"nearestPlace\": " + NearestPlaceJson(r.latDeg, r.lonEastDeg) + "\n}\n";
+  const auto number = [](double v) { return json::Significant(v, 10); };
+  json::Writer w;
+  w.BeginObject()
+      .Field("jd", json::Significant(r.jd, 17))
+      .Field("radiantAltitudeDeg", number(r.conditions.radiantAltitudeDeg))
+      .Field("sunAltitudeDeg", number(r.conditions.sunAltitudeDeg))
+      .Field("moonAltitudeDeg", number(r.conditions.moonAltitudeDeg))
+      .Field("moonIlluminatedFraction", number(r.conditions.moonIlluminatedFraction))
+      .Field("limitingMagnitude", number(r.conditions.limitingMagnitude))
+      .Field("zhr", number(r.conditions.zhr))
+      .Field("r", number(r.conditions.r))
+      .Field("hourlyRate", number(r.conditions.hourlyRate))
+      .Field("lowRadiant", r.conditions.lowRadiant)
+      .Field("skyBrightness", json::Fixed(r.sky.zenithMagArcsec2, 2))
+      .Field("skySource", SkySourceName(r.sky.source));
+  WriteNearestPlaceJson(w.Key("nearestPlace"), r.latDeg, r.lonEastDeg);
+  w.End();
+  return std::move(w).Text();
 }
 
 std::string RatesTable(const RatesAtInstant& r) {

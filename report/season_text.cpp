@@ -4,51 +4,51 @@
 #include <QString>
 #include <cstdio>
 
+#include "json_writer.h"
 #include "language.h"
-#include "number_text.h"
 #include "options.h"
 #include "output.h"
 #include "place_option.h"
 
 namespace {
-using text::Fixed;
 
-// A QString as a JSON string.
-std::string JsonString(const QString& value) { return text::JsonString(value.toStdString()); }
+// An instant as ISO 8601 UTC text, or null.
+std::optional<std::string> IsoUtcText(const std::optional<double>& jd) {
+  if (!jd) return std::nullopt;
+  return IsoUtc(*jd).toStdString();
+}
 
 }  // namespace
 
 std::string SeasonJson(const Season& s, const SeasonRequest& q) {
-  std::string out = "{\n";
-  out += "  \"shower\": " + JsonString(s.showerLabel) + ",\n";
-  out += "  \"place\": " + JsonString(s.placeLabel) + ",\n";
-  out += "  \"timeZone\": " + JsonString(s.zoneLabel) + ",\n";
-  out += "  \"nearestPlace\": " + NearestPlaceJson(q.latDeg, q.lonEastDeg) + ",\n";
-  out += "  \"rateUnit\": " + JsonString(s.rateUnit) + ",\n";
-  out += "  \"firstNight\": \"" + options::IsoDateText(s.first) + "\",\n";
-  out += "  \"lastNight\": \"" + options::IsoDateText(s.last) + "\",\n";
-  out += "  \"maximum\": " +
-         (s.maximumJdUt ? JsonString(IsoUtc(*s.maximumJdUt)) : std::string("null")) + ",\n";
-  out += "  \"nights\": [";
-  const std::string maximum = "  " + TranslatedUtf8("SeasonCommand", "maximum");
-  const std::string bestNight = "  " + TranslatedUtf8("SeasonCommand", "best night");
-  for (size_t i = 0; i < s.nights.size(); ++i) {
-    const SeasonNight& n = s.nights[i];
-    out += i == 0 ? "\n" : ",\n";
-    out += "    {\"date\": \"" + options::IsoDateText(n.date) +
-           "\", \"expectedTotal\": " + Fixed(n.expectedTotal, 2) + ", \"bestHour\": " +
-           (n.bestHourJdUt ? JsonString(IsoUtc(*n.bestHourJdUt)) : std::string("null")) +
-           ", \"bestHourRate\": " + Fixed(n.bestHourRate, 3) +
-           ", \"moonIlluminatedFraction\": " + Fixed(n.moonIlluminatedFraction, 4) +
-           ", \"moonUpDarkHours\": " + Fixed(n.moonUpDarkHours, 2) +
-           ", \"darkHours\": " + Fixed(n.darkHours, 2) + "}";
+  json::Writer w;
+  w.BeginObject()
+      .Field("shower", s.showerLabel.toStdString())
+      .Field("place", s.placeLabel.toStdString())
+      .Field("timeZone", s.zoneLabel.toStdString());
+  WriteNearestPlaceJson(w.Key("nearestPlace"), q.latDeg, q.lonEastDeg);
+  w.Field("rateUnit", s.rateUnit.toStdString())
+      .Field("firstNight", options::IsoDateText(s.first))
+      .Field("lastNight", options::IsoDateText(s.last))
+      .Field("maximum", IsoUtcText(s.maximumJdUt));
+  w.Key("nights").BeginArray();
+  for (const SeasonNight& n : s.nights) {
+    w.BeginObject(json::Layout::kLine)
+        .Field("date", options::IsoDateText(n.date))
+        .Field("expectedTotal", json::Fixed(n.expectedTotal, 2))
+        .Field("bestHour", IsoUtcText(n.bestHourJdUt))
+        .Field("bestHourRate", json::Fixed(n.bestHourRate, 3))
+        .Field("moonIlluminatedFraction", json::Fixed(n.moonIlluminatedFraction, 4))
+        .Field("moonUpDarkHours", json::Fixed(n.moonUpDarkHours, 2))
+        .Field("darkHours", json::Fixed(n.darkHours, 2))
+        .End();
   }
-  out += "\n  ],\n";
-  out += "  \"bestNight\": " +
-         (s.bestNight ? "\"" + options::IsoDateText(s.nights[*s.bestNight].date) + "\""
-                      : std::string("null")) +
-         "\n}\n";
-  return out;
+  w.End();
+  w.Field("bestNight", s.bestNight
+                           ? std::optional(options::IsoDateText(s.nights[*s.bestNight].date))
+                           : std::nullopt);
+  w.End();
+  return std::move(w).Text();
 }
 
 std::string SeasonTable(const Season& s, const SeasonRequest& q) {

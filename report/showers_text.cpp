@@ -6,6 +6,8 @@
 #include "command_instant.h"
 #include "ics_writer.h"
 #include "input_limits.h"
+#include "iso_date.h"
+#include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
 #include "options.h"
@@ -17,7 +19,6 @@
 namespace showers_text {
 namespace {
 using text::Fixed;
-using text::JsonString;
 using text::Shortest;
 
 constexpr double kJdUnixEpoch = time_scales::kUnixEpochJd;
@@ -54,8 +55,9 @@ void PeriodDates(const Shower& s, double reference, std::string* start, std::str
   const PeriodYears years =
       ActivityPeriodYears(s, {int{u.date.year()}, static_cast<int32_t>(unsigned{u.date.month()}),
                               static_cast<int32_t>(unsigned{u.date.day()})});
-  *start = ShownYear(years.first) ? Pad(years.first, 4) + "-" + MonthDayText(s.start) : "";
-  *end = ShownYear(years.last) ? Pad(years.last, 4) + "-" + MonthDayText(s.end) : "";
+  *start =
+      ShownYear(years.first) ? calendar::IsoDateText(years.first, s.start.month, s.start.day) : "";
+  *end = ShownYear(years.last) ? calendar::IsoDateText(years.last, s.end.month, s.end.day) : "";
 }
 std::string ZhrText(const std::optional<double>& zhr, const Shower& s) {
   if (zhr) return *zhr < 0.5 ? "<1" : Fixed(*zhr, 0);
@@ -113,33 +115,38 @@ Row MakeRow(const Shower& s, double jd, std::optional<int32_t> year) {
 std::string Json(const std::string& instant, double jd, double lambda,
                  const std::vector<Row>& rows) {
   const auto optional = [](const std::optional<double>& v, int decimals) {
-    return v ? Fixed(*v, decimals) : std::string("null");
+    return v ? std::optional(json::Fixed(*v, decimals)) : std::nullopt;
   };
-  std::string out = "{\n  \"instant\": " + JsonString(instant) + ",\n  \"jd\": " + Fixed(jd, 6) +
-                    ",\n  \"solarLongitudeDeg\": " + Fixed(lambda, 4) + ",\n  \"showers\": [";
-  bool first = true;
+  const auto text = [](const std::string& date) {
+    return date.empty() ? std::nullopt : std::optional(date);
+  };
+  json::Writer w;
+  w.BeginObject()
+      .Field("instant", instant)
+      .Field("jd", json::Fixed(jd, 6))
+      .Field("solarLongitudeDeg", json::Fixed(lambda, 4));
+  w.Key("showers").BeginArray();
   for (const Row& row : rows) {
     const Shower& s = *row.shower;
-    out += first ? "\n" : ",\n";
-    first = false;
-    out += "    {\"code\": " + JsonString(s.code);
-    out += ", \"iauNumber\": " + (s.iauNumber ? std::to_string(*s.iauNumber) : std::string("null"));
-    out += ", \"name\": " + JsonString(s.name);
-    out += std::string(", \"active\": ") + (row.active ? "true" : "false");
-    out += ", \"start\": " + (row.start.empty() ? std::string("null") : JsonString(row.start));
-    out += ", \"end\": " + (row.end.empty() ? std::string("null") : JsonString(row.end));
-    out += ", \"maximum\": " +
-           (row.maximum ? JsonString(IsoInstant(*row.maximum)) : std::string("null"));
-    out += ", \"daysFromMaximum\": " + optional(row.daysFromMaximum, 3);
-    out += ", \"raHours\": " + (row.active ? Fixed(row.radiant.raHours, 4) : "null");
-    out += ", \"decDeg\": " + (row.active ? Fixed(row.radiant.decDeg, 3) : "null");
-    out += ", \"zhr\": " + (row.active ? optional(row.zhr, 1) : "null");
-    out += ", \"zhrMax\": " + (s.zhrMax ? Shortest(*s.zhrMax) : std::string("null"));
-    out += ", \"vInfKmS\": " + Shortest(s.vInfKmS);
-    out += ", \"r\": " + Shortest(s.r) + "}";
+    w.BeginObject(json::Layout::kLine)
+        .Field("code", s.code)
+        .Field("iauNumber", s.iauNumber ? std::optional(json::Integer(*s.iauNumber)) : std::nullopt)
+        .Field("name", s.name)
+        .Field("active", row.active)
+        .Field("start", text(row.start))
+        .Field("end", text(row.end))
+        .Field("maximum", row.maximum ? std::optional(IsoInstant(*row.maximum)) : std::nullopt)
+        .Field("daysFromMaximum", optional(row.daysFromMaximum, 3))
+        .Field("raHours", row.active ? optional(row.radiant.raHours, 4) : std::nullopt)
+        .Field("decDeg", row.active ? optional(row.radiant.decDeg, 3) : std::nullopt)
+        .Field("zhr", row.active ? optional(row.zhr, 1) : std::nullopt)
+        .Field("zhrMax", s.zhrMax ? std::optional(json::Shortest(*s.zhrMax)) : std::nullopt)
+        .Field("vInfKmS", json::Shortest(s.vInfKmS))
+        .Field("r", json::Shortest(s.r))
+        .End();
   }
-  out += "\n  ]\n}\n";
-  return out;
+  w.End().End();
+  return std::move(w).Text();
 }
 std::string Table(const std::string& heading, const std::vector<Row>& rows) {
   std::string out = heading + "\n\n";

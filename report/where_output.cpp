@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "json_writer.h"
 #include "language.h"
 #include "number_text.h"
 #include "place_option.h"
@@ -17,26 +18,24 @@ using text::Fixed;
 constexpr char kEstimateSource[] =
     "sky estimated from the population of the places around (Walker 1977, PASP 89, 405)";
 
-std::string JsonText(const QString& value) { return text::JsonString(value.toStdString()); }
-
-std::string BestHourJson(const WhereSite& site) {
-  return site.bestHourJdUt ? JsonText(IsoUtc(*site.bestHourJdUt)) : std::string("null");
-}
-
-std::string SiteJson(const WhereSite& site, bool withDistance) {
-  std::string s = "{\"name\": " + text::JsonString(site.name) +
-                  ", \"latitude\": " + Fixed(site.latDeg, 5) +
-                  ", \"longitude\": " + Fixed(site.lonEastDeg, 5);
+// A site as a one-line object; the distance and bearing from home with
+// withDistance.
+void WriteSite(json::Writer& w, const WhereSite& site, bool withDistance) {
+  w.BeginObject(json::Layout::kLine)
+      .Field("name", site.name)
+      .Field("latitude", json::Fixed(site.latDeg, 5))
+      .Field("longitude", json::Fixed(site.lonEastDeg, 5));
   if (withDistance) {
-    s += ", \"distanceKm\": " + Fixed(site.distanceKm, 1) +
-         ", \"bearingDeg\": " + Fixed(site.bearingDeg, 1);
+    w.Field("distanceKm", json::Fixed(site.distanceKm, 1))
+        .Field("bearingDeg", json::Fixed(site.bearingDeg, 1));
   }
-  s += ", \"skyBrightness\": " + Fixed(site.sky.zenithMagArcsec2, 2) +
-       ", \"skySource\": " + text::JsonString(std::string(SkySourceName(site.sky.source))) +
-       ", \"expectedTotal\": " + Fixed(site.expectedTotal, 2) +
-       ", \"bestHour\": " + BestHourJson(site) + ", \"cloudCover\": " +
-       (std::isfinite(site.cloudCover) ? Fixed(site.cloudCover, 3) : std::string("null")) + "}";
-  return s;
+  w.Field("skyBrightness", json::Fixed(site.sky.zenithMagArcsec2, 2))
+      .Field("skySource", SkySourceName(site.sky.source))
+      .Field("expectedTotal", json::Fixed(site.expectedTotal, 2))
+      .Field("bestHour", site.bestHourJdUt ? std::optional(IsoUtc(*site.bestHourJdUt).toStdString())
+                                           : std::nullopt)
+      .Field("cloudCover", json::Fixed(site.cloudCover, 3))
+      .End();
 }
 
 // The sky of a site as the table shows it: "21.61 estimate".
@@ -143,23 +142,25 @@ std::string WhereTable(const WhereResult& result, double radiusKm) {
 
 std::string WhereJson(const WhereResult& result, double radiusKm) {
   const NightSetup& night = result.homeNight;
-  std::string s = "{\n";
-  s += "  \"shower\": " + JsonText(night.showerLabel) + ",\n";
-  s += "  \"date\": " + JsonText(night.dateLabel) + ",\n";
-  s += "  \"timeZone\": " + JsonText(night.zoneLabel) + ",\n";
-  s += "  \"radiusKm\": " + Fixed(radiusKm, 1) + ",\n";
-  s += "  \"sitesRanked\": " + std::to_string(result.sitesRanked) + ",\n";
-  s += "  \"home\": " + SiteJson(result.home, false) + ",\n";
-  s += "  \"sites\": [";
-  for (size_t i = 0; i < result.sites.size(); ++i) {
-    s += (i == 0 ? "\n    " : ",\n    ") + SiteJson(result.sites[i], true);
-  }
-  s += result.sites.empty() ? "],\n" : "\n  ],\n";
-  s += "  \"sources\": {\"places\": " + text::JsonString(kPlacesAttribution) +
-       ", \"skyEstimate\": " + text::JsonString(kEstimateSource) + ", \"clouds\": " +
-       (result.homeNight.cloudCover.empty()
-            ? std::string("null")
-            : text::JsonString(result.homeNight.chart.cloudAttribution.toStdString())) +
-       "}\n}\n";
-  return s;
+  json::Writer w;
+  w.BeginObject()
+      .Field("shower", night.showerLabel.toStdString())
+      .Field("date", night.dateLabel.toStdString())
+      .Field("timeZone", night.zoneLabel.toStdString())
+      .Field("radiusKm", json::Fixed(radiusKm, 1))
+      .Field("sitesRanked", json::Integer(static_cast<int64_t>(result.sitesRanked)));
+  WriteSite(w.Key("home"), result.home, false);
+  w.Key("sites").BeginArray();
+  for (const WhereSite& site : result.sites) WriteSite(w, site, true);
+  w.End();
+  w.Key("sources")
+      .BeginObject(json::Layout::kLine)
+      .Field("places", kPlacesAttribution)
+      .Field("skyEstimate", kEstimateSource)
+      .Field("clouds", night.cloudCover.empty()
+                           ? std::nullopt
+                           : std::optional(night.chart.cloudAttribution.toStdString()))
+      .End()
+      .End();
+  return std::move(w).Text();
 }

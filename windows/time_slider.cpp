@@ -18,6 +18,7 @@
 #include "calculate_inputs.h"
 #include "exceptions.h"
 #include "fp_guard.h"
+#include "iso_date.h"
 #include "layered_picture.h"
 #include "layered_press.h"
 #include "night_events.h"
@@ -201,10 +202,9 @@ void TimeSlider::ShowInstant() {
   const auto day = std::chrono::floor<std::chrono::days>(instant_);
   const std::chrono::year_month_day date{day};
   const auto minuteOfDay = (instant_ - day).count();
-  instantLabel->setText(QStringLiteral("%1-%2-%3 %4:%5 UT")
-                            .arg(int{date.year()}, 4, 10, QLatin1Char('0'))
-                            .arg(unsigned{date.month()}, 2, 10, QLatin1Char('0'))
-                            .arg(unsigned{date.day()}, 2, 10, QLatin1Char('0'))
+  instantLabel->setText(QStringLiteral("%1 %2:%3 UT")
+                            .arg(QString::fromStdString(calendar::IsoDateText(
+                                int{date.year()}, unsigned{date.month()}, unsigned{date.day()})))
                             .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
                             .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0')));
 }
