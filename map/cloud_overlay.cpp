@@ -23,10 +23,10 @@ constexpr Color kCloudGrey = 0x909090;
 // under it still show through; a cover c is drawn at c times this.
 constexpr double kOvercastOpacity = 0.75;
 
-// The attribution's top-left corner: inside the projected Earth, a text
-// line above its lowest row (kEarthFirstRow + kEarthRows - 1 = 423).
+// The attribution's top-left corner: inside the projected Earth, its line
+// ending above row 401, the last the main window's map shows.
 constexpr int32_t kAttributionX = 2;
-constexpr int32_t kAttributionY = 408;
+constexpr int32_t kAttributionY = 386;
 
 // One channel of `over` at opacity alpha (0..1) composed over the pixel
 // under, whose own opacity is underAlpha, into a pixel of opacity outAlpha

@@ -668,7 +668,7 @@ TEST(MapCommandClouds, GreyInTheOvercastEastNoneInTheClearWestOrOffTheGrid) {
   // The attribution in the lower left of the Earth, as the forecast's
   // centre (ECMWF in the test files) asks.
   int changed = 0;
-  for (int y = 408; y < 420; ++y) {
+  for (int y = 386; y < 399; ++y) {
     for (int x = 2; x < 200; ++x) changed += clouds.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
   }
   EXPECT_GT(changed, 200);
