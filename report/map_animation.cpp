@@ -17,6 +17,7 @@
 #include "map_file.h"
 #include "output.h"
 #include "parallel_work.h"
+#include "shower_choice.h"
 #include "shower_source.h"
 
 namespace {
@@ -178,6 +179,11 @@ int RunMapAnimation(const MapRequest& request) {
     return 2;
   } catch (const Exception& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.Message().c_str());
+    return 1;
+  } catch (const ShowerNotActiveError& e) {
+    // A frame's instant out of the shower's season: said as a single
+    // press says it, and nothing written.
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   }
   return 0;
