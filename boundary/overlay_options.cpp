@@ -1,29 +1,61 @@
 #include "overlay_options.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "overlay.h"
 
-std::vector<options::OptionSpec> OverlayOptionSpecs() {
+namespace {
+
+// The optional overlays whose flag is not among taken.
+std::vector<const Overlay*> OfferedOverlays(const std::vector<std::string_view>& taken) {
+  std::vector<const Overlay*> offered;
+  for (const Overlay* overlay : OptionalOverlays()) {
+    if (std::find(taken.begin(), taken.end(), std::string_view(overlay->flag)) == taken.end())
+      offered.push_back(overlay);
+  }
+  return offered;
+}
+
+// "--clouds FILE", "--moon".
+std::string FlagWithValue(const Overlay& overlay) {
+  std::string flag = overlay.flag;
+  if (overlay.flagValue != nullptr) flag += " " + std::string(overlay.flagValue);
+  return flag;
+}
+
+}  // namespace
+
+std::vector<options::OptionSpec> OverlayOptionSpecs(const std::vector<std::string_view>& taken) {
   std::vector<options::OptionSpec> specs;
-  for (const Overlay* overlay : OptionalOverlays()) specs.push_back({overlay->flag, false});
+  for (const Overlay* overlay : OfferedOverlays(taken))
+    specs.push_back({overlay->flag, overlay->flagValue != nullptr});
   return specs;
 }
 
-bool ReadOverlayOption(const options::Option& option, MapOverlayOptions* overlays) {
-  for (const Overlay* overlay : OptionalOverlays()) {
-    if (option.name == overlay->flag) {
-      overlays->Choose(overlay->name);
-      return true;
+bool ReadOverlayOption(const options::Option& option, MapOverlayOptions* overlays,
+                       const std::vector<std::string_view>& taken) {
+  for (const Overlay* overlay : OfferedOverlays(taken)) {
+    if (option.name != overlay->flag) continue;
+    if (overlay->flagValue != nullptr) {
+      if (option.value.empty()) {
+        throw options::UsageError{"invalid value for " + option.name + ": \"\" (expected " +
+                                  std::string(overlay->flagValue) + ")"};
+      }
+      std::erase_if(overlays->values,
+                    [overlay](const auto& entry) { return entry.first == overlay->name; });
+      overlays->values.emplace_back(overlay->name, option.value);
     }
+    overlays->Choose(overlay->name);
+    return true;
   }
   return false;
 }
 
-std::string OverlayOptionsHelp(std::size_t column) {
+std::string OverlayOptionsHelp(std::size_t column, const std::vector<std::string_view>& taken) {
   std::string out;
-  for (const Overlay* overlay : OptionalOverlays()) {
-    std::string line = "  " + std::string(overlay->flag);
+  for (const Overlay* overlay : OfferedOverlays(taken)) {
+    std::string line = "  " + FlagWithValue(*overlay);
     line.append(line.size() < column ? column - line.size() : 1, ' ');
     std::string_view words = overlay->flagHelp;
     while (!words.empty()) {
@@ -43,10 +75,10 @@ std::string OverlayOptionsHelp(std::size_t column) {
   return out;
 }
 
-std::string OverlayFlagsSynopsis() {
+std::string OverlayFlagsSynopsis(const std::vector<std::string_view>& taken) {
   std::string out;
-  for (const Overlay* overlay : OptionalOverlays()) {
-    out += (out.empty() ? "[" : " [") + std::string(overlay->flag) + "]";
+  for (const Overlay* overlay : OfferedOverlays(taken)) {
+    out += (out.empty() ? "[" : " [") + FlagWithValue(*overlay) + "]";
   }
   return out;
 }

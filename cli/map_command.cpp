@@ -7,6 +7,7 @@
 
 #include "exceptions.h"
 #include "map_animation.h"
+#include "map_clouds.h"
 #include "map_file.h"
 #include "map_options.h"
 #include "offscreen.h"
@@ -108,6 +109,8 @@ int RunMapCommand(int argc, char** argv) {
   MapRequest parsed;
   try {
     parsed = ParseMapArguments(argc, argv);
+    if (const std::string* file = parsed.overlays.ValueOf("clouds"))
+      parsed.overlays.clouds = ReadMapClouds(*file);
     const MapOverlayOptions& chosen = parsed.overlays;
     if (chosen.skyBrightness && !chosen.rateNow && !chosen.nightTotal) {
       // A damaged grid: said in one line, and the natural sky shown.
@@ -125,6 +128,9 @@ int RunMapCommand(int argc, char** argv) {
     std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   } catch (const ShowerNotActiveError& e) {
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
+    return 1;
+  } catch (const clouds::CloudError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "night_observations.h"
@@ -47,6 +48,10 @@ std::string ReportUsage() {
       "Exit status: 0 written, 1 the night could not be computed or written, 2 bad usage.\n");
 }
 
+// The report's own --clouds (the night's forecast) stands for the overlay
+// flag of that name.
+const std::vector<std::string_view> kOwnFlags{"--clouds"};
+
 struct ReportArguments {
   NightRequest request;
   MapOverlayOptions overlays;
@@ -65,7 +70,7 @@ ReportPaper PaperValue(const options::Option& o) {
 ReportArguments ReadReportArguments(int argc, char** argv) {
   ReportArguments a;
   std::vector<options::OptionSpec> specs = kNightOptions;
-  for (const options::OptionSpec& spec : OverlayOptionSpecs()) specs.push_back(spec);
+  for (const options::OptionSpec& spec : OverlayOptionSpecs(kOwnFlags)) specs.push_back(spec);
   for (const options::OptionSpec& extra :
        {options::OptionSpec{"--rates", false}, options::OptionSpec{"--night-total", false},
         options::OptionSpec{"--clouds", true}, options::OptionSpec{"--db", true},
@@ -79,7 +84,7 @@ ReportArguments ReadReportArguments(int argc, char** argv) {
   a.showersFile = ShowersFileOption(given);
   a.cloudsFile = CloudsFileOption(given);
   for (const options::Option& o : given) {
-    if (ReadOverlayOption(o, &a.overlays)) continue;
+    if (ReadOverlayOption(o, &a.overlays, kOwnFlags)) continue;
     if (o.name == "--rates") a.overlays.rateNow = true;
     if (o.name == "--night-total") a.overlays.nightTotal = true;
     if (o.name == "--db") {
@@ -105,8 +110,8 @@ ReportArguments ReadReportArguments(int argc, char** argv) {
 int RunReportCommand(int argc, char** argv) {
   if (options::WantsHelp(argc, argv)) {
     std::string usage = ReportUsage();
-    usage.replace(usage.find("{OVERLAY_FLAGS}"), 15, OverlayFlagsSynopsis());
-    usage.replace(usage.find("{OVERLAY_HELP}"), 14, OverlayOptionsHelp(19));
+    usage.replace(usage.find("{OVERLAY_FLAGS}"), 15, OverlayFlagsSynopsis(kOwnFlags));
+    usage.replace(usage.find("{OVERLAY_HELP}"), 14, OverlayOptionsHelp(19, kOwnFlags));
     const std::string error = WriteAndFlush(stdout, usage);
     return error.empty() ? 0 : 1;
   }
@@ -147,4 +152,3 @@ int RunReportCommand(int argc, char** argv) {
   }
   return 0;
 }
-

@@ -119,8 +119,11 @@ GridAxes MapGridAxes() {
   return axes;
 }
 
-std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,
-                                    PressReport* report) {
+namespace {
+
+// The shading chosen by the options, before the overlays' pictures.
+std::optional<Shading> ChosenShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                     PressReport* report) {
   const MapOverlayOptions& o = inputs.overlays;
   if (!o.nightTotal && !o.rateNow && !o.skyBrightness) return std::nullopt;
   try {
@@ -131,6 +134,26 @@ std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& e
   } catch (const std::invalid_argument& e) {
     throw Exception(e.what());
   }
+}
+
+}  // namespace
+
+std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,
+                                    PressReport* report) {
+  std::optional<Shading> shading = ChosenShading(inputs, epoch, report);
+  for (const Overlay* overlay : MapOverlays()) {
+    if (overlay->tint == nullptr || !OverlayEnabled(*overlay, inputs.overlays)) continue;
+    if (shading) {
+      overlay->tint(inputs, epoch, &shading->picture, &report->notes);
+      continue;
+    }
+    Shading alone;
+    alone.picture.width = 550;
+    alone.picture.height = 500;
+    alone.picture.argb.assign(550 * 500, 0u);
+    if (overlay->tint(inputs, epoch, &alone.picture, &report->notes)) shading = std::move(alone);
+  }
+  return shading;
 }
 
 PressReport DrawPress(MapLayers& layers, const MapInputs& inputs) {

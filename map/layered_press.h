@@ -19,6 +19,9 @@ GridAxes MapGridAxes();
 struct PressReport {
   bool nightTotal = false;           // the night total was computed
   std::vector<BestPlace> bestPlaces; // its five best places, at least 20 degrees apart
+  // What an overlay could not show (a cloud forecast that does not span the
+  // instant), one line each, English.
+  std::vector<std::string> notes;
 };
 
 // Step of the night total, minutes: the night is cut into steps of at most
@@ -36,8 +39,11 @@ inline constexpr const char* kZenithSkyTitleNatural =
     "Zenith sky now, mag/arcsec² (no atlas: natural sky)";
 
 // The shading of a press at epoch (PressEpochOf(inputs)): the night total,
-// the rate now, the zenith sky or none, as DrawPress chooses it; the night total's best
-// places go into report. Throws Exception for a bad dark-sky limiting
+// the rate now, the zenith sky or none, as DrawPress chooses it, with the
+// translucent pictures of the chosen overlays that have one (Overlay::tint,
+// the cloud cover) composed over it, alone when there is no shading (a
+// shading of no colour bar); the night total's best places and the
+// overlays' notes go into report. Throws Exception for a bad dark-sky limiting
 // magnitude or shower number. Runs inside an FpGuard.
 struct PressEpoch;
 std::optional<Shading> PressShading(const MapInputs& inputs, const PressEpoch& epoch,

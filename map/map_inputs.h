@@ -9,10 +9,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculate.h"
 #include "shower_rate_inputs.h"
+
+// A forecast of total cloud cover as the map sees it (clouds/ reads the
+// file; the commands and the windows hand it over through this).
+class CloudCoverSource {
+ public:
+  virtual ~CloudCoverSource() = default;
+  // The cover at latDeg (-90..90), lonEastDeg (any) and jdUt, a fraction
+  // 0..1; none where the forecast has no value there and then.
+  virtual std::optional<double> CoverAt(double latDeg, double lonEastDeg, double jdUt) const = 0;
+  // Whether jdUt lies within the forecast's first and last step.
+  virtual bool SpansInstant(double jdUt) const = 0;
+  // "the cloud forecast (2026-08-12 12:00 to 2026-08-14 00:00 UT)": what
+  // the messages call it.
+  virtual std::string Description() const = 0;
+  // The attribution its source's licence asks for, shown with the clouds.
+  virtual std::string Attribution() const = 0;
+};
 
 // The optional overlays of a press. All off: the press draws what the
 // first program drew, operation for operation.
@@ -29,6 +47,12 @@ struct MapOverlayOptions {
   // The lines in the colour-blind safe palette (line_palette.h) instead of
   // the first program's red, green and fuchsia.
   bool safeLines = false;
+  // The values of the chosen overlays whose flag takes one (the cloud
+  // layer's "--clouds FILE"), by overlay name.
+  std::vector<std::pair<std::string, std::string>> values;
+  // The forecast the cloud layer draws ("clouds"); none: the layer draws
+  // nothing.
+  std::shared_ptr<const CloudCoverSource> clouds;
 
   // Whether the optional overlay of that name is chosen.
   bool Chosen(std::string_view name) const {
@@ -40,6 +64,13 @@ struct MapOverlayOptions {
   // Chooses the optional overlay of that name (once).
   void Choose(std::string_view name) {
     if (!Chosen(name)) chosenLines.emplace_back(name);
+  }
+  // The value given to the chosen overlay of that name; nullptr if none.
+  const std::string* ValueOf(std::string_view name) const {
+    for (const auto& [overlay, value] : values) {
+      if (overlay == name) return &value;
+    }
+    return nullptr;
   }
 };
 

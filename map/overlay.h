@@ -13,6 +13,7 @@
 
 #include "canvas.h"
 #include "map_inputs.h"
+#include "map_layers.h"
 #include "trace_altitude_circle.h"
 
 // The instant of a press and the Sun at it, as "Calculate" forms them.
@@ -39,6 +40,14 @@ struct Overlay;
 using DrawOverlayFn = void (*)(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch,
                                const Overlay& overlay);
 
+// An overlay drawn as a translucent picture under every line (the cloud
+// cover): composes itself, source over, onto picture (the map picture's
+// size: the press's shading, or transparent without one) at the press's
+// instant. Returns whether it drew; what it could not show goes to notes
+// (one line each, English).
+using TintOverlayFn = bool (*)(const MapInputs& inputs, const PressEpoch& epoch,
+                               ShadingPicture* picture, std::vector<std::string>* notes);
+
 struct Overlay {
   const char* name;      // stable name by which tests, tools and options refer to it
   Color penColor;
@@ -53,6 +62,12 @@ struct Overlay {
   const char* flag = nullptr;
   const char* flagHelp = nullptr;
   const char* checkBoxText = nullptr;
+  // The value the flag takes ("FILE"), kept in MapOverlayOptions::values;
+  // nullptr for a flag of no value.
+  const char* flagValue = nullptr;
+  // Its translucent picture under the lines, drawn with the shading; nullptr
+  // for an overlay of lines alone.
+  TintOverlayFn tint = nullptr;
 };
 
 // Whether a press with these options draws the overlay: always for the first

@@ -13,9 +13,11 @@
 
 #include "animation_writer.h"
 #include "exceptions.h"
+#include "map_clouds.h"
 #include "map_file.h"
 #include "output.h"
 #include "parallel_work.h"
+#include "shower_choice.h"
 #include "shower_source.h"
 
 namespace {
@@ -124,8 +126,9 @@ int RunMapAnimation(const MapRequest& request) {
   const bool webp = !pattern && request.kind == OutputKind::kWebp;
   const auto workers =
       static_cast<std::size_t>(parallel::WorkersFor(instants.size() / kFramesPerRun, 4));
-  std::vector<QByteArray> files(instants.size());  // numbered frames and APNG: one a frame
-  std::vector<QByteArray> webpParts(workers);      // WebP: one animation a run
+  std::vector<QByteArray> files(instants.size());        // numbered frames and APNG: one a frame
+  std::vector<QByteArray> webpParts(workers);            // WebP: one animation a run
+  std::vector<std::vector<std::string>> notes(workers);  // each run's, each once
   const auto run = [&](int32_t worker) {
     const auto w = static_cast<std::size_t>(worker);
     const std::size_t begin = instants.size() * w / workers;
@@ -135,7 +138,7 @@ int RunMapAnimation(const MapRequest& request) {
       MapRequest frameRequest = request;
       frameRequest.presses.back().texts.date = options::IsoDateText(instants[i].date);
       frameRequest.presses.back().texts.hours = FrameHoursText(instants[i].minuteOfDay);
-      QImage frame = DrawMapPicture(frameRequest, catalogue);
+      QImage frame = DrawMapPicture(frameRequest, catalogue, &notes[w]);
       DrawFrameCaption(&frame, FrameCaption(instants[i]));
       if (webp) {
         if (!writer) writer.emplace(frame.width(), frame.height(), kFrameMilliseconds);
@@ -154,6 +157,11 @@ int RunMapAnimation(const MapRequest& request) {
   };
   try {
     parallel::OnWorkers(static_cast<int32_t>(workers), run);
+    std::vector<std::string> said;
+    for (const std::vector<std::string>& runNotes : notes) {
+      for (const std::string& note : NewNotes(runNotes, &said))
+        std::fprintf(stderr, "skyvane map: %s\n", note.c_str());
+    }
     if (pattern) {
       for (std::size_t i = 0; i < files.size(); ++i) {
         WriteBytes(FrameName(*pattern, static_cast<int32_t>(i + 1)), files[i]);
@@ -171,6 +179,11 @@ int RunMapAnimation(const MapRequest& request) {
     return 2;
   } catch (const Exception& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.Message().c_str());
+    return 1;
+  } catch (const ShowerNotActiveError& e) {
+    // A frame's instant out of the shower's season: said as a single
+    // press says it, and nothing written.
+    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   }
   return 0;

@@ -15,6 +15,7 @@
 #include "julian_day.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_clouds.h"
 #include "number_text.h"
 #include "options.h"
 #include "output.h"
@@ -41,13 +42,19 @@ void WriteFile(const std::string& path, const QByteArray& bytes) {
 }
 
 // Runs every press; returns the report of the last press that computed the
-// night total, if any.
-std::optional<PressReport> RunPresses(const ResolvedMapRequest& request, MapLayers& layers) {
+// night total, if any. The presses' notes go to notes (each once), or to
+// standard error as "skyvane map: ..." without it.
+std::optional<PressReport> RunPresses(const ResolvedMapRequest& request, MapLayers& layers,
+                                      std::vector<std::string>* notes = nullptr) {
   std::optional<PressReport> night;
+  std::vector<std::string> said;
   for (std::size_t i = 0; i < request.presses.size(); ++i) {
     try {
       PressReport report = Calculate(layers, request.presses[i].texts, '.', request.overlays,
                                      request.presses[i].mapShower, request.atlasCandelas);
+      for (const std::string& note : NewNotes(report.notes, notes ? notes : &said)) {
+        if (notes == nullptr) std::fprintf(stderr, "skyvane map: %s\n", note.c_str());
+      }
       if (report.nightTotal) night = std::move(report);
     } catch (const Exception& e) {
       if (request.presses.size() == 1) throw;
@@ -153,8 +160,10 @@ std::optional<PressReport> WriteMapFile(const ResolvedMapRequest& request) {
   return night;
 }
 
-QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue) {
+QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue,
+                      std::vector<std::string>* notes) {
   LayeredPicture layers(CleanMapPicture());
-  RunPresses(ResolveMapRequest(request, &catalogue), layers);
+  std::vector<std::string> kept;
+  RunPresses(ResolveMapRequest(request, &catalogue), layers, notes ? notes : &kept);
   return layers.Composed();
 }

@@ -54,5 +54,8 @@ std::string BestPlacesText(const PressReport& report);
 // The composed picture of the request's presses (world, shading of the last
 // press, every press's lines), as its .png file holds it; a press's --shower
 // is read from catalogue. Throws options::UsageError (an unknown code, an
-// hour that does not read) or Exception (a press failed).
-QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue);
+// hour that does not read) or Exception (a press failed). The presses'
+// notes (a cloud forecast that does not cover an instant) are added to
+// notes, each once; none: not kept.
+QImage DrawMapPicture(const MapRequest& request, const ShowerCatalogue& catalogue,
+                      std::vector<std::string>* notes = nullptr);

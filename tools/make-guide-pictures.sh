@@ -89,6 +89,8 @@ env -u DISPLAY "$skyvane" night --shower PER --date 2026-08-12 --place Berlin \
   --clouds "$work/clouds.grib2" --out "$work/night-clouds.png" >/dev/null
 env -u DISPLAY "$skyvane" where --shower PER --date 2026-08-12 --place Berlin --radius 150 \
   --clouds "$work/clouds.grib2" --out "$work/where-map.png" >/dev/null
+env -u DISPLAY "$skyvane" map --shower PER --date 2026-08-12 --hour 20 \
+  --clouds "$work/clouds.grib2" --out "$work/map-clouds.png" >/dev/null
 
 # The log: a made-up set of IMO VMDB files (tools/make_vmdb_sample.py)
 # imported, and the Perseids' ZHR of each period as a terminal shows it
@@ -188,7 +190,7 @@ sleep 8
 
 # --- Small files -----------------------------------------------------------
 echo "== optimising"
-for name in main-window night-window where-to-go map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile night-clouds where-map; do
+for name in main-window night-window where-to-go map-rates map-night-total map-sky-brightness night-chart report-page season-chart log-zhr log-profile night-clouds where-map map-clouds; do
   pngquant --force --skip-if-larger --quality 65-95 --speed 1 --strip \
     --output "$work/$name.q.png" "$work/$name.png" || cp "$work/$name.png" "$work/$name.q.png"
   optipng -quiet -o2 -strip all "$work/$name.q.png"

@@ -209,6 +209,10 @@ CC BY 4.0.
         <source>Green Line = nautical twilight</source>
         <translation>Zelená = nautický soumrak</translation>
     </message>
+    <message>
+        <source>Grey = cloud cover (forecast)</source>
+        <translation>Šedá = oblačnost (předpověď)</translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -489,18 +493,6 @@ CC BY 4.0.
     <message>
         <source>Place</source>
         <translation>Místo</translation>
-    </message>
-    <message>
-        <source>Places cannot be read: %1</source>
-        <translation>Místa nelze načíst: %1</translation>
-    </message>
-    <message>
-        <source>“%1” names several places: choose one from the list.</source>
-        <translation>„%1“ označuje více míst: vyberte jedno ze seznamu.</translation>
-    </message>
-    <message>
-        <source>No place is called “%1”. Nearest names: %2</source>
-        <translation>Žádné místo se nejmenuje „%1“. Nejbližší názvy: %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1183,10 @@ CC BY 4.0.
         <source>; %1 duplicate rate rows skipped</source>
         <translation>; přeskočeno duplicitních řádků frekvencí: %1</translation>
     </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and elevation</source>
+        <translation>Místo podle jména (GeoNames, CC BY 4.0): Enter vyplní šířku, délku a nadmořskou výšku</translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1236,6 +1232,41 @@ CC BY 4.0.
         <source>Dark-sky lm</source>
         <comment>with room</comment>
         <translation>Mezní hvězdná velikost</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Mraky</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file…</source>
+        <translation>Soubor předpovědi oblačnosti…</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file</source>
+        <translation>Soubor předpovědi oblačnosti</translation>
+    </message>
+    <message>
+        <source>GRIB2 forecasts (*.grib2 *.grb2 *.grib);;All files (*)</source>
+        <translation>Předpovědi GRIB2 (*.grib2 *.grb2 *.grib);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
+        <translation>Předpověď oblačnosti (%1 až %2) nepokrývá okamžik mapy: oblačnost se nekreslí</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceField</name>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Místa nelze načíst: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1“ označuje více míst: vyberte jedno ze seznamu.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Žádné místo se nejmenuje „%1“. Nejbližší názvy: %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2014,37 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Kam jet: %1, noc %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Domov %1: očekáváno %2 meteorů; seřazeno %3 míst</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Místa: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domov</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Nejlepší místa</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteorů</translation>
+    </message>
+</context>
+<context>
     <name>WhereView</name>
     <message>
         <source>estimate</source>
@@ -2070,37 +2132,6 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 není %2 aktivní (období %3 až %4)</translation>
-    </message>
-</context>
-<context>
-    <name>WhereMap</name>
-    <message>
-        <source>Where to go: %1, night of %2</source>
-        <translation>Kam jet: %1, noc %2</translation>
-    </message>
-    <message>
-        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
-        <translation>Domov %1: očekáváno %2 meteorů; seřazeno %3 míst</translation>
-    </message>
-    <message>
-        <source>Places: GeoNames, CC BY 4.0.</source>
-        <translation>Místa: GeoNames, CC BY 4.0.</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>domov</translation>
-    </message>
-    <message>
-        <source>Best sites</source>
-        <translation>Nejlepší místa</translation>
-    </message>
-    <message>
-        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
-        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteorů</translation>
     </message>
 </context>
 </TS>

@@ -209,6 +209,10 @@ CC BY 4.0.
         <source>Green Line = nautical twilight</source>
         <translation>Grün = nautische Dämmerung</translation>
     </message>
+    <message>
+        <source>Grey = cloud cover (forecast)</source>
+        <translation>Grau = Bewölkung (Vorhersage)</translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -489,18 +493,6 @@ CC BY 4.0.
     <message>
         <source>Place</source>
         <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Places cannot be read: %1</source>
-        <translation>Orte nicht lesbar: %1</translation>
-    </message>
-    <message>
-        <source>“%1” names several places: choose one from the list.</source>
-        <translation>„%1“ bezeichnet mehrere Orte: bitte einen aus der Liste wählen.</translation>
-    </message>
-    <message>
-        <source>No place is called “%1”. Nearest names: %2</source>
-        <translation>Kein Ort heißt „%1“. Nächste Namen: %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1183,10 @@ CC BY 4.0.
         <source>; %1 duplicate rate rows skipped</source>
         <translation>; %1 doppelte Ratenzeilen übersprungen</translation>
     </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and elevation</source>
+        <translation>Ein Ort nach Namen (GeoNames, CC BY 4.0): Eingabe füllt Breite, Länge und Höhe</translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1236,6 +1232,41 @@ CC BY 4.0.
         <source>Dark-sky lm</source>
         <comment>with room</comment>
         <translation>Grenzgröße (dunkel)</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file…</source>
+        <translation>Wolkenvorhersage-Datei…</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file</source>
+        <translation>Wolkenvorhersage-Datei</translation>
+    </message>
+    <message>
+        <source>GRIB2 forecasts (*.grib2 *.grb2 *.grib);;All files (*)</source>
+        <translation>GRIB2-Vorhersagen (*.grib2 *.grb2 *.grib);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
+        <translation>Die Wolkenvorhersage (%1 bis %2) deckt den Zeitpunkt der Karte nicht ab: keine Wolken gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceField</name>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Orte nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1“ bezeichnet mehrere Orte: bitte einen aus der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Kein Ort heißt „%1“. Nächste Namen: %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2014,37 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Wohin: %1, Nacht vom %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Zuhause %1: %2 Meteore erwartet; %3 Orte bewertet</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Orte: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>Zuhause</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Beste Orte</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 Meteore</translation>
+    </message>
+</context>
+<context>
     <name>WhereView</name>
     <message>
         <source>estimate</source>
@@ -2070,37 +2132,6 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 ist am %2 nicht aktiv (Zeitraum %3 bis %4)</translation>
-    </message>
-</context>
-<context>
-    <name>WhereMap</name>
-    <message>
-        <source>Where to go: %1, night of %2</source>
-        <translation>Wohin: %1, Nacht vom %2</translation>
-    </message>
-    <message>
-        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
-        <translation>Zuhause %1: %2 Meteore erwartet; %3 Orte bewertet</translation>
-    </message>
-    <message>
-        <source>Places: GeoNames, CC BY 4.0.</source>
-        <translation>Orte: GeoNames, CC BY 4.0.</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>Zuhause</translation>
-    </message>
-    <message>
-        <source>Best sites</source>
-        <translation>Beste Orte</translation>
-    </message>
-    <message>
-        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
-        <translation>%1 km, %2°, %3 mag/arcsec², %4 Meteore</translation>
     </message>
 </context>
 </TS>

@@ -209,6 +209,10 @@ CC BY 4.0.
         <source>Green Line = nautical twilight</source>
         <translation>Verde = crepúsculo náutico</translation>
     </message>
+    <message>
+        <source>Grey = cloud cover (forecast)</source>
+        <translation>Gris = nubosidad (previsión)</translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -489,18 +493,6 @@ CC BY 4.0.
     <message>
         <source>Place</source>
         <translation>Lugar</translation>
-    </message>
-    <message>
-        <source>Places cannot be read: %1</source>
-        <translation>No se pueden leer los lugares: %1</translation>
-    </message>
-    <message>
-        <source>“%1” names several places: choose one from the list.</source>
-        <translation>«%1» designa varios lugares: elija uno de la lista.</translation>
-    </message>
-    <message>
-        <source>No place is called “%1”. Nearest names: %2</source>
-        <translation>Ningún lugar se llama «%1». Nombres más cercanos: %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1183,10 @@ CC BY 4.0.
         <source>; %1 duplicate rate rows skipped</source>
         <translation>; %1 filas de tasa duplicadas omitidas</translation>
     </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and elevation</source>
+        <translation>Un lugar por su nombre (GeoNames, CC BY 4.0): Intro rellena latitud, longitud y altitud</translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1236,6 +1232,41 @@ CC BY 4.0.
         <source>Dark-sky lm</source>
         <comment>with room</comment>
         <translation>Mag. límite (cielo oscuro)</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nubes</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file…</source>
+        <translation>Archivo de previsión de nubes…</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file</source>
+        <translation>Archivo de previsión de nubes</translation>
+    </message>
+    <message>
+        <source>GRIB2 forecasts (*.grib2 *.grb2 *.grib);;All files (*)</source>
+        <translation>Previsiones GRIB2 (*.grib2 *.grb2 *.grib);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
+        <translation>La previsión de nubes (%1 a %2) no cubre el instante del mapa: no se dibujan nubes</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceField</name>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>No se pueden leer los lugares: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>«%1» designa varios lugares: elija uno de la lista.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Ningún lugar se llama «%1». Nombres más cercanos: %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2014,37 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Adónde ir: %1, noche del %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Casa %1: %2 meteoros esperados; %3 sitios clasificados</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lugares: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>casa</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Mejores sitios</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteoros</translation>
+    </message>
+</context>
+<context>
     <name>WhereView</name>
     <message>
         <source>estimate</source>
@@ -2070,37 +2132,6 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 no está activa el %2 (periodo del %3 al %4)</translation>
-    </message>
-</context>
-<context>
-    <name>WhereMap</name>
-    <message>
-        <source>Where to go: %1, night of %2</source>
-        <translation>Adónde ir: %1, noche del %2</translation>
-    </message>
-    <message>
-        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
-        <translation>Casa %1: %2 meteoros esperados; %3 sitios clasificados</translation>
-    </message>
-    <message>
-        <source>Places: GeoNames, CC BY 4.0.</source>
-        <translation>Lugares: GeoNames, CC BY 4.0.</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>casa</translation>
-    </message>
-    <message>
-        <source>Best sites</source>
-        <translation>Mejores sitios</translation>
-    </message>
-    <message>
-        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
-        <translation>%1 km, %2°, %3 mag/arcsec², %4 meteoros</translation>
     </message>
 </context>
 </TS>

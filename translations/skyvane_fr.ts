@@ -209,6 +209,10 @@ CC BY 4.0.
         <source>Green Line = nautical twilight</source>
         <translation>Vert = crépuscule nautique</translation>
     </message>
+    <message>
+        <source>Grey = cloud cover (forecast)</source>
+        <translation>Gris = couverture nuageuse (prévision)</translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -489,18 +493,6 @@ CC BY 4.0.
     <message>
         <source>Place</source>
         <translation>Lieu</translation>
-    </message>
-    <message>
-        <source>Places cannot be read: %1</source>
-        <translation>Les lieux ne peuvent pas être lus : %1</translation>
-    </message>
-    <message>
-        <source>“%1” names several places: choose one from the list.</source>
-        <translation>« %1 » désigne plusieurs lieux : choisissez-en un dans la liste.</translation>
-    </message>
-    <message>
-        <source>No place is called “%1”. Nearest names: %2</source>
-        <translation>Aucun lieu ne s’appelle « %1 ». Noms les plus proches : %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1183,10 @@ CC BY 4.0.
         <source>; %1 duplicate rate rows skipped</source>
         <translation> ; %1 lignes de taux en double ignorées</translation>
     </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and elevation</source>
+        <translation>Un lieu par son nom (GeoNames, CC BY 4.0) : Entrée remplit latitude, longitude et altitude</translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1236,6 +1232,41 @@ CC BY 4.0.
         <source>Dark-sky lm</source>
         <comment>with room</comment>
         <translation>Magn. limite (ciel noir)</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file…</source>
+        <translation>Fichier de prévision des nuages…</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file</source>
+        <translation>Fichier de prévision des nuages</translation>
+    </message>
+    <message>
+        <source>GRIB2 forecasts (*.grib2 *.grb2 *.grib);;All files (*)</source>
+        <translation>Prévisions GRIB2 (*.grib2 *.grb2 *.grib);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
+        <translation>La prévision des nuages (%1 à %2) ne couvre pas l&apos;instant de la carte : pas de nuages dessinés</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceField</name>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Les lieux ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>« %1 » désigne plusieurs lieux : choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Aucun lieu ne s’appelle « %1 ». Noms les plus proches : %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2014,37 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Où aller : %1, nuit du %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Domicile %1 : %2 météores attendus ; %3 sites classés</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Lieux : GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>domicile</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Meilleurs sites</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², %4 météores</translation>
+    </message>
+</context>
+<context>
     <name>WhereView</name>
     <message>
         <source>estimate</source>
@@ -2070,37 +2132,6 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 n’est pas active le %2 (période du %3 au %4)</translation>
-    </message>
-</context>
-<context>
-    <name>WhereMap</name>
-    <message>
-        <source>Where to go: %1, night of %2</source>
-        <translation>Où aller : %1, nuit du %2</translation>
-    </message>
-    <message>
-        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
-        <translation>Domicile %1 : %2 météores attendus ; %3 sites classés</translation>
-    </message>
-    <message>
-        <source>Places: GeoNames, CC BY 4.0.</source>
-        <translation>Lieux : GeoNames, CC BY 4.0.</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>domicile</translation>
-    </message>
-    <message>
-        <source>Best sites</source>
-        <translation>Meilleurs sites</translation>
-    </message>
-    <message>
-        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
-        <translation>%1 km, %2°, %3 mag/arcsec², %4 météores</translation>
     </message>
 </context>
 </TS>

@@ -209,6 +209,10 @@ CC BY 4.0.
         <source>Green Line = nautical twilight</source>
         <translation>Zielona = zmierzch żeglarski</translation>
     </message>
+    <message>
+        <source>Grey = cloud cover (forecast)</source>
+        <translation>Szary = zachmurzenie (prognoza)</translation>
+    </message>
 </context>
 <context>
     <name>MapPicture</name>
@@ -489,18 +493,6 @@ CC BY 4.0.
     <message>
         <source>Place</source>
         <translation>Miejsce</translation>
-    </message>
-    <message>
-        <source>Places cannot be read: %1</source>
-        <translation>Nie można odczytać miejsc: %1</translation>
-    </message>
-    <message>
-        <source>“%1” names several places: choose one from the list.</source>
-        <translation>„%1” oznacza kilka miejsc: wybierz jedno z listy.</translation>
-    </message>
-    <message>
-        <source>No place is called “%1”. Nearest names: %2</source>
-        <translation>Żadne miejsce nie nazywa się „%1”. Najbliższe nazwy: %2</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1183,10 @@ CC BY 4.0.
         <source>; %1 duplicate rate rows skipped</source>
         <translation>; pominięto zduplikowanych wierszy liczb: %1</translation>
     </message>
+    <message>
+        <source>A place by name (GeoNames, CC BY 4.0): Enter fills latitude, longitude and elevation</source>
+        <translation>Miejsce według nazwy (GeoNames, CC BY 4.0): Enter wypełnia szerokość, długość i wysokość</translation>
+    </message>
 </context>
 <context>
     <name>OverlayControls</name>
@@ -1236,6 +1232,41 @@ CC BY 4.0.
         <source>Dark-sky lm</source>
         <comment>with room</comment>
         <translation>Zasięg gwiazdowy nieba</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Chmury</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file…</source>
+        <translation>Plik prognozy zachmurzenia…</translation>
+    </message>
+    <message>
+        <source>Cloud forecast file</source>
+        <translation>Plik prognozy zachmurzenia</translation>
+    </message>
+    <message>
+        <source>GRIB2 forecasts (*.grib2 *.grb2 *.grib);;All files (*)</source>
+        <translation>Prognozy GRIB2 (*.grib2 *.grb2 *.grib);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
+        <translation>Prognoza zachmurzenia (%1 do %2) nie obejmuje chwili mapy: chmury nie są rysowane</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceField</name>
+    <message>
+        <source>Places cannot be read: %1</source>
+        <translation>Nie można odczytać miejsc: %1</translation>
+    </message>
+    <message>
+        <source>“%1” names several places: choose one from the list.</source>
+        <translation>„%1” oznacza kilka miejsc: wybierz jedno z listy.</translation>
+    </message>
+    <message>
+        <source>No place is called “%1”. Nearest names: %2</source>
+        <translation>Żadne miejsce nie nazywa się „%1”. Najbliższe nazwy: %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2014,37 @@ CC BY 4.0.
     </message>
 </context>
 <context>
+    <name>WhereMap</name>
+    <message>
+        <source>Where to go: %1, night of %2</source>
+        <translation>Dokąd jechać: %1, noc %2</translation>
+    </message>
+    <message>
+        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
+        <translation>Dom %1: oczekiwane meteory: %2; ocenione miejsca: %3</translation>
+    </message>
+    <message>
+        <source>Places: GeoNames, CC BY 4.0.</source>
+        <translation>Miejsca: GeoNames, CC BY 4.0.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>home</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Best sites</source>
+        <translation>Najlepsze miejsca</translation>
+    </message>
+    <message>
+        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
+        <translation>%1 km, %2°, %3 mag/arcsec², meteory: %4</translation>
+    </message>
+</context>
+<context>
     <name>WhereView</name>
     <message>
         <source>estimate</source>
@@ -2070,37 +2132,6 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 nie jest aktywny %2 (okres od %3 do %4)</translation>
-    </message>
-</context>
-<context>
-    <name>WhereMap</name>
-    <message>
-        <source>Where to go: %1, night of %2</source>
-        <translation>Dokąd jechać: %1, noc %2</translation>
-    </message>
-    <message>
-        <source>Home %1: %2 meteors expected; %3 sites ranked</source>
-        <translation>Dom %1: oczekiwane meteory: %2; ocenione miejsca: %3</translation>
-    </message>
-    <message>
-        <source>Places: GeoNames, CC BY 4.0.</source>
-        <translation>Miejsca: GeoNames, CC BY 4.0.</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>home</source>
-        <translation>dom</translation>
-    </message>
-    <message>
-        <source>Best sites</source>
-        <translation>Najlepsze miejsca</translation>
-    </message>
-    <message>
-        <source>%1 km, %2°, %3 mag/arcsec², %4 meteors</source>
-        <translation>%1 km, %2°, %3 mag/arcsec², meteory: %4</translation>
     </message>
 </context>
 </TS>

@@ -398,8 +398,9 @@ void TForm1::Button1Click() {
   nightShown_.reset();
   timeSlider->Disable();
   const std::size_t mark = layers_->LinesMark();
+  PressReport report;
   try {
-    DrawPress(*layers_, inputs);
+    report = DrawPress(*layers_, inputs);
   } catch (...) {
     // A press that ends with a fault after its shading keeps that shading:
     // the colour bar follows it.
@@ -407,6 +408,9 @@ void TForm1::Button1Click() {
     throw;
   }
   overlays_->ShowLegend(layers_->CurrentShading());
+  // What an overlay could not show (a cloud forecast that does not cover
+  // the instant), said with the press.
+  if (!report.notes.empty()) statusLine->setText(OverlayControls::NoteText(report.notes.front()));
   latest_ = LatestPress{
       mark,        texts,        inputs.overlays, showerPicker_->PickedCode().toStdString(),
       inputs.year, inputs.month, inputs.day,      std::nullopt,
@@ -485,7 +489,9 @@ bool TForm1::SliderMoved(UtMinute instant) {
       inputs.nightMonth = fields[1];
       inputs.nightDay = fields[2];
       night = fields;
-      keepShading = nightShown_ == night;
+      // The clouds follow the instant: the shading they are part of is drawn
+      // again.
+      keepShading = nightShown_ == night && !inputs.overlays.Chosen("clouds");
     }
     nightShown_.reset();
     try {
@@ -553,6 +559,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       QMenu menu(this);
       menu.addAction(safeLinesAction);
       menu.addAction(skyBrightnessAction);
+      if (overlays_->menuOverlayAction != nullptr) {
+        menu.addAction(overlays_->menuOverlayAction);
+        menu.addAction(overlays_->cloudFileAction);
+      }
       menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }

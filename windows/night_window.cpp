@@ -1,7 +1,6 @@
 // The "Night" window.
 #include "night_window.h"
 
-#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,8 +23,8 @@
 #include "observation_database.h"
 #include "observations_window.h"
 #include "options.h"
+#include "place_field.h"
 #include "place_option.h"
-#include "place_query.h"
 #include "season_view.h"
 #include "time_zone.h"
 #include "where_view.h"
@@ -53,11 +51,6 @@ void NightChartView::paintEvent(QPaintEvent*) {
 namespace {
 QString DegreesText(double value) { return QString::number(value, 'f', 4); }
 
-// The places the place field completes while typing: those of at least as
-// many people as the gazetteer's alternate names are kept for (about 28 000
-// places), so that the list stays short to build and to filter.
-constexpr uint32_t kCompletedPopulation = 15000;
-
 // A decimal number typed with a point or a comma.
 std::optional<double> TypedNumber(const QString& text) {
   return options::TypedDecimal(text.toStdString());
@@ -82,13 +75,16 @@ void NightForm::MakeFields() {
   PlaceEdit->setToolTip(Translated("NightForm",
                                    "A place by name (GeoNames, CC BY 4.0): Enter "
                                    "fills latitude, longitude and time zone"));
-  PlaceCompleter = new QCompleter(this);
-  PlaceCompleter->setObjectName(QStringLiteral("PlaceCompleter"));
-  PlaceCompleter->setModel(new QStringListModel(PlaceCompleter));
-  PlaceCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-  PlaceCompleter->setFilterMode(Qt::MatchStartsWith);
-  PlaceCompleter->setMaxVisibleItems(10);
-  PlaceEdit->setCompleter(PlaceCompleter);
+  placeField_ = new PlaceField(PlaceEdit, this);
+  PlaceCompleter = placeField_->Completer();
+  placeField_->Found = [this](const places::Place& place) {
+    LatEdit->setText(DegreesText(place.latDeg));
+    LonEdit->setText(DegreesText(place.lonEastDeg));
+    ZoneEdit->setText(
+        QString::fromUtf8(place.zone.data(), static_cast<qsizetype>(place.zone.size())));
+    ShowClick();
+  };
+  placeField_->Message = [this](const QString& message) { MessageLabel->setText(message); };
   LatEdit = new QLineEdit(this);
   LatEdit->setObjectName(QStringLiteral("LatEdit"));
   LonEdit = new QLineEdit(this);
@@ -175,18 +171,6 @@ void NightForm::LayOut() {
 }
 
 void NightForm::ConnectActions() {
-  connect(PlaceEdit, &QLineEdit::textEdited, this, [this] { LoadPlaceNames(); });
-  connect(PlaceEdit, &QLineEdit::returnPressed, this, [this] {
-    // Enter on a line of the completer's list also completes the field
-    // first; the place is then looked up once.
-    if (PlaceCompleter->popup()->isVisible()) return;
-    PlaceClick();
-  });
-  connect(PlaceCompleter, qOverload<const QString&>(&QCompleter::activated), this,
-          [this](const QString& text) {
-            PlaceEdit->setText(text);
-            PlaceClick();
-          });
   connect(ShowButton, &QPushButton::clicked, this, [this] { ShowClick(); });
   connect(LatEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
   connect(LonEdit, &QLineEdit::returnPressed, this, [this] { ShowClick(); });
@@ -197,81 +181,7 @@ void NightForm::ConnectActions() {
   connect(ViewTabs, &QTabWidget::currentChanged, this, [this] { RefreshSeason(); });
 }
 
-void NightForm::LoadPlaceNames() {
-  if (placeNamesLoaded_) return;
-  placeNamesLoaded_ = true;
-  // The larger places, the most populous first, so that a prefix lists
-  // Berlin before Berlingen.
-  QStringList names;
-  try {
-    const places::Gazetteer& gazetteer = ProgramGazetteer();
-    std::vector<std::pair<uint32_t, uint32_t>> large;  // population, index
-    for (uint32_t i = 0; i < gazetteer.size(); ++i) {
-      const places::Place place = gazetteer.At(i);
-      if (place.population >= kCompletedPopulation) large.emplace_back(place.population, i);
-    }
-    std::sort(large.begin(), large.end(), [](const auto& a, const auto& b) { return a > b; });
-    names.reserve(static_cast<qsizetype>(large.size()));
-    for (const auto& [population, index] : large) {
-      names.push_back(QString::fromStdString(places::PlaceLabel(gazetteer.At(index))));
-    }
-  } catch (const places::GazetteerError& e) {
-    MessageLabel->setText(
-        Translated("NightForm", "Places cannot be read: %1").arg(QString::fromUtf8(e.what())));
-  }
-  static_cast<QStringListModel*>(PlaceCompleter->model())->setStringList(names);
-}
-
-bool NightForm::PlaceClick() {
-  const QString typed = PlaceEdit->text().trimmed();
-  if (typed.isEmpty()) return false;
-  try {
-    const places::Gazetteer& gazetteer = ProgramGazetteer();
-    const places::PlaceMatch match = places::FindPlace(gazetteer, typed.toStdString());
-    const auto label = [&](uint32_t index) {
-      return QString::fromStdString(places::PlaceLabel(gazetteer.At(index)));
-    };
-    switch (match.kind) {
-      case places::PlaceMatch::Kind::kFound: {
-        const places::Place place = gazetteer.At(match.place);
-        LatEdit->setText(DegreesText(place.latDeg));
-        LonEdit->setText(DegreesText(place.lonEastDeg));
-        ZoneEdit->setText(
-            QString::fromUtf8(place.zone.data(), static_cast<qsizetype>(place.zone.size())));
-        PlaceEdit->setText(label(match.place));
-        ShowClick();
-        return true;
-      }
-      case places::PlaceMatch::Kind::kUnclear:
-      case places::PlaceMatch::Kind::kNotInQualifier: {
-        QStringList candidates;
-        for (const uint32_t index : match.candidates) candidates.push_back(label(index));
-        MessageLabel->setText(
-            Translated("NightForm", "“%1” names several places: choose one from the list.")
-                .arg(typed));
-        // The completer lists the candidates for this name alone.
-        placeNamesLoaded_ = false;
-        static_cast<QStringListModel*>(PlaceCompleter->model())->setStringList(candidates);
-        PlaceCompleter->setCompletionPrefix(QString());
-        PlaceCompleter->complete();
-        return false;
-      }
-      case places::PlaceMatch::Kind::kUnknown: {
-        QStringList nearest;
-        for (const uint32_t index : match.candidates) nearest.push_back(label(index));
-        MessageLabel->setText(Translated("NightForm", "No place is called “%1”. Nearest names: %2")
-                                  .arg(typed, nearest.join(QStringLiteral("; "))));
-        return false;
-      }
-      case places::PlaceMatch::Kind::kEmpty:
-        return false;
-    }
-  } catch (const places::GazetteerError& e) {
-    MessageLabel->setText(
-        Translated("NightForm", "Places cannot be read: %1").arg(QString::fromUtf8(e.what())));
-  }
-  return false;
-}
+bool NightForm::PlaceClick() { return placeField_->LookUp(); }
 
 void NightForm::SeasonClick() { ViewTabs->setCurrentWidget(Season); }
 

@@ -10,6 +10,7 @@
 #include "night_setup.h"
 
 class ObservationsWindow;
+class PlaceField;
 class QCompleter;
 class QLabel;
 class WhereView;
@@ -111,12 +112,10 @@ class NightForm : public QWidget {
   std::shared_ptr<const NightSetup> night_;
   ObservationsWindow* observations_ = nullptr;
   bool seasonStale_ = true;  // the season view shows another night's season
-  bool placeNamesLoaded_ = false;
+  PlaceField* placeField_ = nullptr;  // PlaceEdit's completion and lookup
   void MakeFields();
   void MakeViews();
   void LayOut();
   void ConnectActions();
   void RefreshSeason();
-  // Fills the completer with the gazetteer's larger places, once.
-  void LoadPlaceNames();
 };

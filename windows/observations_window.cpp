@@ -33,6 +33,7 @@
 #include "options.h"
 #include "output.h"
 #include "period_analysis.h"
+#include "place_field.h"
 #include "profile_view.h"
 #include "ut_time.h"
 #include "zhr.h"
@@ -104,6 +105,28 @@ void ObservationsWindow::MakeForm() {
   LatEdit = edit("LatEdit", Translated("ObservationsWindow", "north positive"));
   LonEdit = edit("LonEdit", Translated("ObservationsWindow", "east positive"));
   ElevationEdit = edit("ElevationEdit", Translated("ObservationsWindow", "metres"));
+  // The site's name completes from the gazetteer: a clear name fills the
+  // coordinates, the elevation and an empty country.
+  SiteEdit->setToolTip(Translated("ObservationsWindow",
+                                  "A place by name (GeoNames, CC BY 4.0): Enter fills latitude, "
+                                  "longitude and elevation"));
+  sitePlace_ = new PlaceField(SiteEdit, this);
+  sitePlace_->Found = [this](const places::Place& place) {
+    SiteEdit->setText(
+        QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())));
+    LatEdit->setText(QString::number(place.latDeg, 'f', 4));
+    LonEdit->setText(QString::number(place.lonEastDeg, 'f', 4));
+    ElevationEdit->setText(QString::number(place.heightM));
+    if (CountryEdit->text().trimmed().isEmpty()) {
+      CountryEdit->setText(QString::fromUtf8(place.countryName.data(),
+                                             static_cast<qsizetype>(place.countryName.size())));
+    }
+    ShowMessage(QString(), false);
+    MarkEdited();
+    RebuildColumns();
+    Recompute();
+  };
+  sitePlace_->Message = [this](const QString& message) { ShowMessage(message, true); };
 }
 
 // The periods' table, its buttons and the actions', the magnitude

@@ -21,6 +21,7 @@
 #include "vmdb_csv.h"
 
 class QLabel;
+class PlaceField;
 class QLineEdit;
 class ProfileView;
 class QPushButton;
@@ -138,6 +139,8 @@ class ObservationsWindow : public QWidget {
   // column that holds a count.
   void RebuildColumns();
   void ShowMessage(const QString& text, bool fault);
+  // The site's name looked up in the gazetteer (place_field.h).
+  PlaceField* sitePlace_ = nullptr;
   std::vector<QString> CountCodes() const;
 
   ShowerCatalogue catalogue_;

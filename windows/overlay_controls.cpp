@@ -1,13 +1,18 @@
 #include "overlay_controls.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QSettings>
 #include <string>
 
 #include "exceptions.h"
@@ -15,6 +20,7 @@
 #include "language.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_clouds.h"
 #include "options.h"
 #include "overlay.h"
 #include "qt_color.h"
@@ -79,7 +85,8 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
       nightTotalCheckBox(new QCheckBox(Translated("OverlayControls", "Night total"), strip)),
       darkSkyLmLabel(new QLabel(Translated("OverlayControls", "Dark-sky lm"), strip)),
       darkSkyLmEdit(new QLineEdit(strip)),
-      colourBar(new ColourBarView(form)) {
+      colourBar(new ColourBarView(form)),
+      form_(form) {
   strip->setObjectName(QStringLiteral("overlayStrip"));
   rateNowCheckBox->setObjectName(QStringLiteral("rateNowCheckBox"));
   nightTotalCheckBox->setObjectName(QStringLiteral("nightTotalCheckBox"));
@@ -95,6 +102,24 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(6);
   for (const Overlay* overlay : OptionalOverlays()) {
+    if (overlay->flagValue != nullptr) {
+      // An overlay that reads a file (the clouds): a checkable entry of the
+      // map's menu, beside the entry that chooses its file, so that the
+      // strip keeps its room.
+      menuOverlay = overlay;
+      menuOverlayAction = new QAction(Translated("OverlayControls", overlay->checkBoxText), form);
+      menuOverlayAction->setObjectName(
+          QStringLiteral("%1Action").arg(QString::fromUtf8(overlay->name)));
+      menuOverlayAction->setCheckable(true);
+      QObject::connect(menuOverlayAction, &QAction::toggled, form, [this](bool on) {
+        if (on) CloudBoxTicked();
+      });
+      cloudFileAction =
+          new QAction(QCoreApplication::translate("OverlayControls", "Cloud forecast file…"), form);
+      cloudFileAction->setObjectName(QStringLiteral("cloudFileAction"));
+      QObject::connect(cloudFileAction, &QAction::triggered, form, [this] { ChooseCloudFile(); });
+      continue;
+    }
     auto* box = new QCheckBox(Translated("OverlayControls", overlay->checkBoxText), strip);
     box->setObjectName(QStringLiteral("%1CheckBox").arg(QString::fromUtf8(overlay->name)));
     // In the overlay's own colour: the check box is its legend.
@@ -149,11 +174,65 @@ QCheckBox* OverlayControls::LineCheckBox(std::string_view overlayName) const {
   return nullptr;
 }
 
+namespace {
+
+QSettings Settings() { return QSettings(QStringLiteral("skyvane"), QStringLiteral("skyvane")); }
+
+}  // namespace
+
+bool OverlayControls::LoadCloudFile(const QString& path) {
+  try {
+    clouds_ = ReadMapClouds(path.toStdString());
+  } catch (const clouds::CloudError& e) {
+    QMessageBox::warning(form_, QCoreApplication::translate("OverlayControls", "Clouds"),
+                         QString::fromUtf8(e.what()));
+    return false;
+  }
+  cloudFile_ = path;
+  Settings().setValue(QLatin1String(kCloudFileSetting), path);
+  return true;
+}
+
+void OverlayControls::ChooseCloudFile() {
+  const QString start = cloudFile_.isEmpty()
+                            ? Settings().value(QLatin1String(kCloudFileSetting)).toString()
+                            : cloudFile_;
+  const QString path = QFileDialog::getOpenFileName(
+      form_, QCoreApplication::translate("OverlayControls", "Cloud forecast file"), start,
+      QCoreApplication::translate("OverlayControls",
+                                  "GRIB2 forecasts (*.grib2 *.grb2 *.grib);;"
+                                  "All files (*)"));
+  if (!path.isEmpty()) LoadCloudFile(path);
+}
+
+void OverlayControls::CloudBoxTicked() {
+  if (clouds_) return;
+  const QString kept = Settings().value(QLatin1String(kCloudFileSetting)).toString();
+  if (kept.isEmpty() || !QFileInfo(kept).isFile() || !LoadCloudFile(kept)) ChooseCloudFile();
+  if (!clouds_) menuOverlayAction->setChecked(false);
+}
+
+QString OverlayControls::NoteText(const std::string& note) {
+  static const QRegularExpression cloudsOutOfTime(QStringLiteral(
+      "^the cloud forecast \\((\\S+) to (\\S+)\\) does not cover the map's instant; the map is "
+      "drawn without clouds$"));
+  const QString text = QString::fromStdString(note);
+  if (const QRegularExpressionMatch m = cloudsOutOfTime.match(text); m.hasMatch()) {
+    return QCoreApplication::translate(
+               "OverlayControls",
+               "The cloud forecast (%1 to %2) does not cover the map's instant: no clouds drawn")
+        .arg(m.captured(1), m.captured(2));
+  }
+  return text;
+}
+
 MapOverlayOptions OverlayControls::Read(char decimalSeparator) const {
   MapOverlayOptions options;
   for (const auto& [overlay, box] : lineCheckBoxes) {
     if (box->isChecked()) options.Choose(overlay->name);
   }
+  if (menuOverlay != nullptr && menuOverlayAction->isChecked()) options.Choose(menuOverlay->name);
+  options.clouds = clouds_;
   options.rateNow = rateNowCheckBox->isChecked();
   options.nightTotal = nightTotalCheckBox->isChecked();
   const std::string text = darkSkyLmEdit->text().toStdString();

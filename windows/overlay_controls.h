@@ -2,13 +2,15 @@
 // The main window's controls of the optional overlays, in the free strip
 // under the map, laid out in a row: one check box for each optional line
 // overlay of the overlays' list (map/overlay.h, its check-box text, in its
-// pen's colour), the rate now and the night total, the observer's dark-sky
-// limiting magnitude, and the colour bar of the latest press's shading. They
-// come after the first program's controls in the tab order and take effect at
+// pen's colour; an overlay that reads a file, the clouds, is an entry of the
+// map's menu instead), the rate now and the night total, the observer's
+// dark-sky limiting magnitude, and the colour bar of the latest press's
+// shading. They come after the first program's controls in the tab order and take effect at
 // the next "Calculate".
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "map_layers.h"
 
 struct Overlay;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +66,20 @@ class OverlayControls {
   // there is none.
   QCheckBox* LineCheckBox(std::string_view overlayName) const;
 
+  // The cloud layer's forecast: the file kept in the settings (key
+  // kCloudFileSetting), read when its entry (menuOverlayAction) is ticked;
+  // without one, or when it does not read, a file dialog asks for it, and
+  // the entry is unticked if none is chosen. cloudFileAction ("Cloud
+  // forecast file…") chooses another. A file that does not read is said in
+  // a message box.
+  bool LoadCloudFile(const QString& path);
+  void ChooseCloudFile();
+  const QString& CloudFile() const { return cloudFile_; }
+
+  // A press's note (map/layered_press.h: PressReport::notes) as the window
+  // shows it, in the language chosen.
+  static QString NoteText(const std::string& note);
+
   // The texts of "Rate now", "Night total" and "Dark-sky lm" for the room
   // the strip has: the first program's short ones in its window, fuller
   // ones (a catalogue's entries "with room"; English keeps its words) when
@@ -76,4 +93,20 @@ class OverlayControls {
   QLabel* darkSkyLmLabel;                                             // "Dark-sky lm"
   QLineEdit* darkSkyLmEdit;  // the dark-sky limiting magnitude
   ColourBarView* colourBar;  // the colour bar of the latest shading
+  // The optional overlay whose flag takes a file (the clouds), chosen by a
+  // checkable entry of the map's menu rather than a check box, and the entry
+  // that chooses its file; nullptr when the list has none.
+  const Overlay* menuOverlay = nullptr;
+  QAction* menuOverlayAction = nullptr;
+  QAction* cloudFileAction = nullptr;
+
+ private:
+  void CloudBoxTicked();
+
+  QWidget* form_;
+  std::shared_ptr<const CloudCoverSource> clouds_;  // the forecast read, if any
+  QString cloudFile_;                               // its file
 };
+
+// The settings' key of the cloud layer's forecast file.
+inline constexpr char kCloudFileSetting[] = "map/cloudForecastFile";

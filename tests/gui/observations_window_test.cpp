@@ -6,7 +6,9 @@
 // window opens from the main window and from the Night window.
 #include "observations_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -654,6 +656,58 @@ class ObservationsWindowTest : public QObject {
                    "h_6 + h_7 FROM distributions"),
                QStringLiteral("%1|%2").arg(shower).arg(halves));
     }
+  }
+
+  // The site's name is looked up in the gazetteer as the Night window's
+  // place: a clear name typed and Enter fill the coordinates (GeoNames'
+  // Berlin), the elevation and the empty country; an unclear one lists its
+  // places, and the one picked fills them; an unknown one names the nearest.
+  void siteNameFillsTheCoordinatesFromTheGazetteer() {
+    QTemporaryDir work;
+    ObservationsWindow window(Catalogue(), work.filePath(QStringLiteral("o.sqlite")).toStdString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* completer = window.SiteEdit->completer();
+    QVERIFY(completer != nullptr);
+    QTest::keyClicks(window.SiteEdit, QStringLiteral("berlin"));
+    completer->popup()->hide();
+    QTest::keyClick(window.SiteEdit, Qt::Key_Return);
+    QCOMPARE(window.SiteEdit->text(), QStringLiteral("Berlin"));
+    QVERIFY2(std::fabs(window.LatEdit->text().toDouble() - 52.52437) < 1e-4,
+             qPrintable(window.LatEdit->text()));
+    QVERIFY2(std::fabs(window.LonEdit->text().toDouble() - 13.41053) < 1e-4,
+             qPrintable(window.LonEdit->text()));
+    bool number = false;
+    const int elevation = window.ElevationEdit->text().toInt(&number);
+    QVERIFY2(number && elevation > 0 && elevation < 200, qPrintable(window.ElevationEdit->text()));
+    QCOMPARE(window.CountryEdit->text(), QStringLiteral("Germany"));
+    QVERIFY2(window.MessageLabel->text().isEmpty(), qPrintable(window.MessageLabel->text()));
+
+    // A country typed stays; the unclear name lists its places.
+    window.CountryEdit->setText(QStringLiteral("USA"));
+    window.SiteEdit->setText(QStringLiteral("Springfield"));
+    QTest::keyClick(window.SiteEdit, Qt::Key_Return);
+    QVERIFY(window.MessageLabel->text().contains(QStringLiteral("Springfield")));
+    QVERIFY(std::fabs(window.LatEdit->text().toDouble() - 52.52437) < 1e-4);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    int missouri = -1;
+    for (int i = 0; i < completer->completionCount(); ++i) {
+      completer->setCurrentRow(i);
+      if (completer->currentCompletion() == QStringLiteral("Springfield, Missouri, US"))
+        missouri = i;
+    }
+    QVERIFY(missouri >= 0);
+    completer->popup()->setCurrentIndex(completer->completionModel()->index(missouri, 0));
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QTRY_VERIFY(std::fabs(window.LatEdit->text().toDouble() - 37.21533) < 1e-3);
+    QCOMPARE(window.SiteEdit->text(), QStringLiteral("Springfield"));
+    QCOMPARE(window.CountryEdit->text(), QStringLiteral("USA"));
+
+    window.SiteEdit->setText(QStringLiteral("Berlinnn"));
+    QTest::keyClick(window.SiteEdit, Qt::Key_Return);
+    QVERIFY(window.MessageLabel->text().contains(QStringLiteral("Berlin")));
+    QVERIFY(std::fabs(window.LatEdit->text().toDouble() - 37.21533) < 1e-3);
+    QCOMPARE(window.SiteEdit->text(), QStringLiteral("Berlinnn"));
   }
 
   // Tab runs down the form's left column, then its right one, then to the

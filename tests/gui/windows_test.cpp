@@ -19,7 +19,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -31,6 +33,7 @@
 #include "SkyvaneU1.h"
 #include "SkyvaneUnit2.h"
 #include "clear_print.h"
+#include "grib_writer.h"
 #include "gui_support.h"
 #include "language.h"
 #include "overlay.h"
@@ -1035,6 +1038,8 @@ class WindowsTest : public QObject {
   void overlayControlsLieInTheStripUnderTheMap_data() {
     QTest::addColumn<QString>("text");
     for (const Overlay* overlay : OptionalOverlays()) {
+      // An overlay that reads a file is an entry of the map's menu.
+      if (overlay->flagValue != nullptr) continue;
       const QByteArray tag = QByteArray(overlay->name) + "CheckBox";
       QTest::newRow(tag.constData()) << QString::fromUtf8(overlay->checkBoxText);
     }
@@ -1089,6 +1094,58 @@ class WindowsTest : public QObject {
     QCOMPARE(Form1->Overlays().LineCheckBox("moon")->palette().color(QPalette::WindowText),
              QColor(0x56, 0xB4, 0xE9));
     QVERIFY(!Form1->Overlays().colourBar->Legend().has_value());
+  }
+
+  // The clouds, an entry of the map's menu: ticked, it reads the forecast
+  // kept in the settings (no dialog), and the next "Calculate" greys the
+  // overcast east and leaves the clear west; a forecast that misses the
+  // instant is said in the status line and draws nothing.
+  void cloudsEntryReadsTheKeptForecastAndGreysTheOvercastEast() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    TestCloudGrid grid;
+    grid.northDeg = 60.0;
+    grid.westDeg = -30.0;
+    grid.stepDeg = 1.0;
+    grid.ni = 91;
+    grid.nj = 41;
+    const auto percent = [](double, double lonEastDeg) { return lonEastDeg < 20.0 ? 0.0 : 100.0; };
+    const QString file = dir.filePath("clouds.grib2");
+    QVERIFY(WriteBytes(file.toStdString(), CloudGribBytes(grid, {{20260812, 0, 0, percent},
+                                                                 {20260812, 0, 12, percent}})));
+    QSettings(QStringLiteral("skyvane"), QStringLiteral("skyvane"))
+        .setValue(QLatin1String(kCloudFileSetting), file);
+    OverlayControls& overlays = Form1->Overlays();
+    QVERIFY(overlays.menuOverlayAction != nullptr);
+    QVERIFY(!overlays.menuOverlayAction->isChecked());
+    Form1->DateTimePicker1->setDate(QDate(2026, 8, 12));
+    Form1->Edit3->setText(QStringLiteral("3,0"));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    const QImage plain = Form1->Picture().copy();
+    overlays.menuOverlayAction->setChecked(true);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY(overlays.menuOverlayAction->isChecked());
+    QCOMPARE(overlays.CloudFile(), file);
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    const QImage clouds = Form1->Picture().copy();
+    const auto at = [](const QImage& picture, float lat, float lonEast) {
+      return picture.pixel(MapX(-lonEast), MapY(lat));
+    };
+    const QRgb before = at(plain, 40.0f, 40.0f), after = at(clouds, 40.0f, 40.0f);
+    QVERIFY(before != after);
+    // 75 % of the grey 0x909090 over the map.
+    QVERIFY(std::abs(qRed(after) - (0.75 * 0x90 + 0.25 * qRed(before))) <= 2.0);
+    QCOMPARE(at(clouds, 40.0f, -15.0f), at(plain, 40.0f, -15.0f));
+    QCOMPARE(at(clouds, -30.0f, 40.0f), at(plain, -30.0f, 40.0f));
+
+    Form1->DateTimePicker1->setDate(QDate(2026, 8, 20));
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(!AnyModalWidget());
+    QVERIFY2(Form1->statusLine->text().contains(QStringLiteral("2026-08-12T12:00:00Z")),
+             qPrintable(Form1->statusLine->text()));
+    QCOMPARE(at(Form1->Picture(), 40.0f, 40.0f), at(plain, 40.0f, 40.0f));
   }
 
   // A shading of the press under the lines, its colour bar shown beside; the

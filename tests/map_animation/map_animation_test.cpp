@@ -14,6 +14,7 @@
 
 #include "animation_options.h"
 #include "calculate_inputs.h"
+#include "grib_writer.h"
 
 namespace {
 
@@ -238,6 +239,43 @@ TEST(MapAnimationCommand, BadUsageIsOneLineAndStatus2AndWritesNothing) {
     EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
   }
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A shower out of season at the frames' instants: one line, status 1, no
+// file (the frames are drawn on threads of their own; the refusal reaches
+// the command from there).
+TEST(MapAnimationCommand, AShowerOutOfSeasonIsOneLineAndStatus1) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome r = Skyvane({"map", "--shower", "PER", "--date", "2026-12-18", "--from", "00:00",
+                             "--to", "06:00", "--every", "10", "--out", "night.webp"},
+                            dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.startsWith(QStringLiteral("skyvane map: PER is not active on 2026-12-18")))
+      << r.err.toStdString();
+  EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A cloud forecast that covers none of the frames: said once for the whole
+// animation, which is drawn without clouds.
+TEST(MapAnimationCommand, AForecastMissingEveryFrameIsSaidOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TestCloudGrid grid;
+  const auto overcast = [](double, double) { return 100.0; };
+  ASSERT_TRUE(
+      WriteBytes(dir.filePath("clouds.grib2").toStdString(),
+                 CloudGribBytes(grid, {{20260801, 0, 0, overcast}, {20260801, 0, 6, overcast}})));
+  const Outcome r =
+      Skyvane({"map", "--shower", "PER", "--date", "2026-08-12", "--from", "22:00", "--to", "23:00",
+               "--every", "10", "--clouds", "clouds.grib2", "--out", "night.webp"},
+              dir.path());
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.err.toStdString(),
+            "skyvane map: the cloud forecast (2026-08-01T00:00:00Z to 2026-08-01T06:00:00Z) does "
+            "not cover the map's instant; the map is drawn without clouds\n");
+  EXPECT_TRUE(QFile::exists(dir.filePath("night.webp")));
 }
 
 TEST(MapAnimationCommand, AnUnwritableFrameIsAFailure) {

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "calculate.h"
+#include "grib_writer.h"
 #include "image_canvas.h"
 #include "light_atlas.h"
 #include "picture.h"
+#include "projection.h"
 
 namespace {
 
@@ -572,6 +574,152 @@ TEST(MapCommandSize, BadSizesAreReportedWithStatus2) {
     EXPECT_EQ(run.err, c.message);
     EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.message;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A cloud forecast made offline (grib_writer.h) over Europe and Africa, 60 N
+// to 20 N and 30 W to 60 E, run 2026-08-12 00 UT, steps 0, 6 and 12 hours:
+// clear west of 0 degrees, half covered from 0 to 20 E, overcast east of it.
+std::string WestClearEastOvercast() {
+  TestCloudGrid grid;
+  grid.northDeg = 60.0;
+  grid.westDeg = -30.0;
+  grid.stepDeg = 1.0;
+  grid.ni = 91;
+  grid.nj = 41;
+  const auto percent = [](double latDeg, double lonEastDeg) {
+    static_cast<void>(latDeg);
+    return lonEastDeg < 0.0 ? 0.0 : lonEastDeg < 20.0 ? 50.0 : 100.0;
+  };
+  std::vector<TestCloudStep> steps;
+  for (const long hours : {0L, 6L, 12L}) steps.push_back({20260812, 0, hours, percent});
+  return CloudGribBytes(grid, steps);
+}
+
+const QStringList kCloudPress{"--date", "2026-08-12", "--hour", "3", "--ra", "3.2", "--dec", "58"};
+
+// The pixels of a box of the map around a place, each with the pixel of the
+// same press drawn without clouds.
+struct BoxPixels {
+  std::vector<QRgb> clouds, plain;
+};
+BoxPixels Box(const QImage& clouds, const QImage& plain, float latDeg, float lonEastDeg) {
+  BoxPixels box;
+  const int cx = MapX(-lonEastDeg), cy = MapY(latDeg);
+  for (int y = cy - 4; y <= cy + 4; ++y) {
+    for (int x = cx - 4; x <= cx + 4; ++x) {
+      box.clouds.push_back(clouds.pixel(x, y));
+      box.plain.push_back(plain.pixel(x, y));
+    }
+  }
+  return box;
+}
+
+// The grey of the clouds at opacity 0.75 x cover over the plain pixel.
+bool IsGreyOver(QRgb shown, QRgb plain, double cover) {
+  const double a = 0.75 * cover;
+  const auto near = [a](int got, int under) {
+    return std::abs(got - (0x90 * a + under * (1.0 - a))) <= 2.0;
+  };
+  return near(qRed(shown), qRed(plain)) && near(qGreen(shown), qGreen(plain)) &&
+         near(qBlue(shown), qBlue(plain));
+}
+
+TEST(MapCommandClouds, GreyInTheOvercastEastNoneInTheClearWestOrOffTheGrid) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteBytes(dir.filePath("clouds.grib2").toStdString(), WestClearEastOvercast()));
+  Outcome run = RunSkyvane(kCloudPress + QStringList{"--out", "plain.png"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = RunSkyvane(kCloudPress + QStringList{"--clouds", "clouds.grib2", "--out", "clouds.png"},
+                   dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const QImage plain = QImage(dir.filePath("plain.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage clouds = QImage(dir.filePath("clouds.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(clouds.size(), QSize(550, 500));
+  const struct {
+    const char* where;
+    float latDeg, lonEastDeg;
+    double cover;  // 0: left as it is
+  } places[] = {
+      {"overcast east", 40.0f, 40.0f, 1.0},   {"overcast north-east", 45.0f, 55.0f, 1.0},
+      {"half covered", 40.0f, 10.0f, 0.5},    {"clear west", 40.0f, -15.0f, 0.0},
+      {"clear Atlantic", 50.0f, -25.0f, 0.0}, {"east, off the grid", -30.0f, 40.0f, 0.0},
+      {"Americas", 40.0f, -100.0f, 0.0},
+  };
+  for (const auto& p : places) {
+    const BoxPixels box = Box(clouds, plain, p.latDeg, p.lonEastDeg);
+    int grey = 0, same = 0;
+    for (size_t i = 0; i < box.clouds.size(); ++i) {
+      if (box.clouds[i] == box.plain[i]) ++same;
+      if (p.cover > 0.0 && IsGreyOver(box.clouds[i], box.plain[i], p.cover)) ++grey;
+    }
+    if (p.cover > 0.0) {
+      // Every pixel but a line's drawn over the clouds.
+      EXPECT_GE(grey, 75) << p.where;
+    } else {
+      EXPECT_EQ(same, 81) << p.where;
+    }
+  }
+  // The attribution in the lower left of the Earth, as the forecast's
+  // centre (ECMWF in the test files) asks.
+  int changed = 0;
+  for (int y = 386; y < 399; ++y) {
+    for (int x = 2; x < 200; ++x) changed += clouds.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+  }
+  EXPECT_GT(changed, 200);
+}
+
+TEST(MapCommandClouds, AForecastThatMissesTheInstantIsSaidOnceAndNotUsed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteBytes(dir.filePath("clouds.grib2").toStdString(), WestClearEastOvercast()));
+  const QStringList late{"--date", "2026-08-20", "--hour", "22", "--ra", "3.2", "--dec", "58"};
+  Outcome run = RunSkyvane(late + QStringList{"--out", "plain.png"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Two presses, both out of the forecast's time: one line.
+  run = RunSkyvane(late + QStringList{"--clouds", "clouds.grib2", "--then", "--hour", "23", "--out",
+                                      "clouds.png"},
+                   dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "skyvane map: the cloud forecast (2026-08-12T00:00:00Z to 2026-08-12T12:00:00Z) does "
+            "not cover the map's instant; the map is drawn without clouds\n");
+  run = RunSkyvane(late + QStringList{"--then", "--hour", "23", "--out", "two.png"}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage(dir.filePath("clouds.png")), QImage(dir.filePath("two.png")));
+}
+
+TEST(MapCommandClouds, AFileThatIsNoForecastIsOneLineAndStatus1) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteBytes(dir.filePath("text.grib2").toStdString(), "not a forecast\n"));
+  ASSERT_TRUE(WriteBytes(dir.filePath("empty.grib2").toStdString(), ""));
+  std::string cut = WestClearEastOvercast();
+  cut.resize(cut.size() / 2);
+  ASSERT_TRUE(WriteBytes(dir.filePath("cut.grib2").toStdString(), cut));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.grib2"));
+  for (const char* name :
+       {"missing.grib2", "text.grib2", "empty.grib2", "cut.grib2", "folder.grib2"}) {
+    const Outcome run =
+        RunSkyvane(kCloudPress + QStringList{"--clouds", name, "--out", "map.png"}, dir.path());
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.err.rfind("skyvane map: ", 0), 0u) << name << run.err;
+    EXPECT_NE(run.err.find(name), std::string::npos) << name << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << name << run.err;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("map.png"))) << name;
+  }
+  const Outcome empty = RunSkyvane(kCloudPress + QStringList{"--clouds="}, dir.path());
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.err, "skyvane map: invalid value for --clouds: \"\" (expected FILE)\n");
+  const Outcome help = RunSkyvane(QStringList{"--help"}, dir.path());
+  EXPECT_NE(help.out.find("[--clouds FILE]"), std::string::npos);
+  EXPECT_NE(help.out.find("  --clouds FILE      also the cloud cover"), std::string::npos)
+      << help.out;
 }
 
 }  // namespace
