@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -124,13 +125,8 @@ int RunMapCommand(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::fprintf(stderr, "skyvane map: %s\n", e.message.c_str());
     return 2;
-  } catch (const ShowerCatalogueError& e) {
-    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
-    return 1;
-  } catch (const ShowerNotActiveError& e) {
-    std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
-    return 1;
-  } catch (const clouds::CloudError& e) {
+  } catch (const std::runtime_error& e) {
+    // The catalogue, a shower out of season, the cloud forecast: one line.
     std::fprintf(stderr, "skyvane map: %s\n", OneLineMessage(e.what()).c_str());
     return 1;
   }
