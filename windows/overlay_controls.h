@@ -63,10 +63,11 @@ class OverlayControls {
   // there is none.
   QCheckBox* LineCheckBox(std::string_view overlayName) const;
 
-  // The texts of "Rate now", "Night total" and "Dark-sky lm" for the room
-  // the strip has: the first program's short ones in its window, fuller
-  // ones (a catalogue's entries "with room"; English keeps its words) when
-  // the window is larger and the strip reaches the colour bar.
+  // The texts of "Rate now", "Night total", "Dark-sky lm" and the line check
+  // boxes for the room the strip has: the first program's short ones in its
+  // window, fuller ones (a catalogue's entries "with room"; English keeps
+  // its words, a check box without such an entry its short text) when the
+  // window is larger and the strip reaches the colour bar.
   void UseRoom(bool roomy);
 
   QWidget* strip;  // the row holding the controls below
