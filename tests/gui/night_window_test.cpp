@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "SkyvaneU1.h"
+#include "language.h"
 #include "night_events.h"
 #include "observation_store.h"
 #include "options.h"
@@ -424,30 +425,22 @@ class NightWindowTest : public QObject {
     QVERIFY2(shown.contains(QStringLiteral("nicht aktiv")), qPrintable(shown));
   }
 
-  // A time zone's fault in German: the clock of a night whose offset is no
-  // number (the engines refuse it in English) in the Night view's message
-  // line, and a typed zone that is none.
+  // A typed time zone that is none, in German in the Night view's message
+  // line (the engines' own time-zone messages: the test below).
   void aTimeZoneFaultIsSaidInTheChosenLanguage() {
     Start();
     QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
     NightForm* night = Form1->Night();
     QVERIFY(night != nullptr);
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral(":/i18n/skyvane_de.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&german));
-    NightRequest q = night->Request();
-    q.latDeg = 52.5;
-    q.lonEastDeg = 13.4;
-    q.clock = LocalClock{ClockKind::kFixed, std::nan(""), std::string()};
-    night->ShowNight(q);
-    const QString offset = night->MessageLabel->text();
+    // German as chosen at start-up (--lang de): the catalogue the window's
+    // own texts and the engines' messages are looked up in.
+    QVERIFY(SelectLanguage("de"));
     night->LatEdit->setText(QStringLiteral("52.5"));
     night->LonEdit->setText(QStringLiteral("13.4"));
     night->ZoneEdit->setText(QStringLiteral("Mars/Olympus_Mons"));
     night->ShowClick();
     const QString typed = night->MessageLabel->text();
-    QCoreApplication::removeTranslator(&german);
-    QCOMPARE(offset, QStringLiteral("Der Versatz der Zeitzone ist keine endliche Zahl"));
+    QVERIFY(SelectLanguage("en"));
     QVERIFY2(typed.contains(QStringLiteral("Mars/Olympus_Mons")) &&
                  typed.contains(QStringLiteral("nicht bekannt")),
              qPrintable(typed));
@@ -535,7 +528,7 @@ class NightWindowTest : public QObject {
   void aPointerLineTooWideIsCutAndShownWholeAsTheMapsTooltip() {
     Start();
     QCOMPARE(Form1->statusLine->width(), 318);
-    QTest::mouseMove(Form1->Image1, QPoint(273, 158));
+    QTest::mouseMove(Form1->Image1, QPoint(280, 150));
     QTRY_VERIFY(!Form1->PointerLine().isEmpty());
     const QString whole = Form1->PointerLine();
     QVERIFY2(whole.contains(QStringLiteral(" of ")), qPrintable(whole));  // the nearest place

@@ -442,14 +442,19 @@ TEST(ReportCommand, TheChartsTextsAreAtLeast8PointsAtPrintSize) {
       EXPECT_GE(height, eightPoints - 0.01) << paper.toStdString() << ": " << text.toStdString();
     }
     EXPECT_TRUE(titled);
+    bool rateAxis = false;
+    for (const auto& [text, height] : chart)
+      rateAxis = rateAxis || text == QStringLiteral("Hourly");
+    EXPECT_TRUE(rateAxis);
     bool attributed = false;
     for (const auto& [text, height] : chart)
       attributed = attributed || text == QStringLiteral("ECMWF");
     EXPECT_TRUE(attributed);
-    // The night's page holds no chart any more: its rate axis is gone.
+    // The night's page holds no chart any more: its rate axis ("Hourly
+    // rate") stands on the chart's page alone.
     bool axis = false;
     for (const auto& [text, height] : WordHeights(pdf, 1))
-      axis = axis || text == QStringLiteral("Altitude");
+      axis = axis || text == QStringLiteral("Hourly");
     EXPECT_FALSE(axis);
   }
 }
