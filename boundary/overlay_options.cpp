@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "overlay.h"
 
@@ -24,12 +25,30 @@ std::string FlagWithValue(const Overlay& overlay) {
   return flag;
 }
 
+// The flag of the lines' colour-blind safe palette, after the overlays'.
+constexpr const char* kSafeLinesFlag = "--safe-lines";
+constexpr const char* kSafeLinesHelp =
+    "draw the lines in colours told apart under every common colour-vision deficiency, the "
+    "astronomical-darkness line dashed and the earth-grazers dotted";
+
+// Each flag as a usage line shows it ("--clouds FILE") with its help: the
+// offered overlays' in their order, then --safe-lines.
+std::vector<std::pair<std::string, std::string_view>> FlagsAndHelp(
+    const std::vector<std::string_view>& taken) {
+  std::vector<std::pair<std::string, std::string_view>> flags;
+  for (const Overlay* overlay : OfferedOverlays(taken))
+    flags.emplace_back(FlagWithValue(*overlay), overlay->flagHelp);
+  flags.emplace_back(kSafeLinesFlag, kSafeLinesHelp);
+  return flags;
+}
+
 }  // namespace
 
 std::vector<options::OptionSpec> OverlayOptionSpecs(const std::vector<std::string_view>& taken) {
   std::vector<options::OptionSpec> specs;
   for (const Overlay* overlay : OfferedOverlays(taken))
     specs.push_back({overlay->flag, overlay->flagValue != nullptr});
+  specs.push_back({kSafeLinesFlag, false});
   return specs;
 }
 
@@ -49,15 +68,19 @@ bool ReadOverlayOption(const options::Option& option, MapOverlayOptions* overlay
     overlays->Choose(overlay->name);
     return true;
   }
+  if (option.name == kSafeLinesFlag) {
+    overlays->safeLines = true;
+    return true;
+  }
   return false;
 }
 
 std::string OverlayOptionsHelp(std::size_t column, const std::vector<std::string_view>& taken) {
   std::string out;
-  for (const Overlay* overlay : OfferedOverlays(taken)) {
-    std::string line = "  " + FlagWithValue(*overlay);
+  for (const auto& [flag, help] : FlagsAndHelp(taken)) {
+    std::string line = "  " + flag;
     line.append(line.size() < column ? column - line.size() : 1, ' ');
-    std::string_view words = overlay->flagHelp;
+    std::string_view words = help;
     while (!words.empty()) {
       const std::size_t space = words.find(' ');
       const std::string_view word = words.substr(0, space);
@@ -77,8 +100,8 @@ std::string OverlayOptionsHelp(std::size_t column, const std::vector<std::string
 
 std::string OverlayFlagsSynopsis(const std::vector<std::string_view>& taken) {
   std::string out;
-  for (const Overlay* overlay : OfferedOverlays(taken)) {
-    out += (out.empty() ? "[" : " [") + FlagWithValue(*overlay) + "]";
+  for (const auto& [flag, help] : FlagsAndHelp(taken)) {
+    out += (out.empty() ? "[" : " [") + flag + "]";
   }
   return out;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The command-line flags of the optional overlays, from the overlays' own
 // list (map/overlay.h): `skyvane map` and `skyvane report` take every flag
-// that an overlay declares, with the help line it declares. A command that
-// has a flag of the same name for itself (report's --clouds, the night's
-// forecast) names it in taken, and the overlay's is left out.
+// that an overlay declares, with the help line it declares, and
+// --safe-lines, the lines in the colour-blind safe palette (line_palette.h).
+// A command that has a flag of the same name for itself (report's --clouds,
+// the night's forecast) names it in taken, and the overlay's is left out.
 
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@ std::vector<options::OptionSpec> OverlayOptionSpecs(
     const std::vector<std::string_view>& taken = {});
 
 // Chooses the overlay whose flag option is, keeping the value of a flag that
-// takes one (MapOverlayOptions::values); false when it is no overlay's.
-// Throws options::UsageError for an empty value.
+// takes one (MapOverlayOptions::values), or the safe palette for
+// --safe-lines; false when it is neither. Throws options::UsageError for an
+// empty value.
 bool ReadOverlayOption(const options::Option& option, MapOverlayOptions* overlays,
                        const std::vector<std::string_view>& taken = {});
 
@@ -28,5 +30,6 @@ bool ReadOverlayOption(const options::Option& option, MapOverlayOptions* overlay
 // a newline.
 std::string OverlayOptionsHelp(std::size_t column, const std::vector<std::string_view>& taken = {});
 
-// "[--moon] [--darkness] [--clouds FILE]": the flags for a usage line.
+// "[--moon] [--darkness] [--clouds FILE] [--safe-lines]": the flags for a
+// usage line.
 std::string OverlayFlagsSynopsis(const std::vector<std::string_view>& taken = {});

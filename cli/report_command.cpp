@@ -1,4 +1,4 @@
-// "skyvane report": the night at one place on one PDF page, with the map.
+// "skyvane report": the night at one place as a PDF: its page with the map, its chart.
 #include "report_command.h"
 
 #include <QString>
@@ -28,13 +28,13 @@ std::string ReportUsage() {
       "                      [--rates] [--night-total]\n"
       "                      [--clouds FILE] [--db FILE] [--paper a4|letter] --out FILE.pdf\n"
       "A PDF report of the night at one place: a page with the map at the best hour\n"
-      "with its lines, shading and legend, the night chart, the inputs and the shower's\n"
-      "data source, rise, set and twilight times, the best hour, the expected total and\n"
-      "the ephemeris of the Sun, the Moon and the planets at the best hour. When the\n"
-      "observation log holds counts of the shower from that night and place, the\n"
-      "chart shows the observed hourly rates and a table lists the periods. For a\n"
-      "shower, a last page shows its season at the place (as skyvane season gives it:\n"
-      "the chart, the best night and a table of the nights).\n\n"
+      "with its lines, shading and legend, the inputs and the shower's data source,\n"
+      "rise, set and twilight times, the best hour, the expected total and the\n"
+      "ephemeris of the Sun, the Moon and the planets at the best hour; then the\n"
+      "night chart on a landscape page of its own. When the observation log holds\n"
+      "counts of the shower from that night and place, the chart shows the observed\n"
+      "hourly rates and a table lists the periods. For a shower, a last page shows its\n"
+      "season at the place as skyvane season gives it (chart, best night, nights).\n\n"
       "Options: those of skyvane night (see skyvane night --help), and\n"
       "{OVERLAY_HELP}"
       "  --rates          the map is shaded with the hourly rate at the best hour\n"

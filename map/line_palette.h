@@ -36,3 +36,14 @@ Color SafeLabelColour(Color c);
 // The colours of every line of the map in the safe palette, the lines'
 // own first: radiant, twilight, earth-grazers, Moon, astronomical darkness.
 std::array<Color, 5> SafeLinePalette();
+
+// The style a line of first-program colour c takes in the safe palette,
+// where colour alone keeps two lines less than 30 units of CAM02-UCS ΔE
+// apart under one of the simulations (tools/cvd_palette.py): the darkness
+// line dashed (against the Moon's line, 22.4 apart under tritanopia, and the
+// earth-grazers, 25.2 under protanopia), the earth-grazers dotted (against
+// the radiant's line, 24.3 under tritanopia); every other line solid.
+PenStyle SafeLineStyle(Color c);
+
+// The styles of the lines of SafeLinePalette(), in its order.
+std::array<PenStyle, 5> SafeLineStyles();

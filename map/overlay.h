@@ -84,5 +84,8 @@ std::span<const Overlay* const> MapOverlays();
 const Overlay* FindOverlay(std::string_view name);
 
 // Draws every enabled overlay in order, each preceded by
-// canvas.BeginOverlay(name), then is a floating-point checkpoint.
+// canvas.BeginOverlay(name), then is a floating-point checkpoint. The pen is
+// made solid first; with the safe lines (MapOverlayOptions::safeLines) each
+// line takes its safe colour and style (line_palette.h), and the pen is
+// solid again at the end.
 void DrawPressLines(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch);

@@ -59,13 +59,18 @@ const Overlay* FindOverlay(std::string_view name) {
 namespace {
 
 // Passes every call on to the canvas beneath, the pen and brush colours
-// changed to the safe palette's (SafeLineColour, SafeLabelColour).
+// changed to the safe palette's (SafeLineColour, SafeLabelColour) and each
+// line stroked in its safe style (SafeLineStyle).
 class SafePaletteCanvas : public Canvas {
  public:
   explicit SafePaletteCanvas(Canvas& beneath) : beneath_(beneath) {}
-  void SetPenColor(Color color) override { beneath_.SetPenColor(SafeLineColour(color)); }
+  void SetPenColor(Color color) override {
+    beneath_.SetPenColor(SafeLineColour(color));
+    beneath_.SetPenStyle(SafeLineStyle(color));
+  }
   void SetPenWidth(int32_t width) override { beneath_.SetPenWidth(width); }
   void SetBrushColor(Color color) override { beneath_.SetBrushColor(SafeLabelColour(color)); }
+  void SetPenStyle(PenStyle style) override { beneath_.SetPenStyle(style); }
   void MoveTo(int32_t x, int32_t y) override { beneath_.MoveTo(x, y); }
   void LineTo(int32_t x, int32_t y) override { beneath_.LineTo(x, y); }
   void TextOut(int32_t x, int32_t y, const std::string& text) override {
@@ -86,10 +91,15 @@ class SafePaletteCanvas : public Canvas {
 void DrawPressLines(Canvas& canvas, const MapInputs& inputs, const PressEpoch& epoch) {
   SafePaletteCanvas safe(canvas);
   Canvas& target = inputs.overlays.safeLines ? static_cast<Canvas&>(safe) : canvas;
+  // Every press begins with a solid pen, whatever a press before it left
+  // (one in the safe palette that failed half-way).
+  canvas.SetPenStyle(PenStyle::kSolid);
   for (const Overlay* overlay : kOverlays) {
     if (!OverlayEnabled(*overlay, inputs.overlays)) continue;
     target.BeginOverlay(overlay->name);
     overlay->draw(target, inputs, epoch, *overlay);
   }
+  // The pen solid again for whatever the canvas draws next.
+  if (inputs.overlays.safeLines) canvas.SetPenStyle(PenStyle::kSolid);
   FpCheckpoint();
 }

@@ -5,6 +5,18 @@
 
 #include "fp_guard.h"
 
+std::vector<double> DashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::kSolid:
+      return {};
+    case PenStyle::kDash:
+      return {4.0, 3.0};
+    case PenStyle::kDot:
+      return {0.5, 2.0};
+  }
+  return {};
+}
+
 void StatefulCanvas::SetPenColor(Color color) {
   FpCheckpoint();
   penColor_ = color;
@@ -18,6 +30,11 @@ void StatefulCanvas::SetPenWidth(int32_t width) {
 void StatefulCanvas::SetBrushColor(Color color) {
   FpCheckpoint();
   brushColor_ = color;
+}
+
+void StatefulCanvas::SetPenStyle(PenStyle style) {
+  FpCheckpoint();
+  penStyle_ = style;
 }
 
 void StatefulCanvas::MoveTo(int32_t x, int32_t y) {

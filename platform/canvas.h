@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface of the map picture.
 //
-// A canvas keeps, between calls, its pen (colour, width in pixels; solid,
+// A canvas keeps, between calls, its pen (colour, width in pixels, style;
 // copying its colour), its brush colour and its current position. Coordinates
 // are pixel columns and rows, unclipped: values outside the picture are
 // accepted. Every operation is a floating-point fault checkpoint (fp_guard.h):
@@ -19,6 +19,22 @@ inline constexpr Color clRed = 0xFF0000;
 inline constexpr Color clGreen = 0x008000;
 inline constexpr Color clFuchsia = 0xFF00FF;
 
+// How a pen's line is stroked: solid, or broken into dashes or dots. A
+// surface that draws the picture larger, and the SVG writer, draw the
+// pattern; the exact rasteriser of the first program's picture draws every
+// pen solid, so that its picture stays what it was.
+enum class PenStyle : uint8_t { kSolid, kDash, kDot };
+
+// The pattern of style in units of the pen's width, as QPen::setDashPattern
+// takes it: the lengths of a dash, a gap, a dash, ... (empty: solid). The
+// lines are drawn with round ends, which add half a width to either end of
+// each dash: a gap shows one width shorter than it is here.
+//   kDash: dashes of 4 widths, gaps of 3 (on a 2-pixel line: 10-pixel dashes
+//          with 4-pixel gaps as they show).
+//   kDot:  short dashes of half a width (1.5 widths long with their round
+//          ends) 2.5 widths apart, gaps of 1 width showing.
+std::vector<double> DashPattern(PenStyle style);
+
 // A point of a smooth curve in the picture's continuous coordinates: pixel
 // (x, y) covers [x, x + 1) x [y, y + 1). A point with move set begins a new
 // piece of the curve (where it leaves one edge of the map and comes back at
@@ -35,6 +51,9 @@ class Canvas {
   virtual void SetPenColor(Color color) = 0;
   virtual void SetPenWidth(int32_t width) = 0;
   virtual void SetBrushColor(Color color) = 0;
+  // The pen's style for the lines that follow (a fresh canvas: solid).
+  // Changes nothing on a canvas that draws every pen solid.
+  virtual void SetPenStyle(PenStyle style) { static_cast<void>(style); }
   // Moves the current position without drawing.
   virtual void MoveTo(int32_t x, int32_t y) = 0;
   // Draws with the pen from the current position to (x, y), which becomes the
@@ -58,18 +77,20 @@ class Canvas {
 };
 
 // A canvas that keeps its pen, brush and current position itself, the state
-// every drawing surface shares. A fresh one has a black pen of width 1, a
-// white brush and the position (0, 0). Setting the pen or brush and moving
+// every drawing surface shares. A fresh one has a solid black pen of width 1,
+// a white brush and the position (0, 0). Setting the pen or brush and moving
 // are checkpoints; the surfaces implement the drawing.
 class StatefulCanvas : public Canvas {
  public:
   void SetPenColor(Color color) override;
   void SetPenWidth(int32_t width) override;
   void SetBrushColor(Color color) override;
+  void SetPenStyle(PenStyle style) override;
   void MoveTo(int32_t x, int32_t y) override;
 
   Color PenColor() const { return penColor_; }
   int32_t PenWidth() const { return penWidth_; }
+  PenStyle Style() const { return penStyle_; }
   Color BrushColor() const { return brushColor_; }
   int32_t PenX() const { return penX_; }
   int32_t PenY() const { return penY_; }
@@ -81,6 +102,7 @@ class StatefulCanvas : public Canvas {
 
   Color penColor_ = clBlack;
   int32_t penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::kSolid;
   Color brushColor_ = clWhite;
   int32_t penX_ = 0;
   int32_t penY_ = 0;

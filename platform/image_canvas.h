@@ -6,7 +6,8 @@
 // - A fresh canvas has a black pen of width 1, a white brush and the current
 //   position (0, 0).
 // - Lines are set pixel by pixel as pen_raster.h defines them: the pen is
-//   solid and copies its colour onto the pixels (no antialiasing, no
+//   solid whatever its style (SetPenStyle is kept, not drawn: the first
+//   program's picture stays as it was) and copies its colour onto the pixels (no antialiasing, no
 //   blending). A pen of width 1 draws a one-pixel line that leaves out its
 //   last pixel, as the original platform's thin pens did; a wider pen draws
 //   like the original platform's geometric pens, with round ends and round

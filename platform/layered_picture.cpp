@@ -19,6 +19,7 @@ struct LineOp {
   enum class Kind {
     kPenColor,
     kPenWidth,
+    kPenStyle,
     kBrushColor,
     kMoveTo,
     kLineTo,
@@ -27,7 +28,7 @@ struct LineOp {
     kEndFineCurve
   };
   Kind kind;
-  int32_t x = 0;  // the point, or the pen width in x
+  int32_t x = 0;  // the point, or the pen width or style in x
   int32_t y = 0;
   Color color = 0;
   std::string text;
@@ -38,6 +39,9 @@ void Apply(Canvas& canvas, const LineOp& op) {
   switch (op.kind) {
     case LineOp::Kind::kPenColor: canvas.SetPenColor(op.color); break;
     case LineOp::Kind::kPenWidth: canvas.SetPenWidth(op.x); break;
+    case LineOp::Kind::kPenStyle:
+      canvas.SetPenStyle(static_cast<PenStyle>(op.x));
+      break;
     case LineOp::Kind::kBrushColor: canvas.SetBrushColor(op.color); break;
     case LineOp::Kind::kMoveTo: canvas.MoveTo(op.x, op.y); break;
     case LineOp::Kind::kLineTo: canvas.LineTo(op.x, op.y); break;
@@ -97,6 +101,9 @@ class LayeredPicture::LineLayer : public Canvas {
   }
   void SetBrushColor(Color color) override {
     Do(LineOp{LineOp::Kind::kBrushColor, 0, 0, color, {}, {}});
+  }
+  void SetPenStyle(PenStyle style) override {
+    Do(LineOp{LineOp::Kind::kPenStyle, static_cast<int32_t>(style), 0, 0, {}, {}});
   }
   void MoveTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kMoveTo, x, y, 0, {}, {}}); }
   void LineTo(int32_t x, int32_t y) override { Do(LineOp{LineOp::Kind::kLineTo, x, y, 0, {}, {}}); }
@@ -218,9 +225,12 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
   painter.setFont(font);
   const QFontMetrics metrics(font);
   const int textHeight = metrics.height();
-  // Title on top, numbers at the bottom, the bar between them.
-  const int barTop = y + textHeight;
-  const int barHeight = std::max(4, height - 2 * textHeight);
+  // Title on top, numbers at the bottom, the bar between them. The bar's
+  // frame (drawn a pixel outside the bar) stays kTitleGap pixels under the
+  // title's line, whose descenders reach its last row.
+  constexpr int kTitleGap = 3;
+  const int barTop = y + textHeight + kTitleGap;
+  const int barHeight = std::max(4, height - 2 * textHeight - kTitleGap);
   const int margin = metrics.horizontalAdvance(QStringLiteral("0000")) / 2;
   const int barLeft = x + margin;
   const int barWidth = std::max(2, width - 2 * margin);

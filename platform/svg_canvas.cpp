@@ -63,7 +63,7 @@ void SvgCanvas::LineTo(int32_t x, int32_t y) {
   const int32_t width = std::max(penWidth_, int32_t{1});
   const bool continues = !polyline_.empty() && polyline_.back().x == penX_ &&
                          polyline_.back().y == penY_ && polylineColor_ == penColor_ &&
-                         polylineWidth_ == width;
+                         polylineWidth_ == width && polylineStyle_ == penStyle_;
   const bool dot = penX_ == x && penY_ == y;
   if (!(dot && width == 1)) {
     if (!continues) {
@@ -71,6 +71,7 @@ void SvgCanvas::LineTo(int32_t x, int32_t y) {
       polyline_.push_back(Point{penX_, penY_});
       polylineColor_ = penColor_;
       polylineWidth_ = width;
+      polylineStyle_ = penStyle_;
     }
     polyline_.push_back(Point{x, y});
   }
@@ -101,9 +102,17 @@ std::string SvgCanvas::PolylineElement() const {
     if (!points.empty()) points += ' ';
     points += PenCentreText(p.x, polylineWidth_) + ',' + PenCentreText(p.y, polylineWidth_);
   }
+  // A dashed pen's pattern in pixels (DashPattern gives it in widths).
+  std::string dashes;
+  for (const double length : DashPattern(polylineStyle_)) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", length * polylineWidth_);
+    dashes += (dashes.empty() ? "" : " ") + std::string(text);
+  }
   return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColorText(polylineColor_) +
          "\" stroke-width=\"" + std::to_string(polylineWidth_) +
-         "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+         "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" +
+         (dashes.empty() ? std::string() : " stroke-dasharray=\"" + dashes + "\"") + "/>\n";
 }
 
 void SvgCanvas::EndPolyline() {

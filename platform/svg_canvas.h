@@ -3,7 +3,8 @@
 // as vector elements over a raster background.
 //
 // - Lines: each run of LineTo calls with one pen becomes a <polyline> with the
-//   pen's colour and width, round ends and round joins, through the points on
+//   pen's colour and width, round ends and round joins (a dashed pen's
+//   pattern as its stroke-dasharray, in pixels), through the points on
 //   which the image canvas centres its pen (pen_raster.h): pixel centres
 //   (x + 0.5, y + 0.5) for odd widths, pixel corners (x, y) for even ones. A
 //   line from a point to itself is a round dot for a wide pen and nothing for
@@ -50,4 +51,5 @@ class SvgCanvas : public StatefulCanvas {
   std::vector<Point> polyline_;
   Color polylineColor_ = clBlack;
   int32_t polylineWidth_ = 1;
+  PenStyle polylineStyle_ = PenStyle::kSolid;
 };

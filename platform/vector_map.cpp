@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineF>
+#include <QList>
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
@@ -145,6 +147,8 @@ QPen VectorLineCanvas::Pen() const {
   pen.setWidthF(std::max<int32_t>(1, penWidth_));
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
+  const std::vector<double> pattern = DashPattern(penStyle_);
+  if (!pattern.empty()) pen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
   return pen;
 }
 
@@ -158,11 +162,26 @@ void VectorLineCanvas::LineTo(int32_t x, int32_t y) {
     fineDrawn_ = true;
     return;
   }
-  painter_.setPen(Pen());
   // Pixel (x, y) of the picture is the square from (x, y) to (x + 1, y + 1):
   // its centre is where the line goes.
   const QPointF from(fromX + 0.5, fromY + 0.5);
   const QPointF to(x + 0.5, y + 0.5);
+  QPen pen = Pen();
+  if (penStyle_ != PenStyle::kSolid) {
+    // A dashed line of many short pieces keeps its pattern going from one
+    // piece to the next, as along a path.
+    const double width = pen.widthF();
+    if (!dashGoesOn_ || dashEnd_ != from || dashStyle_ != penStyle_ || dashWidth_ != width) {
+      dashOffset_ = 0.0;
+    }
+    pen.setDashOffset(dashOffset_);
+    dashOffset_ += QLineF(from, to).length() / width;
+    dashGoesOn_ = true;
+    dashEnd_ = to;
+    dashStyle_ = penStyle_;
+    dashWidth_ = width;
+  }
+  painter_.setPen(pen);
   painter_.drawLine(from, to);
   KeepStroke(from, to);
   FpClear();

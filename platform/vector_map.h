@@ -58,9 +58,10 @@ struct MapStroke {
 
 // A canvas that paints a press's lines through painter (in picture
 // coordinates): pens as wide as on the picture with round ends and joins,
-// antialiased; a curve's smooth form (BeginFineCurve) instead of its
-// 18-point polylines; texts kept in Labels() instead of painted, with the
-// current position moved past them as on the picture.
+// dashed by their style (DashPattern), antialiased; a curve's smooth form
+// (BeginFineCurve) instead of its 18-point polylines; texts kept in Labels()
+// instead of painted, with the current position moved past them as on the
+// picture.
 class VectorLineCanvas : public StatefulCanvas {
  public:
   explicit VectorLineCanvas(QPainter& painter);
@@ -81,6 +82,13 @@ class VectorLineCanvas : public StatefulCanvas {
   std::vector<FinePoint> fine_;
   bool inFine_ = false;
   bool fineDrawn_ = false;  // an exact operation came inside the curve
+  // Where a dashed pen's pattern stands at the end of the last piece it drew
+  // (pen widths from the pattern's start), and that end.
+  bool dashGoesOn_ = false;
+  QPointF dashEnd_;
+  PenStyle dashStyle_ = PenStyle::kSolid;
+  double dashWidth_ = 1.0;
+  double dashOffset_ = 0.0;
 };
 
 // Where each label's cell stands (picture coordinates), in the order of

@@ -22,6 +22,7 @@
 #include "language.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "line_palette.h"
 #include "map_shower.h"
 #include "night_observations.h"
 #include "output.h"
@@ -186,14 +187,24 @@ double DrawReportMap(QPainter& p, QSvgRenderer& renderer, double left, double y,
   const QFontMetricsF fm(p.font());
   for (const Overlay* o : MapOverlays()) {
     if (!OverlayEnabled(*o, overlays) || o->label == nullptr || o->label[0] == '\0') continue;
-    const QColor c = ToQColor(o->penColor);
+    // The line as the map draws it: in the safe palette its colour and
+    // pattern there.
+    const QColor c = ToQColor(overlays.safeLines ? SafeLineColour(o->penColor) : o->penColor);
     const QString text = Translated("MapLegend", o->label);
     const double itemWidth = 20 + fm.horizontalAdvance(text) + 10;
     if (lx + itemWidth > left + mapWidth) {
       lx = left;
       ly += 11;
     }
-    p.setPen(QPen(c, 2.0));
+    QPen sample(c, 2.0);
+    if (overlays.safeLines) {
+      const std::vector<double> pattern = DashPattern(SafeLineStyle(o->penColor));
+      if (!pattern.empty()) {
+        sample.setCapStyle(Qt::RoundCap);
+        sample.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
+      }
+    }
+    p.setPen(sample);
     p.drawLine(QPointF(lx, ly - 3), QPointF(lx + 16, ly - 3));
     p.setPen(Qt::black);
     p.drawText(QPointF(lx + 20, ly), text);
@@ -338,6 +349,21 @@ void DrawEphemerisTable(QPainter& p, double left, double right, double y, double
     y += 10.5;
   }
 }
+// The night's chart on a landscape page of its own, filling it within the
+// margins. Its frame is 600 units high
+// (chart/night_chart.cpp), its smallest text 10 units: on A4's 523 points
+// (Letter's 540) that text is 8.7 (9) points, none below 8 at print size.
+// False when the page could not be begun.
+bool DrawChartPage(QPdfWriter& pdf, QPainter& p, const NightSetup& night) {
+  pdf.setPageOrientation(QPageLayout::Landscape);
+  if (!pdf.newPage()) return false;
+  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  const QRectF area(kMarginPt, kMarginPt, pagePt.width() - 2.0 * kMarginPt,
+                    pagePt.height() - 2.0 * kMarginPt);
+  DrawNightChart(p, area, night.chart);
+  return true;
+}
+
 // The page's heading: the shower, then the place, date and clock; returns the
 // y (points) below it.
 double DrawHeading(QPainter& p, double left, double width, double y, const NightSetup& night) {
@@ -432,18 +458,17 @@ QString WriteNightReport(const NightSetup& night, const NightRequest& request,
   bool nearShown = false;
   const double ry = DrawInputsColumn(p, cx, cw, y, night, request, &nearShown);
 
-  // The chart across the page.
-  y = std::max(ly + 14, ry + 8);
-  // The chart takes what the ephemeris table (about 125 points) and the
-  // footer leave, up to the chart's own shape.
-  const double chartHeight = std::max(
-      120.0, std::min(width * 0.6, H - kMarginPt - y - 150.0 - ObservedPeriodsHeight(night)));
-  DrawNightChart(p, QRectF(left, y, width, chartHeight), night.chart);
-  y += chartHeight + 14;
+  // The observed periods and the ephemeris across the page.
+  y = std::max(ly + 14, ry + 8) + 10;
   y = DrawObservedPeriods(p, left, y, width, night);
 
   DrawEphemerisTable(p, left, right, y, jd, request);
   DrawFooter(p, left, width, H - kMarginPt + 6, nearShown);
+  if (!DrawChartPage(pdf, p, night)) {
+    p.end();
+    return Translated("NightReport", "cannot write %1: the PDF could not be drawn")
+        .arg(QString::fromStdString(QuotedValue(path.toStdString())));
+  }
   DrawSeasonPage(pdf, p, request, catalogue, kMarginPt);
   p.end();
   buffer.close();

@@ -1,12 +1,13 @@
 #pragma once
-// The one-page report of a night at one place, written as PDF with
-// QPdfWriter: the map of the press at the best hour (world, shading, lines,
-// legend), the night chart, the inputs with the shower's data source, the
-// rise, set and twilight times, the best hour and the expected total, and the
-// ephemeris of the Sun, the Moon and the planets for the place at the best
-// hour. Text is drawn as text (fonts embedded), the chart as vector lines.
-// For a shower a second page follows: its season at the place
-// (season_section.h).
+// The report of a night at one place, written as PDF with QPdfWriter: a
+// page with the map of the press at the best hour (world, shading, lines,
+// legend), the inputs with the shower's data source, the rise, set and
+// twilight times, the best hour and the expected total, the observed periods
+// and the ephemeris of the Sun, the Moon and the planets for the place at the
+// best hour; then the night chart on a landscape page of its own, where its
+// smallest text is 8.7 points (A4) or 9 (Letter). Text is drawn as text
+// (fonts embedded), the chart as vector lines. For a shower a last page
+// follows: its season at the place (season_section.h).
 
 #include <QString>
 

@@ -218,7 +218,11 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
   } catch (const NightInputError&) {
     return;
   }
-  if (season.nights.empty() || !pdf.newPage()) return;
+  if (season.nights.empty()) return;
+  // Portrait, whatever the page before it was (the night's chart is
+  // landscape); set just before the page begins, as the PDF writer asks.
+  pdf.setPageOrientation(QPageLayout::Portrait);
+  if (!pdf.newPage()) return;
   const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
   const double left = marginPt, width = pagePt.width() - 2 * marginPt;
   const double top = marginPt;

@@ -27,7 +27,7 @@ std::optional<SeasonRequest> SeasonRequestOfNight(const NightRequest& night,
 // meteor.
 QString SeasonSummary(const Season& season);
 
-// A new page of the report with the season of the night's shower at the
+// A new portrait page of the report with the season of the night's shower at the
 // night's place: a heading, the season chart, the summary and a table of
 // the nights (the best in bold, the maximum's named). Nothing when
 // the night has no season (SeasonRequestOfNight) or it cannot be computed.

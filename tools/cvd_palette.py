@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Measures the map's line colours under simulated colour-vision deficiency.
 
-Reads rows "name first safe" (colours as RRGGBB) from the program given as
-the first argument (tests/map/print_line_palette), simulates protanopia,
+Reads rows "name first safe style" (colours as RRGGBB, the safe palette's
+pen style) from the program given as the first argument
+(tests/map/print_line_palette), simulates protanopia,
 deuteranopia and tritanopia at full severity with colorspacious (the
 matrices of Machado, Oliveira & Fernandes 2009) and measures every pair of
 colours by CAM02-UCS Delta E (Luo, Cui & Li 2006). Prints a table and exits
 with status 1 unless every pair of the safe palette stays at least
 MIN_DELTA_E apart under every simulation (and in normal vision) while the
 first program's palette has a pair below it under deuteranopia (the fault
-the safe palette is for: the measure must see it).
+the safe palette is for: the measure must see it), and unless every pair
+closer than STYLE_DELTA_E under some simulation is drawn in two different
+pen styles (dashes where colour alone would not do).
 """
 import itertools
 import subprocess
@@ -19,6 +22,10 @@ import numpy as np
 from colorspacious import cspace_convert, deltaE
 
 MIN_DELTA_E = 20.0
+# Below this, two lines are told apart by their pen style as well: 30 units
+# is about a third of the way from black to white in CAM02-UCS lightness,
+# where thin lines of similar colour begin to be mistaken for one another.
+STYLE_DELTA_E = 30.0
 SIMULATIONS = ("protanomaly", "deuteranomaly", "tritanomaly")
 
 
@@ -44,11 +51,11 @@ def pair_distances(palette):
 
 def main():
     rows = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True).stdout.split("\n")
-    first, safe = {}, {}
+    first, safe, style = {}, {}, {}
     for row in rows:
         if not row.strip():
             continue
-        name, first_hex, safe_hex = row.split()
+        name, first_hex, safe_hex, style[name] = row.split()
         first[name] = rgb(first_hex)
         safe[name] = rgb(safe_hex)
     if len(safe) != 5:
@@ -62,6 +69,11 @@ def main():
         if worst < MIN_DELTA_E:
             print(f"  FAULT: {a} and {b} only {worst:.1f} apart")
             ok = False
+        if worst < STYLE_DELTA_E:
+            print(f"    {worst:.1f} apart: {a} {style[a]}, {b} {style[b]}")
+            if style[a] == style[b]:
+                print(f"  FAULT: {a} and {b} are told apart by colour alone")
+                ok = False
     deutan = [d["deuteranomaly"] for d in pair_distances(first).values()]
     print(f"first program's palette: closest pair under deuteranopia {min(deutan):.1f}")
     if min(deutan) >= MIN_DELTA_E:

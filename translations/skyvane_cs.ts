@@ -1267,6 +1267,9 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Žádné místo se nejmenuje „%1“. Nejbližší názvy: %2</translation>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Astronomická tma -18°</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2135,118 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 není %2 aktivní (období %3 až %4)</translation>
+    </message>
+    <message>
+        <source>Unknown shower code %1 (nearest: %2)</source>
+        <translation>Neznámý kód roje %1 (nejbližší: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no time zone known here: give a name such as Europe/Berlin or an offset such as UTC+02:00</source>
+        <translation>%1 zde není známé časové pásmo: zadejte název jako Europe/Prague nebo posun jako UTC+02:00</translation>
+    </message>
+    <message>
+        <source>Time zone %1: the offset must lie within %2 to %3 hours</source>
+        <translation>Časové pásmo %1: posun musí ležet v rozmezí %2 až %3 hodin</translation>
+    </message>
+    <message>
+        <source>The time zone %1 of %2 is unknown to this system; type a time zone</source>
+        <translation>Časové pásmo %1 místa %2 tento systém nezná; zadejte časové pásmo</translation>
+    </message>
+    <message>
+        <source>The time zone&apos;s offset is not a finite number</source>
+        <translation>Posun časového pásma není konečné číslo</translation>
+    </message>
+    <message>
+        <source>The latitude is not a finite number</source>
+        <translation>Zeměpisná šířka není konečné číslo</translation>
+    </message>
+    <message>
+        <source>The longitude is not a finite number</source>
+        <translation>Zeměpisná délka není konečné číslo</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90 degrees</source>
+        <translation>Zeměpisná šířka musí ležet mezi -90 a 90 stupni</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 360 degrees</source>
+        <translation>Zeměpisná délka musí ležet mezi -180 a 360 stupni</translation>
+    </message>
+    <message>
+        <source>The radiant&apos;s declination must lie between -90 and 90 degrees</source>
+        <translation>Deklinace radiantu musí ležet mezi -90 a 90 stupni</translation>
+    </message>
+    <message>
+        <source>There is no such date</source>
+        <translation>Takové datum neexistuje</translation>
+    </message>
+    <message>
+        <source>The step must lie between 1 and 60 minutes</source>
+        <translation>Krok musí ležet mezi 1 a 60 minutami</translation>
+    </message>
+    <message>
+        <source>The instant is not a finite Julian Day</source>
+        <translation>Okamžik není konečný juliánský den</translation>
+    </message>
+    <message>
+        <source>The night&apos;s window must end after it starts, within two days</source>
+        <translation>Okno noci musí skončit po svém začátku, nejvýše do dvou dnů</translation>
+    </message>
+    <message>
+        <source>Sunset and sunrise are not in order within the night&apos;s window</source>
+        <translation>Západ a východ Slunce nejsou v okně noci ve správném pořadí</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 has no date %2</source>
+        <translation>Období aktivity %1 nemá datum %2</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 leaves the years 1 to 9999</source>
+        <translation>Období aktivity %1 přesahuje roky 1 až 9999</translation>
+    </message>
+    <message>
+        <source>The radius must be 1 to 500 km</source>
+        <translation>Poloměr musí být 1 až 500 km</translation>
+    </message>
+    <message>
+        <source>The sites&apos; spacing must be 0.5 to 20 km</source>
+        <translation>Rozestup míst musí být 0,5 až 20 km</translation>
+    </message>
+    <message>
+        <source>The number of sites must be 1 to 50</source>
+        <translation>Počet míst musí být 1 až 50</translation>
+    </message>
+    <message>
+        <source>The database %1 is a folder</source>
+        <translation>Databáze %1 je složka</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist (import observations first)</source>
+        <translation>Databáze %1 neexistuje (nejprve importujte pozorování)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only (its file or its folder cannot be written); nothing was changed</source>
+        <translation>Databáze %1 je jen pro čtení (do jejího souboru nebo složky nelze zapisovat); nic nebylo změněno</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no observations (import observations first)</source>
+        <translation>Databáze %1 neobsahuje žádná pozorování (nejprve importujte pozorování)</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2); it was left as it is: restore a copy</source>
+        <translation>Databáze %1 je poškozená (%2); byla ponechána, jak je: obnovte kopii</translation>
+    </message>
+    <message>
+        <source>The database %1 is an SQLite database of another program; it was left as it is</source>
+        <translation>Databáze %1 je databáze SQLite jiného programu; byla ponechána, jak je</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema version %2, newer than this program&apos;s %3; it was left as it is (use a newer Skyvane)</source>
+        <translation>Databáze %1 má verzi schématu %2, novější než %3 tohoto programu; byla ponechána, jak je (použijte novější Skyvane)</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Databázi %1 nelze otevřít: %2</translation>
     </message>
 </context>
 </TS>

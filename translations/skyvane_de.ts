@@ -1267,6 +1267,9 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Kein Ort heißt „%1“. Nächste Namen: %2</translation>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Astronomische Dunkelheit -18°</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2135,118 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 ist am %2 nicht aktiv (Zeitraum %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>Unknown shower code %1 (nearest: %2)</source>
+        <translation>Unbekannter Stromcode %1 (am nächsten: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no time zone known here: give a name such as Europe/Berlin or an offset such as UTC+02:00</source>
+        <translation>%1 ist hier keine bekannte Zeitzone: einen Namen wie Europe/Berlin oder einen Versatz wie UTC+02:00 angeben</translation>
+    </message>
+    <message>
+        <source>Time zone %1: the offset must lie within %2 to %3 hours</source>
+        <translation>Zeitzone %1: der Versatz muss zwischen %2 und %3 Stunden liegen</translation>
+    </message>
+    <message>
+        <source>The time zone %1 of %2 is unknown to this system; type a time zone</source>
+        <translation>Die Zeitzone %1 von %2 ist diesem System unbekannt; bitte eine Zeitzone eingeben</translation>
+    </message>
+    <message>
+        <source>The time zone&apos;s offset is not a finite number</source>
+        <translation>Der Versatz der Zeitzone ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The latitude is not a finite number</source>
+        <translation>Die Breite ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The longitude is not a finite number</source>
+        <translation>Die Länge ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90 degrees</source>
+        <translation>Die Breite muss zwischen -90 und 90 Grad liegen</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 360 degrees</source>
+        <translation>Die Länge muss zwischen -180 und 360 Grad liegen</translation>
+    </message>
+    <message>
+        <source>The radiant&apos;s declination must lie between -90 and 90 degrees</source>
+        <translation>Die Deklination des Radianten muss zwischen -90 und 90 Grad liegen</translation>
+    </message>
+    <message>
+        <source>There is no such date</source>
+        <translation>Dieses Datum gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The step must lie between 1 and 60 minutes</source>
+        <translation>Der Schritt muss zwischen 1 und 60 Minuten liegen</translation>
+    </message>
+    <message>
+        <source>The instant is not a finite Julian Day</source>
+        <translation>Der Zeitpunkt ist kein endlicher Julianischer Tag</translation>
+    </message>
+    <message>
+        <source>The night&apos;s window must end after it starts, within two days</source>
+        <translation>Das Fenster der Nacht muss nach seinem Beginn enden, innerhalb von zwei Tagen</translation>
+    </message>
+    <message>
+        <source>Sunset and sunrise are not in order within the night&apos;s window</source>
+        <translation>Sonnenuntergang und Sonnenaufgang liegen im Fenster der Nacht nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 has no date %2</source>
+        <translation>Die Aktivitätsperiode von %1 hat kein Datum %2</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 leaves the years 1 to 9999</source>
+        <translation>Die Aktivitätsperiode von %1 verlässt die Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>The radius must be 1 to 500 km</source>
+        <translation>Der Radius muss 1 bis 500 km betragen</translation>
+    </message>
+    <message>
+        <source>The sites&apos; spacing must be 0.5 to 20 km</source>
+        <translation>Der Abstand der Orte muss 0,5 bis 20 km betragen</translation>
+    </message>
+    <message>
+        <source>The number of sites must be 1 to 50</source>
+        <translation>Die Zahl der Orte muss 1 bis 50 betragen</translation>
+    </message>
+    <message>
+        <source>The database %1 is a folder</source>
+        <translation>Die Datenbank %1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist (import observations first)</source>
+        <translation>Die Datenbank %1 existiert nicht (zuerst Beobachtungen importieren)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only (its file or its folder cannot be written); nothing was changed</source>
+        <translation>Die Datenbank %1 ist schreibgeschützt (ihre Datei oder ihr Ordner kann nicht geschrieben werden); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no observations (import observations first)</source>
+        <translation>Die Datenbank %1 enthält keine Beobachtungen (zuerst Beobachtungen importieren)</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2); it was left as it is: restore a copy</source>
+        <translation>Die Datenbank %1 ist beschädigt (%2); sie wurde so belassen: eine Kopie wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The database %1 is an SQLite database of another program; it was left as it is</source>
+        <translation>Die Datenbank %1 ist eine SQLite-Datenbank eines anderen Programms; sie wurde so belassen</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema version %2, newer than this program&apos;s %3; it was left as it is (use a newer Skyvane)</source>
+        <translation>Die Datenbank %1 hat die Schemaversion %2, neuer als die %3 dieses Programms; sie wurde so belassen (ein neueres Skyvane verwenden)</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -1267,6 +1267,9 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Ningún lugar se llama «%1». Nombres más cercanos: %2</translation>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Oscuridad astronómica -18°</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2135,118 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 no está activa el %2 (periodo del %3 al %4)</translation>
+    </message>
+    <message>
+        <source>Unknown shower code %1 (nearest: %2)</source>
+        <translation>Código de lluvia desconocido %1 (los más cercanos: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no time zone known here: give a name such as Europe/Berlin or an offset such as UTC+02:00</source>
+        <translation>%1 no es una zona horaria conocida aquí: indique un nombre como Europe/Madrid o un desfase como UTC+02:00</translation>
+    </message>
+    <message>
+        <source>Time zone %1: the offset must lie within %2 to %3 hours</source>
+        <translation>Zona horaria %1: el desfase debe estar entre %2 y %3 horas</translation>
+    </message>
+    <message>
+        <source>The time zone %1 of %2 is unknown to this system; type a time zone</source>
+        <translation>Este sistema no conoce la zona horaria %1 de %2; escriba una zona horaria</translation>
+    </message>
+    <message>
+        <source>The time zone&apos;s offset is not a finite number</source>
+        <translation>El desfase de la zona horaria no es un número finito</translation>
+    </message>
+    <message>
+        <source>The latitude is not a finite number</source>
+        <translation>La latitud no es un número finito</translation>
+    </message>
+    <message>
+        <source>The longitude is not a finite number</source>
+        <translation>La longitud no es un número finito</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90 degrees</source>
+        <translation>La latitud debe estar entre -90 y 90 grados</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 360 degrees</source>
+        <translation>La longitud debe estar entre -180 y 360 grados</translation>
+    </message>
+    <message>
+        <source>The radiant&apos;s declination must lie between -90 and 90 degrees</source>
+        <translation>La declinación del radiante debe estar entre -90 y 90 grados</translation>
+    </message>
+    <message>
+        <source>There is no such date</source>
+        <translation>Esa fecha no existe</translation>
+    </message>
+    <message>
+        <source>The step must lie between 1 and 60 minutes</source>
+        <translation>El paso debe estar entre 1 y 60 minutos</translation>
+    </message>
+    <message>
+        <source>The instant is not a finite Julian Day</source>
+        <translation>El instante no es un día juliano finito</translation>
+    </message>
+    <message>
+        <source>The night&apos;s window must end after it starts, within two days</source>
+        <translation>La ventana de la noche debe terminar después de empezar, en dos días como mucho</translation>
+    </message>
+    <message>
+        <source>Sunset and sunrise are not in order within the night&apos;s window</source>
+        <translation>La puesta y la salida del Sol no están en orden dentro de la ventana de la noche</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 has no date %2</source>
+        <translation>El periodo de actividad de %1 no tiene la fecha %2</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 leaves the years 1 to 9999</source>
+        <translation>El periodo de actividad de %1 sale de los años 1 a 9999</translation>
+    </message>
+    <message>
+        <source>The radius must be 1 to 500 km</source>
+        <translation>El radio debe ser de 1 a 500 km</translation>
+    </message>
+    <message>
+        <source>The sites&apos; spacing must be 0.5 to 20 km</source>
+        <translation>La separación de los lugares debe ser de 0,5 a 20 km</translation>
+    </message>
+    <message>
+        <source>The number of sites must be 1 to 50</source>
+        <translation>El número de lugares debe ser de 1 a 50</translation>
+    </message>
+    <message>
+        <source>The database %1 is a folder</source>
+        <translation>La base de datos %1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist (import observations first)</source>
+        <translation>La base de datos %1 no existe (importe primero observaciones)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only (its file or its folder cannot be written); nothing was changed</source>
+        <translation>La base de datos %1 es de solo lectura (no se puede escribir su archivo o su carpeta); no se cambió nada</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no observations (import observations first)</source>
+        <translation>La base de datos %1 no contiene observaciones (importe primero observaciones)</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2); it was left as it is: restore a copy</source>
+        <translation>La base de datos %1 está dañada (%2); se dejó como estaba: restaure una copia</translation>
+    </message>
+    <message>
+        <source>The database %1 is an SQLite database of another program; it was left as it is</source>
+        <translation>La base de datos %1 es una base SQLite de otro programa; se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema version %2, newer than this program&apos;s %3; it was left as it is (use a newer Skyvane)</source>
+        <translation>La base de datos %1 tiene la versión de esquema %2, más reciente que la %3 de este programa; se dejó como estaba (use un Skyvane más reciente)</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>No se puede abrir la base de datos %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1267,6 +1267,9 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Aucun lieu ne s’appelle « %1 ». Noms les plus proches : %2</translation>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Nuit astronomique -18°</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2135,118 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 n’est pas active le %2 (période du %3 au %4)</translation>
+    </message>
+    <message>
+        <source>Unknown shower code %1 (nearest: %2)</source>
+        <translation>Code d’essaim inconnu %1 (les plus proches : %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no time zone known here: give a name such as Europe/Berlin or an offset such as UTC+02:00</source>
+        <translation>%1 n’est pas un fuseau horaire connu ici : donnez un nom comme Europe/Paris ou un décalage comme UTC+02:00</translation>
+    </message>
+    <message>
+        <source>Time zone %1: the offset must lie within %2 to %3 hours</source>
+        <translation>Fuseau horaire %1 : le décalage doit être compris entre %2 et %3 heures</translation>
+    </message>
+    <message>
+        <source>The time zone %1 of %2 is unknown to this system; type a time zone</source>
+        <translation>Le fuseau horaire %1 de %2 est inconnu de ce système ; saisissez un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>The time zone&apos;s offset is not a finite number</source>
+        <translation>Le décalage du fuseau horaire n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>The latitude is not a finite number</source>
+        <translation>La latitude n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>The longitude is not a finite number</source>
+        <translation>La longitude n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90 degrees</source>
+        <translation>La latitude doit être comprise entre -90 et 90 degrés</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 360 degrees</source>
+        <translation>La longitude doit être comprise entre -180 et 360 degrés</translation>
+    </message>
+    <message>
+        <source>The radiant&apos;s declination must lie between -90 and 90 degrees</source>
+        <translation>La déclinaison du radiant doit être comprise entre -90 et 90 degrés</translation>
+    </message>
+    <message>
+        <source>There is no such date</source>
+        <translation>Cette date n’existe pas</translation>
+    </message>
+    <message>
+        <source>The step must lie between 1 and 60 minutes</source>
+        <translation>Le pas doit être compris entre 1 et 60 minutes</translation>
+    </message>
+    <message>
+        <source>The instant is not a finite Julian Day</source>
+        <translation>L’instant n’est pas un jour julien fini</translation>
+    </message>
+    <message>
+        <source>The night&apos;s window must end after it starts, within two days</source>
+        <translation>La fenêtre de la nuit doit finir après son début, en deux jours au plus</translation>
+    </message>
+    <message>
+        <source>Sunset and sunrise are not in order within the night&apos;s window</source>
+        <translation>Le coucher et le lever du Soleil ne sont pas dans l’ordre dans la fenêtre de la nuit</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 has no date %2</source>
+        <translation>La période d’activité de %1 n’a pas de date %2</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 leaves the years 1 to 9999</source>
+        <translation>La période d’activité de %1 sort des années 1 à 9999</translation>
+    </message>
+    <message>
+        <source>The radius must be 1 to 500 km</source>
+        <translation>Le rayon doit être de 1 à 500 km</translation>
+    </message>
+    <message>
+        <source>The sites&apos; spacing must be 0.5 to 20 km</source>
+        <translation>L’espacement des sites doit être de 0,5 à 20 km</translation>
+    </message>
+    <message>
+        <source>The number of sites must be 1 to 50</source>
+        <translation>Le nombre de sites doit être de 1 à 50</translation>
+    </message>
+    <message>
+        <source>The database %1 is a folder</source>
+        <translation>La base de données %1 est un dossier</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist (import observations first)</source>
+        <translation>La base de données %1 n’existe pas (importez d’abord des observations)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only (its file or its folder cannot be written); nothing was changed</source>
+        <translation>La base de données %1 est en lecture seule (son fichier ou son dossier ne peut être écrit) ; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no observations (import observations first)</source>
+        <translation>La base de données %1 ne contient aucune observation (importez d’abord des observations)</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2); it was left as it is: restore a copy</source>
+        <translation>La base de données %1 est endommagée (%2) ; elle a été laissée telle quelle : restaurez une copie</translation>
+    </message>
+    <message>
+        <source>The database %1 is an SQLite database of another program; it was left as it is</source>
+        <translation>La base de données %1 est une base SQLite d’un autre programme ; elle a été laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema version %2, newer than this program&apos;s %3; it was left as it is (use a newer Skyvane)</source>
+        <translation>La base de données %1 a la version de schéma %2, plus récente que la %3 de ce programme ; elle a été laissée telle quelle (utilisez un Skyvane plus récent)</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Impossible d’ouvrir la base de données %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -1196,7 +1196,7 @@ CC BY 4.0.
     </message>
     <message>
         <source>Dark -18°</source>
-        <translation>Noc -18°</translation>
+        <translation>Noc astr. -18°</translation>
     </message>
     <message>
         <source>Rate now</source>
@@ -1267,6 +1267,9 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Żadne miejsce nie nazywa się „%1”. Najbliższe nazwy: %2</translation>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Noc astronomiczna -18°</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2135,118 @@ CC BY 4.0.
     <message>
         <source>%1 is not active on %2 (period %3 to %4)</source>
         <translation>%1 nie jest aktywny %2 (okres od %3 do %4)</translation>
+    </message>
+    <message>
+        <source>Unknown shower code %1 (nearest: %2)</source>
+        <translation>Nieznany kod roju %1 (najbliższe: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is no time zone known here: give a name such as Europe/Berlin or an offset such as UTC+02:00</source>
+        <translation>%1 nie jest tu znaną strefą czasową: podaj nazwę, np. Europe/Warsaw, lub przesunięcie, np. UTC+02:00</translation>
+    </message>
+    <message>
+        <source>Time zone %1: the offset must lie within %2 to %3 hours</source>
+        <translation>Strefa czasowa %1: przesunięcie musi mieścić się w zakresie od %2 do %3 godzin</translation>
+    </message>
+    <message>
+        <source>The time zone %1 of %2 is unknown to this system; type a time zone</source>
+        <translation>Strefa czasowa %1 miejsca %2 jest nieznana w tym systemie; wpisz strefę czasową</translation>
+    </message>
+    <message>
+        <source>The time zone&apos;s offset is not a finite number</source>
+        <translation>Przesunięcie strefy czasowej nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>The latitude is not a finite number</source>
+        <translation>Szerokość geograficzna nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>The longitude is not a finite number</source>
+        <translation>Długość geograficzna nie jest liczbą skończoną</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90 degrees</source>
+        <translation>Szerokość geograficzna musi mieścić się między -90 a 90 stopni</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 360 degrees</source>
+        <translation>Długość geograficzna musi mieścić się między -180 a 360 stopni</translation>
+    </message>
+    <message>
+        <source>The radiant&apos;s declination must lie between -90 and 90 degrees</source>
+        <translation>Deklinacja radiantu musi mieścić się między -90 a 90 stopni</translation>
+    </message>
+    <message>
+        <source>There is no such date</source>
+        <translation>Taka data nie istnieje</translation>
+    </message>
+    <message>
+        <source>The step must lie between 1 and 60 minutes</source>
+        <translation>Krok musi mieścić się między 1 a 60 minutami</translation>
+    </message>
+    <message>
+        <source>The instant is not a finite Julian Day</source>
+        <translation>Chwila nie jest skończonym dniem juliańskim</translation>
+    </message>
+    <message>
+        <source>The night&apos;s window must end after it starts, within two days</source>
+        <translation>Okno nocy musi kończyć się po swoim początku, w ciągu dwóch dni</translation>
+    </message>
+    <message>
+        <source>Sunset and sunrise are not in order within the night&apos;s window</source>
+        <translation>Zachód i wschód Słońca nie są we właściwej kolejności w oknie nocy</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 has no date %2</source>
+        <translation>Okres aktywności %1 nie ma daty %2</translation>
+    </message>
+    <message>
+        <source>The activity period of %1 leaves the years 1 to 9999</source>
+        <translation>Okres aktywności %1 wykracza poza lata 1–9999</translation>
+    </message>
+    <message>
+        <source>The radius must be 1 to 500 km</source>
+        <translation>Promień musi wynosić od 1 do 500 km</translation>
+    </message>
+    <message>
+        <source>The sites&apos; spacing must be 0.5 to 20 km</source>
+        <translation>Odstęp miejsc musi wynosić od 0,5 do 20 km</translation>
+    </message>
+    <message>
+        <source>The number of sites must be 1 to 50</source>
+        <translation>Liczba miejsc musi wynosić od 1 do 50</translation>
+    </message>
+    <message>
+        <source>The database %1 is a folder</source>
+        <translation>Baza danych %1 jest folderem</translation>
+    </message>
+    <message>
+        <source>The database %1 does not exist (import observations first)</source>
+        <translation>Baza danych %1 nie istnieje (najpierw zaimportuj obserwacje)</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only (its file or its folder cannot be written); nothing was changed</source>
+        <translation>Baza danych %1 jest tylko do odczytu (nie można zapisać jej pliku lub folderu); nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no observations (import observations first)</source>
+        <translation>Baza danych %1 nie zawiera obserwacji (najpierw zaimportuj obserwacje)</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged (%2); it was left as it is: restore a copy</source>
+        <translation>Baza danych %1 jest uszkodzona (%2); pozostawiono ją bez zmian: przywróć kopię</translation>
+    </message>
+    <message>
+        <source>The database %1 is an SQLite database of another program; it was left as it is</source>
+        <translation>Baza danych %1 jest bazą SQLite innego programu; pozostawiono ją bez zmian</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema version %2, newer than this program&apos;s %3; it was left as it is (use a newer Skyvane)</source>
+        <translation>Baza danych %1 ma wersję schematu %2, nowszą niż %3 tego programu; pozostawiono ją bez zmian (użyj nowszego Skyvane)</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Nie można otworzyć bazy danych %1: %2</translation>
     </message>
 </context>
 </TS>

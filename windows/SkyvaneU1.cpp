@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 #include <QString>
+#include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -554,7 +556,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const QPoint p = Image1->PicturePixelAt(static_cast<QMouseEvent*>(event)->position());
       MapHover(p.x(), p.y());
     } else if (event->type() == QEvent::Leave) {
-      statusLine->clear();
+      ShowPointerLine(QString());
     } else if (event->type() == QEvent::ContextMenu) {
       QMenu menu(this);
       menu.addAction(safeLinesAction);
@@ -706,7 +708,7 @@ void TForm1::MapClick(int x, int y) {
 
 void TForm1::MapHover(int x, int y) {
   if (!OnEarth(x, y)) {
-    statusLine->clear();
+    ShowPointerLine(QString());
     return;
   }
   const double lat = LatOfRowCentre(y);
@@ -754,5 +756,24 @@ void TForm1::MapHover(int x, int y) {
       // An input out of the model's range: the place alone.
     }
   }
-  statusLine->setText(text);
+  ShowPointerLine(text);
+}
+
+void TForm1::ShowPointerLine(const QString& text) {
+  pointerLine_ = text;
+  // The status line is 318 pixels wide in the first program's window: a
+  // place's name with its region and country does not always fit.
+  const QString shown =
+      statusLine->fontMetrics().elidedText(text, Qt::ElideRight, statusLine->width());
+  statusLine->setText(shown);
+  const QString tip = shown == text ? QString() : text;
+  Image1->setToolTip(tip);
+  // A tooltip already shown follows the pointer's line.
+  if (QToolTip::isVisible()) {
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(QCursor::pos(), tip, Image1);
+    }
+  }
 }

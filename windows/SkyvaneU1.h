@@ -107,7 +107,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void NightByKeyboard();
   // The pointer over the map picture's pixel (x, y): the status line under
   // the map shows the place, the radiant's and the Sun's altitude and the
-  // rate at the date and hour of the inputs.
+  // rate at the date and hour of the inputs. A line wider than the status
+  // line is cut there with "…" and shown whole as the map's tooltip.
   void MapHover(int x, int y);
 
   // "Observations…": the "Observations" window for the date picker's night
@@ -119,6 +120,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // The status line under the map (statusLine) and the "Night" window (null
   // until the map is first clicked).
   QLabel* statusLine = nullptr;
+  // The pointer's line as MapHover last wrote it, whole (empty off the map).
+  QString PointerLine() const { return pointerLine_; }
   NightForm* Night() const { return nightWindow_; }
 
   // The time slider under the strip (its own row, which makes the window
@@ -136,6 +139,10 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Shows the pointer's line (empty: none) in the status line, cut to its
+  // width, and the whole line as the map's tooltip when it was cut.
+  void ShowPointerLine(const QString& text);
+  QString pointerLine_;
   // Every control at its place for the window's size (MapWindowLayoutFor).
   void PlaceControls();
   std::vector<std::pair<QPointer<QWidget>, QRect>> defaultPlaces_;

@@ -230,7 +230,8 @@ void NightForm::ShowNight(const NightRequest& request) {
     RefreshSeason();
     MessageLabel->clear();
     if (!storeFault.isEmpty())
-      MessageLabel->setText(Translated("NightForm", "Observations not shown: ") + storeFault);
+      MessageLabel->setText(Translated("NightForm", "Observations not shown: ") +
+                            WindowMessage(storeFault.toStdString()));
     setWindowTitle(Translated("NightForm", "Night: %1").arg(night->placeLabel));
   } catch (const NightInputError& e) {
     MessageLabel->setText(WindowMessage(e.what()));

@@ -30,9 +30,6 @@ class NightChartView : public QWidget {
 
  private:
   std::shared_ptr<const NightSetup> night_;
-  ObservationsWindow* observations_ = nullptr;
-  bool seasonStale_ = true;  // the season view shows another night's season
-  void RefreshSeason();
 };
 
 class NightForm : public QWidget {

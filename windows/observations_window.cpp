@@ -36,6 +36,7 @@
 #include "place_field.h"
 #include "profile_view.h"
 #include "ut_time.h"
+#include "window_messages.h"
 #include "zhr.h"
 
 namespace {
@@ -702,8 +703,7 @@ bool ObservationsWindow::Save() {
     ObservationStore store(databasePath_, ObservationStore::Mode::kCreate);
     savedSessionId_ = store.AddSession(session, rates, magnitudes);
   } catch (const std::exception& e) {
-    ShowMessage(Translated("ObservationsWindow", "Not saved: ") + QString::fromUtf8(e.what()),
-                true);
+    ShowMessage(Translated("ObservationsWindow", "Not saved: ") + WindowMessage(e.what()), true);
     return false;
   }
   QString saved = Translated("ObservationsWindow", "Saved as session %1 (%2 rate rows) in %3")
@@ -742,8 +742,7 @@ bool ObservationsWindow::ExportTo(const QString& folder) {
       }
     }
   } catch (const std::exception& e) {
-    ShowMessage(Translated("ObservationsWindow", "Not exported: ") + QString::fromUtf8(e.what()),
-                true);
+    ShowMessage(Translated("ObservationsWindow", "Not exported: ") + WindowMessage(e.what()), true);
     return false;
   }
   const QString stem =
@@ -789,7 +788,7 @@ bool ObservationsWindow::ImportFiles(const QStringList& paths) {
   }
   if (!result.storeFault.empty()) {
     lines << Translated("ObservationsWindow", "Not imported: ") +
-                 QString::fromStdString(OneLineMessage(result.storeFault));
+                 WindowMessage(OneLineMessage(result.storeFault));
     ShowMessage(lines.join(QChar('\n')), true);
     return false;
   }

@@ -152,7 +152,29 @@ OverlayControls::OverlayControls(QWidget* form, QWidget* lastInTabOrder, char de
   colourBar->show();
 }
 
+namespace {
+// The line check boxes' fuller texts for a larger window (context
+// "OverlayControls", comment "with room"), where a catalogue's short text
+// had to be squeezed into the first program's strip.
+struct MarkedText {
+  const char* source;
+  const char* comment;
+};
+[[maybe_unused]] constexpr MarkedText kLineTextsWithRoom[] = {
+    QT_TRANSLATE_NOOP3("OverlayControls", "Dark -18°", "with room"),
+};
+}  // namespace
+
 void OverlayControls::UseRoom(bool roomy) {
+  for (const auto& [overlay, box] : lineCheckBoxes) {
+    const QString shortText = Translated("OverlayControls", overlay->checkBoxText);
+    // A text without an entry "with room" comes back as it is written: the
+    // short one stays.
+    const QString roomText =
+        QCoreApplication::translate("OverlayControls", overlay->checkBoxText, "with room");
+    box->setText(roomy && roomText != QString::fromUtf8(overlay->checkBoxText) ? roomText
+                                                                               : shortText);
+  }
   if (roomy) {
     rateNowCheckBox->setText(
         QCoreApplication::translate("OverlayControls", "Rate now", "with room"));

@@ -80,10 +80,11 @@ class OverlayControls {
   // shows it, in the language chosen.
   static QString NoteText(const std::string& note);
 
-  // The texts of "Rate now", "Night total" and "Dark-sky lm" for the room
-  // the strip has: the first program's short ones in its window, fuller
-  // ones (a catalogue's entries "with room"; English keeps its words) when
-  // the window is larger and the strip reaches the colour bar.
+  // The texts of "Rate now", "Night total", "Dark-sky lm" and the line check
+  // boxes for the room the strip has: the first program's short ones in its
+  // window, fuller ones (a catalogue's entries "with room"; English keeps
+  // its words, a check box without such an entry its short text) when the
+  // window is larger and the strip reaches the colour bar.
   void UseRoom(bool roomy);
 
   QWidget* strip;  // the row holding the controls below

@@ -15,6 +15,7 @@
 
 #include "activity_profile_input.h"
 #include "output.h"
+#include "window_messages.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ bool ProfileView::Draw() {
     profile_ = ActivityProfile{};
     chart_ = ProfileChartInput{};
     MessageLabel->setText(Tr("Cannot draw the profile: ") +
-                          QString::fromStdString(OneLineMessage(e.what())));
+                          WindowMessage(OneLineMessage(e.what())));
     ChartArea->update();
     return false;
   }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <string>
 
-// "PER is not active on 2026-12-17 (period 07-17 to 08-24)" in the chosen
-// language; any other message unchanged.
+// An engine's message in the chosen language: the shower out of season
+// ("PER is not active on 2026-12-17 (period 07-17 to 08-24)"), an unknown
+// shower code or time zone, the night's, season's and where-to-go's refusals
+// of their inputs (sky/, report/), the observation database's faults
+// (store/); any other message unchanged.
 QString WindowMessage(const std::string& message);

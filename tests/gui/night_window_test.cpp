@@ -7,24 +7,42 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SkyvaneU1.h"
+#include "language.h"
+#include "night_events.h"
+#include "observation_store.h"
+#include "options.h"
 #include "overlay_controls.h"
+#include "place_option.h"
 #include "projection.h"
 #include "season_view.h"
+#include "shower_choice.h"
+#include "shower_source.h"
+#include "time_zone.h"
+#include "where.h"
 #include "where_view.h"
+#include "window_messages.h"
 #include "windows_main.h"
 
 class NightWindowTest : public QObject {
@@ -407,13 +425,142 @@ class NightWindowTest : public QObject {
     QVERIFY2(shown.contains(QStringLiteral("nicht aktiv")), qPrintable(shown));
   }
 
+  // A typed time zone that is none, in German in the Night view's message
+  // line (the engines' own time-zone messages: the test below).
+  void aTimeZoneFaultIsSaidInTheChosenLanguage() {
+    Start();
+    QTest::keyClick(Form1->Button1, Qt::Key_N, Qt::ControlModifier);
+    NightForm* night = Form1->Night();
+    QVERIFY(night != nullptr);
+    // German as chosen at start-up (--lang de): the catalogue the window's
+    // own texts and the engines' messages are looked up in.
+    QVERIFY(SelectLanguage("de"));
+    night->LatEdit->setText(QStringLiteral("52.5"));
+    night->LonEdit->setText(QStringLiteral("13.4"));
+    night->ZoneEdit->setText(QStringLiteral("Mars/Olympus_Mons"));
+    night->ShowClick();
+    const QString typed = night->MessageLabel->text();
+    QVERIFY(SelectLanguage("en"));
+    QVERIFY2(typed.contains(QStringLiteral("Mars/Olympus_Mons")) &&
+                 typed.contains(QStringLiteral("nicht bekannt")),
+             qPrintable(typed));
+  }
+
+  // Every engine message the windows show, as the engines write it, is
+  // shown in German: none left in English, every variable part kept.
+  void theEnginesMessagesAreTranslatedWhereShown() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::string catalogueMessage;
+    const ShowerCatalogue catalogue = ProgramShowerCatalogue(std::nullopt, &catalogueMessage);
+    // Each message as an engine throws it, and a part it must keep.
+    std::vector<std::pair<std::string, QString>> thrown;
+    const auto usage = [&](const std::function<void()>& call, const QString& kept) {
+      try {
+        call();
+        QFAIL("no fault");
+      } catch (const options::UsageError& e) {
+        thrown.emplace_back(e.message, kept);
+      }
+    };
+    const auto fault = [&](const std::function<void()>& call, const QString& kept) {
+      try {
+        call();
+        QFAIL("no fault");
+      } catch (const std::exception& e) {
+        thrown.emplace_back(e.what(), kept);
+      }
+    };
+    usage(
+        [] {
+          TimeZoneValue(options::Option{"Time zone", "Mars/Olympus_Mons"});
+        },
+        QStringLiteral("Mars/Olympus_Mons"));
+    usage(
+        [] {
+          TimeZoneValue(options::Option{"Time zone", "UTC+15:00"});
+        },
+        QStringLiteral("UTC+15:00"));
+    usage(
+        [] {
+          PlaceClock(PlaceSite{52.5, 13.4, "Mars/Olympus_Mons", 0, "Olympus"});
+        },
+        QStringLiteral("Olympus"));
+    usage([&] { ChosenShower(catalogue, "PEX"); }, QStringLiteral("PER"));
+    fault([] { ComputeNightEvents(2026, 8, 12, 95.0, 13.4, 3.0, 57.0); }, QStringLiteral("90"));
+    fault([] { ObservationStore(QDir::tempPath().toStdString(), ObservationStore::Mode::kRead); },
+          QDir::tempPath());
+    fault(
+        [&] {
+          ObservationStore(dir.filePath(QStringLiteral("none.sqlite")).toStdString(),
+                           ObservationStore::Mode::kExisting);
+        },
+        QStringLiteral("none.sqlite"));
+    fault(
+        [&] {
+          WhereRequest where;
+          where.home = NightRequest{};
+          where.radiusKm = 0.0;
+          FindWhereToGo(where, catalogue, ProgramGazetteer());
+        },
+        QStringLiteral("500"));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/skyvane_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    std::vector<std::pair<QString, QString>> shown;
+    for (const auto& [english, kept] : thrown) {
+      shown.emplace_back(WindowMessage(english), QString::fromStdString(english));
+    }
+    QCoreApplication::removeTranslator(&german);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto& [german_text, english] = shown[i];
+      QVERIFY2(german_text != english, qPrintable(english));
+      QVERIFY2(german_text.contains(thrown[i].second), qPrintable(german_text));
+      QVERIFY2(!german_text.contains(QRegularExpression(QStringLiteral("%\\d"))),
+               qPrintable(german_text));
+    }
+  }
+
+  // At the window's default size the pointer's line with the nearest place
+  // is wider than the status line: the line shows it cut with "…" within
+  // its width, and the map's tooltip shows it whole; a line that fits has
+  // no tooltip, and the pointer off the map leaves neither.
+  void aPointerLineTooWideIsCutAndShownWholeAsTheMapsTooltip() {
+    Start();
+    QCOMPARE(Form1->statusLine->width(), 318);
+    QTest::mouseMove(Form1->Image1, QPoint(280, 150));
+    QTRY_VERIFY(!Form1->PointerLine().isEmpty());
+    const QString whole = Form1->PointerLine();
+    QVERIFY2(whole.contains(QStringLiteral(" of ")), qPrintable(whole));  // the nearest place
+    const QFontMetrics metrics = Form1->statusLine->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(whole) > Form1->statusLine->width());
+    const QString shown = Form1->statusLine->text();
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(whole.startsWith(shown.chopped(1)));
+    QVERIFY(metrics.horizontalAdvance(shown) <= Form1->statusLine->width());
+    QCOMPARE(Form1->Image1->toolTip(), whole);
+    // The map's tooltip event shows the whole line.
+    QHelpEvent help(QEvent::ToolTip, QPoint(273, 158),
+                    Form1->Image1->mapToGlobal(QPoint(273, 158)));
+    QApplication::sendEvent(Form1->Image1, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), whole);
+    // The pointer leaves the map: no line, no tooltip.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Form1->Image1, &leave);
+    QVERIFY(Form1->statusLine->text().isEmpty());
+    QVERIFY(Form1->Image1->toolTip().isEmpty());
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
+
   void statusLineFollowsThePointer() {
     Start();
     QTest::mouseMove(Form1->Image1, QPoint(273, 158));
     QTRY_VERIFY(Form1->statusLine->text().startsWith(QStringLiteral("52.2° N  6.5° E")));
-    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("radiant")));
-    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("Sun")));
-    QVERIFY(Form1->statusLine->text().contains(QStringLiteral("rate")));
+    // The whole line: the status line shows as much as fits.
+    QVERIFY(Form1->PointerLine().contains(QStringLiteral("radiant")));
+    QVERIFY(Form1->PointerLine().contains(QStringLiteral("Sun")));
+    QVERIFY(Form1->PointerLine().contains(QStringLiteral("rate")));
     QTest::mouseMove(Form1->Image1, QPoint(100, 300));
     QTRY_VERIFY(Form1->statusLine->text().startsWith(QStringLiteral("23.8° S  111.5° W")));
     // The line lies in the strip under the map, clear of the other controls.

@@ -145,7 +145,8 @@ class SeasonViewTest : public QObject {
     QVERIFY(form.Season->summaryLabel->text().contains("shower"));
   }
 
-  // The report has the season on a page of its own after the night's.
+  // The report has the season on a page of its own after the night's and
+  // its chart's.
   void reportHasTheSeasonPage() {
     NightForm form(Catalogue());
     form.ShowNight(NightOf("GEM", 2026, 12, 13, 45.0, 10.0));
@@ -156,7 +157,7 @@ class SeasonViewTest : public QObject {
                               ReportPaper::kA4, path),
              QString());
     QProcess text;
-    text.start("pdftotext", {"-f", "2", "-l", "2", path, "-"});
+    text.start("pdftotext", {"-f", "3", "-l", "3", path, "-"});
     QVERIFY(text.waitForFinished(30000));
     QCOMPARE(text.exitCode(), 0);
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
@@ -168,7 +169,7 @@ class SeasonViewTest : public QObject {
     // shows whole, its closing parenthesis inked in the page as poppler
     // renders it (where pdftotext places it, clip or no clip).
     QProcess words;
-    words.start("pdftotext", {"-f", "2", "-l", "2", "-bbox", path, "-"});
+    words.start("pdftotext", {"-f", "3", "-l", "3", "-bbox", path, "-"});
     QVERIFY(words.waitForFinished(30000));
     const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
     const QRegularExpressionMatch word =
@@ -177,7 +178,7 @@ class SeasonViewTest : public QObject {
             .match(boxes);
     QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
     QProcess render;
-    render.start("pdftoppm", {"-f", "2", "-l", "2", "-r", "288", "-png", "-singlefile", path,
+    render.start("pdftoppm", {"-f", "3", "-l", "3", "-r", "288", "-png", "-singlefile", path,
                               dir.filePath("season")});
     QVERIFY(render.waitForFinished(60000));
     const QImage pageImage(dir.filePath("season.png"));
@@ -199,7 +200,7 @@ class SeasonViewTest : public QObject {
     QVERIFY(first.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(first.readAllStandardOutput()).contains("Best hour"));
 
-    // A radiant typed by hand: the night's page alone.
+    // A radiant typed by hand: the night's page and its chart's alone.
     NightRequest byHand = form.Request();
     byHand.showerCode.reset();
     byHand.raHours = 7.5;
@@ -212,7 +213,7 @@ class SeasonViewTest : public QObject {
     info.start("pdfinfo", {path});
     QVERIFY(info.waitForFinished(30000));
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                .contains(QRegularExpression("Pages:\\s+1\\n")));
+                .contains(QRegularExpression("Pages:\\s+2\\n")));
   }
 };
 

@@ -5,13 +5,18 @@
 #include <QImage>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "calculate.h"
 #include "image_canvas.h"
 #include "layered_picture.h"
 #include "layered_press.h"
+#include "map_inputs.h"
 #include "picture.h"
 #include "projection.h"
 #include "shading.h"
@@ -307,6 +312,153 @@ TEST(LayeredPress, SkyBrightnessShadesTheNightAndRatesWinOverIt) {
   LayeredPicture rates(CleanMapPicture());
   Calculate(rates, kPerseids, ',', options);
   EXPECT_EQ(rates.CurrentShading()->legend.title, "Rate now, % of ZHR (r 2.5)");
+}
+
+}  // namespace
+
+namespace {
+
+// The layers of a LayeredPicture whose lines canvas keeps the smooth form of
+// every curve (BeginFineCurve) by the overlay that drew it.
+class CurvesKept : public MapLayers, public Canvas {
+ public:
+  explicit CurvesKept(LayeredPicture& layers) : layers_(layers) {}
+  Canvas& Lines() override { return *this; }
+  void ReplaceShading(std::optional<Shading> shading) override {
+    layers_.ReplaceShading(std::move(shading));
+  }
+  void SetPenColor(Color color) override { layers_.Lines().SetPenColor(color); }
+  void SetPenWidth(int32_t width) override { layers_.Lines().SetPenWidth(width); }
+  void SetBrushColor(Color color) override { layers_.Lines().SetBrushColor(color); }
+  void SetPenStyle(PenStyle style) override { layers_.Lines().SetPenStyle(style); }
+  void MoveTo(int32_t x, int32_t y) override { layers_.Lines().MoveTo(x, y); }
+  void LineTo(int32_t x, int32_t y) override { layers_.Lines().LineTo(x, y); }
+  void TextOut(int32_t x, int32_t y, const std::string& text) override {
+    layers_.Lines().TextOut(x, y, text);
+  }
+  void BeginOverlay(const std::string& name) override {
+    overlay_ = name;
+    layers_.Lines().BeginOverlay(name);
+  }
+  void BeginFineCurve(const std::vector<FinePoint>& points) override {
+    curves[overlay_].push_back(points);
+    layers_.Lines().BeginFineCurve(points);
+  }
+  void EndFineCurve() override { layers_.Lines().EndFineCurve(); }
+
+  std::map<std::string, std::vector<std::vector<FinePoint>>> curves;
+
+ private:
+  LayeredPicture& layers_;
+  std::string overlay_;
+};
+
+// The astronomical-darkness line of a press drawn anew at twice the size,
+// with the colour-blind safe lines and without: followed along its smooth
+// form inside the Earth, its pixels show the dashes' gaps (one a dash
+// period, 14 pixels of the picture) with them and none without, but where
+// another line crosses it. At the picture's own size the pen is solid either
+// way: the darkness line's pixels there are those of the exact tracing.
+TEST(LayeredPress, SafeLinesDashTheDarknessLineWhereTheMapIsDrawnAnew) {
+  for (const bool safe : {false, true}) {
+    LayeredPicture layers(CleanMapPicture());
+    CurvesKept kept(layers);
+    MapInputs inputs = MapInputsAt(3.0, 57.0, 2002, 8, 12, 22, 30);
+    inputs.overlays.Choose("astronomical_darkness");
+    inputs.overlays.safeLines = safe;
+    DrawPress(static_cast<MapLayers&>(kept), inputs);
+    ASSERT_EQ(kept.curves.count("astronomical_darkness"), 1u);
+    const double scale = 2.0;
+    const QImage large = layers.RenderView(QRectF(0.0, 0.0, 550.0, 500.0), QSize(1100, 1000), 1.0);
+    const QColor blue(0x00, 0x72, 0xB2);
+    const auto onLine = [&](double x, double y) {
+      const QColor c = large.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+      return std::abs(c.red() - blue.red()) + std::abs(c.green() - blue.green()) +
+                 std::abs(c.blue() - blue.blue()) <
+             90;
+    };
+    // Samples every half pixel of the picture; a gap is a run of at least
+    // two samples off the line's colour.
+    double length = 0.0;
+    int gaps = 0;
+    for (const std::vector<FinePoint>& curve : kept.curves["astronomical_darkness"]) {
+      int off = 0;
+      for (std::size_t i = 1; i < curve.size(); ++i) {
+        const FinePoint& a = curve[i - 1];
+        const FinePoint& b = curve[i];
+        if (b.move || !std::isfinite(a.x) || !std::isfinite(b.x)) {
+          off = 0;
+          continue;
+        }
+        const double piece = std::hypot(b.x - a.x, b.y - a.y);
+        for (double t = 0.0; t < piece; t += 0.5) {
+          const double x = a.x + (b.x - a.x) * t / piece;
+          const double y = a.y + (b.y - a.y) * t / piece;
+          // Inside the Earth, a little away from its edges.
+          if (x < 4.0 || x > 524.0 || y < 92.0 || y > 420.0) {
+            off = 0;
+            continue;
+          }
+          length += 0.5;
+          if (onLine(x, y)) {
+            if (off >= 2) ++gaps;
+            off = 0;
+          } else {
+            ++off;
+          }
+        }
+      }
+    }
+    ASSERT_GT(length, 500.0);
+    if (safe) {
+      EXPECT_GE(gaps, static_cast<int>(0.8 * length / 14.0)) << length;
+      EXPECT_LE(gaps, static_cast<int>(1.2 * length / 14.0) + 8) << length;
+    } else {
+      EXPECT_LE(gaps, 8) << length;
+    }
+  }
+}
+
+// The exact rasteriser draws a dashed pen as a solid one: a press with the
+// safe lines on the picture at its own size is the same press drawn through
+// a canvas that never hears of the styles, pixel for pixel.
+TEST(LayeredPress, SafeLinesAreSolidOnThePictureAtItsOwnSize) {
+  // Passes every call on but the pen's style.
+  class NoStyles : public MapLayers, public Canvas {
+   public:
+    explicit NoStyles(LayeredPicture& layers) : layers_(layers) {}
+    Canvas& Lines() override { return *this; }
+    void ReplaceShading(std::optional<Shading> shading) override {
+      layers_.ReplaceShading(std::move(shading));
+    }
+    void SetPenColor(Color color) override { layers_.Lines().SetPenColor(color); }
+    void SetPenWidth(int32_t width) override { layers_.Lines().SetPenWidth(width); }
+    void SetBrushColor(Color color) override { layers_.Lines().SetBrushColor(color); }
+    void MoveTo(int32_t x, int32_t y) override { layers_.Lines().MoveTo(x, y); }
+    void LineTo(int32_t x, int32_t y) override { layers_.Lines().LineTo(x, y); }
+    void TextOut(int32_t x, int32_t y, const std::string& text) override {
+      layers_.Lines().TextOut(x, y, text);
+    }
+
+   private:
+    LayeredPicture& layers_;
+  };
+  MapInputs inputs = MapInputsAt(3.0, 57.0, 2002, 8, 12, 22, 30);
+  inputs.overlays.Choose("astronomical_darkness");
+  inputs.overlays.Choose("moon");
+  inputs.overlays.safeLines = true;
+  LayeredPicture styled(CleanMapPicture());
+  DrawPress(styled, inputs);
+  LayeredPicture unstyled(CleanMapPicture());
+  NoStyles plain(unstyled);
+  DrawPress(static_cast<MapLayers&>(plain), inputs);
+  EXPECT_EQ(styled.Composed(), unstyled.Composed());
+  // And the safe palette did draw: its vermillion radiant line is there.
+  int vermillion = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 550; ++x) vermillion += PixelAt(styled.Composed(), x, y) == 0xD55E00;
+  }
+  EXPECT_GT(vermillion, 100);
 }
 
 }  // namespace

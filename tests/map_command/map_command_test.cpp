@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -474,6 +475,47 @@ TEST(MapCommandOverlays, AnSvgEmbedsTheShadingUnderItsLines) {
   ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
   EXPECT_EQ(images, 1);
   EXPECT_EQ(moonTexts, 1);
+}
+
+// --safe-lines: the lines in the colour-blind safe palette, in the SVG the
+// darkness line dashed and the earth-grazers dotted (their patterns in
+// pixels), the radiant's vermillion line solid; without it, the first
+// program's colours and no line with a pattern.
+TEST(MapCommandOverlays, SafeLinesDashTheLinesThatColourAloneWouldNotTellApart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const bool safe : {false, true}) {
+    const QStringList flags = safe ? QStringList{"--darkness", "--safe-lines", "--out=map.svg"}
+                                   : QStringList{"--darkness", "--out=map.svg"};
+    const Outcome run = RunSkyvane(kPerseids + flags, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    QFile file(dir.filePath("map.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    // Each line's colour and the patterns its polylines carry ("" for none).
+    std::map<QString, std::set<QString>> patterns;
+    while (!reader.atEnd()) {
+      reader.readNext();
+      if (!reader.isStartElement() || reader.name() != QStringLiteral("polyline")) continue;
+      patterns[reader.attributes().value("stroke").toString()].insert(
+          reader.attributes().value("stroke-dasharray").toString());
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    if (safe) {
+      EXPECT_EQ(patterns["#0072b2"], std::set<QString>{"8 6"});
+      EXPECT_EQ(patterns["#882255"], std::set<QString>{"5 20"});
+      EXPECT_EQ(patterns["#d55e00"], std::set<QString>{""});
+      EXPECT_EQ(patterns.count("#ff0000"), 0u);
+    } else {
+      for (const auto& [colour, used] : patterns) {
+        EXPECT_EQ(used, std::set<QString>{""}) << colour.toStdString();
+      }
+      EXPECT_EQ(patterns["#ff0000"], std::set<QString>{""});
+      EXPECT_EQ(patterns["#0072b2"], std::set<QString>{""});
+    }
+  }
+  const Outcome help = RunSkyvane({"--help"}, dir.path());
+  EXPECT_NE(help.out.find("--safe-lines"), std::string::npos);
 }
 
 // A typed radiant outside the sphere has no rate: the press reports it and

@@ -16,6 +16,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "grib_writer.h"
 
 namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -299,8 +304,9 @@ const QStringList kBerlinPerseids = {QStringLiteral("--shower"), QStringLiteral(
                                      QStringLiteral("--tz"),     QStringLiteral("Europe/Berlin")};
 
 // The night's page that pdftoppm renders, with the shower, the place and the
-// best hour as text, every font embedded; then the season's page with the
-// best night of "skyvane season".
+// best hour as text, every font embedded; then the night's chart on a page
+// of its own; then the season's page with the best night of "skyvane
+// season".
 TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -309,9 +315,12 @@ TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
                                                           QStringLiteral("--out"), pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
+      << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
-  const QString seasonPage = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+  const QString seasonPage =
+      Tool(QStringLiteral("pdftotext"),
+           {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
   EXPECT_TRUE(seasonPage.contains(QStringLiteral("The season at one place: Perseids (PER)"))) << seasonPage.toStdString();
   QProcess season;
   season.start(QStringLiteral(SKYVANE_EXECUTABLE),
@@ -360,6 +369,93 @@ TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
     const QStringList cols = fonts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_GE(cols.size(), 5);
     EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << fonts[i].toStdString();
+  }
+}
+
+// The words of a page as pdftotext -bbox gives them: each word's text and
+// its box's height in points (the font's ascent plus descent at its size).
+std::vector<std::pair<QString, double>> WordHeights(const QString& pdf, int page) {
+  const QString boxes =
+      Tool(QStringLiteral("pdftotext"),
+           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+            QString::number(page), QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re"));
+  std::vector<std::pair<QString, double>> words;
+  for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    words.emplace_back(m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble());
+  }
+  return words;
+}
+
+// The night's chart stands on a landscape page of its own, and every text of
+// it is at least 8 points high at print size, on A4 as on Letter, with a
+// cloud forecast's attribution (the chart's smallest text) among them. The
+// measure: pdftotext's word boxes against the box of a word set at 8 points
+// in the same font, the ephemeris table's "Mercury" on the night's page.
+TEST(ReportCommand, TheChartsTextsAreAtLeast8PointsAtPrintSize) {
+  QTemporaryDir dir;
+  // Half-covered skies over Berlin through the night: the chart's band of
+  // clouds and its attribution.
+  TestCloudGrid grid;
+  grid.northDeg = 54.0;
+  grid.westDeg = 12.0;
+  grid.stepDeg = 0.25;
+  grid.ni = 13;
+  grid.nj = 13;
+  std::vector<TestCloudStep> steps;
+  for (long h = 0; h <= 48; h += 6) {
+    TestCloudStep step;
+    step.stepHours = h;
+    step.percent = [](double, double) { return 50.0; };
+    steps.push_back(step);
+  }
+  const QString clouds = dir.filePath(QStringLiteral("berlin.grib2"));
+  ASSERT_TRUE(WriteBytes(clouds.toStdString(), CloudGribBytes(grid, steps)));
+  for (const QString& paper : {QStringLiteral("a4"), QStringLiteral("letter")}) {
+    const QString pdf = dir.filePath(paper + QStringLiteral(".pdf"));
+    const Result run =
+        Report(kBerlinPerseids + QStringList{QStringLiteral("--rates"), QStringLiteral("--clouds"),
+                                             clouds, QStringLiteral("--paper"), paper,
+                                             QStringLiteral("--out"), pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString info =
+        Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                         QStringLiteral("-l"), QStringLiteral("2"), pdf});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral(R"(Page\s+2 size:\s+([0-9.]+) x ([0-9.]+) pts)"))
+            .match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << info.toStdString();
+
+    double eightPoints = 0.0;
+    for (const auto& [text, height] : WordHeights(pdf, 1)) {
+      if (text == QStringLiteral("Mercury")) eightPoints = height;
+    }
+    ASSERT_GT(eightPoints, 7.0);
+    const std::vector<std::pair<QString, double>> chart = WordHeights(pdf, 2);
+    ASSERT_GT(chart.size(), 50u);
+    bool titled = false;
+    for (const auto& [text, height] : chart) {
+      titled = titled || text == QStringLiteral("Perseids");
+      EXPECT_GE(height, eightPoints - 0.01) << paper.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(titled);
+    bool rateAxis = false;
+    for (const auto& [text, height] : chart)
+      rateAxis = rateAxis || text == QStringLiteral("Hourly");
+    EXPECT_TRUE(rateAxis);
+    bool attributed = false;
+    for (const auto& [text, height] : chart)
+      attributed = attributed || text == QStringLiteral("ECMWF");
+    EXPECT_TRUE(attributed);
+    // The night's page holds no chart any more: its rate axis ("Hourly
+    // rate") stands on the chart's page alone.
+    bool axis = false;
+    for (const auto& [text, height] : WordHeights(pdf, 1))
+      axis = axis || text == QStringLiteral("Hourly");
+    EXPECT_FALSE(axis);
   }
 }
 

@@ -109,6 +109,34 @@ TEST(SvgCanvas, LinesBecomeRoundPolylinesThroughThePenCentres) {
   }
 }
 
+// A dashed pen's polyline carries its pattern in pixels (the pattern's
+// widths times the pen's width); a change of style begins a new polyline,
+// and a solid pen writes no pattern.
+TEST(SvgCanvas, ADashedPenWritesItsPatternInPixels) {
+  SvgCanvas canvas;
+  canvas.SetPenColor(0x0072B2);
+  canvas.SetPenWidth(2);
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(20, 10);
+  canvas.SetPenStyle(PenStyle::kDash);
+  canvas.LineTo(30, 10);
+  canvas.LineTo(40, 10);
+  canvas.SetPenWidth(10);
+  canvas.SetPenStyle(PenStyle::kDot);
+  canvas.LineTo(50, 10);
+  std::vector<Element> polylines;
+  for (const Element& e : Parse(canvas.Document(Background()))) {
+    if (e.name == "polyline") polylines.push_back(e);
+  }
+  ASSERT_EQ(polylines.size(), 3u);
+  EXPECT_EQ(polylines[0].attributes.count("stroke-dasharray"), 0u);
+  EXPECT_EQ(polylines[0].attributes["points"], "10,10 20,10");
+  EXPECT_EQ(polylines[1].attributes["stroke-dasharray"], "8 6");
+  EXPECT_EQ(polylines[1].attributes["points"], "20,10 30,10 40,10");
+  EXPECT_EQ(polylines[2].attributes["stroke-dasharray"], "5 20");
+  EXPECT_EQ(polylines[2].attributes["stroke-width"], "10");
+}
+
 TEST(SvgCanvas, TextsStandOnCellsOfTheBrushColour) {
   SvgCanvas canvas;
   canvas.SetBrushColor(clGreen);

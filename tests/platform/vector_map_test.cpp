@@ -15,6 +15,7 @@
 
 #include "coastlines.h"
 #include "exceptions.h"
+#include "image_canvas.h"
 #include "layered_picture.h"
 #include "picture.h"
 
@@ -308,6 +309,112 @@ TEST(RenderView, WorldIsDrawnAnewAtTheSize) {
   EXPECT_GT(coast, 0);
   // No size, no picture.
   EXPECT_TRUE(layers.RenderView(QRectF(0.0, 0.0, 550.0, 500.0), QSize(0, 10), 1.0).isNull());
+}
+
+// A dashed pen's line in the three surfaces: the picture at its own size
+// draws it solid (the first program's rasteriser ignores the style), the
+// map drawn anew larger shows its dashes, the pattern going on from piece
+// to piece of a line drawn in short LineTo steps (as the map's polylines
+// are); a solid pen shows none.
+TEST(PenStyle, DashesShowOnlyWhereTheMapIsDrawnAnew) {
+  const QColor blue(0x00, 0x72, 0xB2);
+  // The runs of pixels along row y of the image, from column x0 to x1, that
+  // are not of the line's colour (within antialiasing's reach of it).
+  const auto gaps = [&](const QImage& image, int y, int x0, int x1) {
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = x0; x <= x1; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const bool line = std::abs(c.red() - blue.red()) + std::abs(c.green() - blue.green()) +
+                            std::abs(c.blue() - blue.blue()) <
+                        90;
+      if (!line) {
+        ++run;
+      } else if (run > 0) {
+        runs.push_back(run);
+        run = 0;
+      }
+    }
+    if (run > 0) runs.push_back(run);
+    return runs;
+  };
+  for (const PenStyle style : {PenStyle::kSolid, PenStyle::kDash, PenStyle::kDot}) {
+    LayeredPicture layers(CleanMapPicture());
+    QImage direct = CleanMapPicture();
+    ImageCanvas solid(&direct);
+    for (Canvas* canvas : {static_cast<Canvas*>(&layers.Lines()), static_cast<Canvas*>(&solid)}) {
+      canvas->SetPenColor(0x0072B2);
+      canvas->SetPenWidth(2);
+      if (canvas == &layers.Lines()) canvas->SetPenStyle(style);
+      // Along row 380 (66 degrees south), in steps of 10 pixels.
+      canvas->MoveTo(30, 380);
+      for (int x = 40; x <= 250; x += 10) canvas->LineTo(x, 380);
+    }
+    EXPECT_EQ(layers.Composed(), direct) << static_cast<int>(style);
+    const QImage large = layers.RenderView(QRectF(0.0, 0.0, 550.0, 500.0), QSize(1100, 1000), 1.0);
+    // The line's axis is row 380.5 of the picture, row 761 of the image;
+    // away from its round ends.
+    const std::vector<int> runs = gaps(large, 761, 2 * 40, 2 * 240);
+    if (style == PenStyle::kSolid) {
+      EXPECT_TRUE(runs.empty()) << runs.size();
+      continue;
+    }
+    // 200 picture pixels: a dash and its gap are 14 pixels long (dashes of
+    // 4 and gaps of 3 widths), a dot and its gap 5; each gap shows one width
+    // shorter than it is, 4 and 2 picture pixels, 8 and 4 of the image.
+    const std::vector<double> pattern = DashPattern(style);
+    const double period = 2.0 * (pattern[0] + pattern[1]);
+    const double shown = 2.0 * 2.0 * (pattern[1] - 1.0);
+    EXPECT_GE(static_cast<double>(runs.size()), 200.0 / period - 2.0) << static_cast<int>(style);
+    EXPECT_LE(static_cast<double>(runs.size()), 200.0 / period + 2.0) << static_cast<int>(style);
+    for (const int run : runs) {
+      EXPECT_GE(run, shown - 3.0) << static_cast<int>(style);
+      EXPECT_LE(run, shown + 3.0) << static_cast<int>(style);
+    }
+  }
+}
+
+// The colour bar's title stands clear of the bar's frame: at the window's
+// size of the bar (274 x 36) and the picture's (330 x 52), under a title
+// with descenders, a white row lies between the title's last inked row and
+// the frame's top line.
+TEST(PaintColourBar, TheFrameStaysClearOfTheTitle) {
+  ColourBarLegend legend;
+  legend.title = "Rate now, % of ZHR (gjpqy)";
+  legend.minValue = 0.0;
+  legend.maxValue = 100.0;
+  legend.ticks = {0.0, 50.0, 100.0};
+  for (int k = 0; k < 16; ++k) legend.ramp.push_back(0x404040u + 0x0A0A0Au * static_cast<Color>(k));
+  for (const QSize size : {QSize(274, 36), QSize(330, 52)}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PaintColourBar(painter, 0, 0, size.width(), size.height(), legend);
+    }
+    const auto inked = [&](int y) {
+      int count = 0;
+      for (int x = 0; x < size.width(); ++x) count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+      return count;
+    };
+    // The frame's top: the first row inked across most of the width.
+    int frameTop = -1;
+    for (int y = 0; y < size.height() && frameTop < 0; ++y) {
+      if (inked(y) > size.width() / 2) frameTop = y;
+    }
+    ASSERT_GT(frameTop, 2) << size.width();
+    int titleBottom = -1;
+    for (int y = 0; y < frameTop; ++y) {
+      if (inked(y) > 0) titleBottom = y;
+    }
+    ASSERT_GE(titleBottom, 0) << size.width();
+    EXPECT_LT(titleBottom, frameTop - 1) << size.width();
+    // The numbers still fit under the bar.
+    int numbers = 0;
+    for (int y = frameTop + 4; y < size.height(); ++y)
+      numbers += inked(y) < size.width() / 2 ? inked(y) : 0;
+    EXPECT_GT(numbers, 10) << size.width();
+  }
 }
 
 }  // namespace

@@ -363,9 +363,11 @@ TEST(WhereCommand, ReportTakesTheCloudForecast) {
                QStringLiteral("Berlin"), QStringLiteral("--clouds"), QString::fromStdString(file),
                QStringLiteral("--out"), pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  // The night's page and its chart's (the forecast's attribution stands on
+  // the chart).
   QProcess text;
   text.start(QStringLiteral("pdftotext"),
-             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"),
               pdf, QStringLiteral("-")});
   ASSERT_TRUE(text.waitForFinished(60000));
   const QString page = QString::fromUtf8(text.readAllStandardOutput());
