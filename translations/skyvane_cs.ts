@@ -1008,10 +1008,6 @@ CC BY 4.0.
         <translation>Délka: číslo od -180 do 180 (východ kladně)</translation>
     </message>
     <message>
-        <source>Elevation: metres, a number</source>
-        <translation type="vanished">Nadmořská výška: metry, číslo</translation>
-    </message>
-    <message>
         <source>Period %1: %2</source>
         <translation>Interval %1: %2</translation>
     </message>
@@ -1052,16 +1048,8 @@ CC BY 4.0.
         <translation>Soubory Session, Rate a Magnitude exportovány do </translation>
     </message>
     <message>
-        <source>: cannot be read</source>
-        <translation type="vanished">: nelze přečíst</translation>
-    </message>
-    <message>
         <source>Not imported: </source>
         <translation>Neimportováno: </translation>
-    </message>
-    <message>
-        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="vanished">Importováno sezení: %1, intervalů: %2, rozdělení: %3; již uloženo řádků: %4, odmítnuto řádků: %5</translation>
     </message>
     <message>
         <source>period %1</source>
@@ -1253,6 +1241,11 @@ CC BY 4.0.
         <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
         <translation>Předpověď oblačnosti (%1 až %2) nepokrývá okamžik mapy: oblačnost se nekreslí</translation>
     </message>
+    <message>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Astronomická tma -18°</translation>
+    </message>
 </context>
 <context>
     <name>PlaceField</name>
@@ -1267,9 +1260,6 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Žádné místo se nejmenuje „%1“. Nejbližší názvy: %2</translation>
-        <source>Dark -18°</source>
-        <comment>with room</comment>
-        <translation>Astronomická tma -18°</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1401,6 @@ CC BY 4.0.
     <message>
         <source>Sun altitude</source>
         <translation>Výška Slunce</translation>
-    </message>
-    <message>
-        <source>(above -12°: no observing)</source>
-        <translation type="vanished">(nad -12°: nepozoruje se)</translation>
     </message>
     <message>
         <source>Moon altitude</source>

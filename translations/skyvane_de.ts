@@ -1008,10 +1008,6 @@ CC BY 4.0.
         <translation>Länge: eine Zahl von -180 bis 180 (Ost positiv)</translation>
     </message>
     <message>
-        <source>Elevation: metres, a number</source>
-        <translation type="vanished">Höhe: Meter, eine Zahl</translation>
-    </message>
-    <message>
         <source>Period %1: %2</source>
         <translation>Abschnitt %1: %2</translation>
     </message>
@@ -1052,16 +1048,8 @@ CC BY 4.0.
         <translation>Session-, Rate- und Magnitude-Datei ausgegeben nach </translation>
     </message>
     <message>
-        <source>: cannot be read</source>
-        <translation type="vanished">: kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>Not imported: </source>
         <translation>Nicht eingelesen: </translation>
-    </message>
-    <message>
-        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="vanished">%1 Sitzungen, %2 Abschnitte, %3 Verteilungen eingelesen; %4 Zeilen schon gespeichert, %5 Zeilen abgelehnt</translation>
     </message>
     <message>
         <source>period %1</source>
@@ -1253,6 +1241,11 @@ CC BY 4.0.
         <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
         <translation>Die Wolkenvorhersage (%1 bis %2) deckt den Zeitpunkt der Karte nicht ab: keine Wolken gezeichnet</translation>
     </message>
+    <message>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Astronomische Dunkelheit -18°</translation>
+    </message>
 </context>
 <context>
     <name>PlaceField</name>
@@ -1267,9 +1260,6 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Kein Ort heißt „%1“. Nächste Namen: %2</translation>
-        <source>Dark -18°</source>
-        <comment>with room</comment>
-        <translation>Astronomische Dunkelheit -18°</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1401,6 @@ CC BY 4.0.
     <message>
         <source>Sun altitude</source>
         <translation>Höhe der Sonne</translation>
-    </message>
-    <message>
-        <source>(above -12°: no observing)</source>
-        <translation type="vanished">(über -12°: keine Beobachtung)</translation>
     </message>
     <message>
         <source>Moon altitude</source>

@@ -1008,10 +1008,6 @@ CC BY 4.0.
         <translation>Longitud: un número de -180 a 180 (este positivo)</translation>
     </message>
     <message>
-        <source>Elevation: metres, a number</source>
-        <translation type="vanished">Altitud: metros, un número</translation>
-    </message>
-    <message>
         <source>Period %1: %2</source>
         <translation>Periodo %1: %2</translation>
     </message>
@@ -1052,16 +1048,8 @@ CC BY 4.0.
         <translation>Archivos Session, Rate y Magnitude exportados a </translation>
     </message>
     <message>
-        <source>: cannot be read</source>
-        <translation type="vanished">: no se puede leer</translation>
-    </message>
-    <message>
         <source>Not imported: </source>
         <translation>No importado: </translation>
-    </message>
-    <message>
-        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="vanished">Importadas %1 sesiones, %2 periodos, %3 distribuciones; %4 filas ya guardadas, %5 filas rechazadas</translation>
     </message>
     <message>
         <source>period %1</source>
@@ -1253,6 +1241,11 @@ CC BY 4.0.
         <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
         <translation>La previsión de nubes (%1 a %2) no cubre el instante del mapa: no se dibujan nubes</translation>
     </message>
+    <message>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Oscuridad astronómica -18°</translation>
+    </message>
 </context>
 <context>
     <name>PlaceField</name>
@@ -1267,9 +1260,6 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Ningún lugar se llama «%1». Nombres más cercanos: %2</translation>
-        <source>Dark -18°</source>
-        <comment>with room</comment>
-        <translation>Oscuridad astronómica -18°</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1401,6 @@ CC BY 4.0.
     <message>
         <source>Sun altitude</source>
         <translation>Altura del Sol</translation>
-    </message>
-    <message>
-        <source>(above -12°: no observing)</source>
-        <translation type="vanished">(por encima de -12°: no se observa)</translation>
     </message>
     <message>
         <source>Moon altitude</source>

@@ -1008,10 +1008,6 @@ CC BY 4.0.
         <translation>Longitude : un nombre de -180 à 180 (est positif)</translation>
     </message>
     <message>
-        <source>Elevation: metres, a number</source>
-        <translation type="vanished">Altitude : en mètres, un nombre</translation>
-    </message>
-    <message>
         <source>Period %1: %2</source>
         <translation>Période %1 : %2</translation>
     </message>
@@ -1052,16 +1048,8 @@ CC BY 4.0.
         <translation>Fichiers Session, Rate et Magnitude exportés vers </translation>
     </message>
     <message>
-        <source>: cannot be read</source>
-        <translation type="vanished"> : illisible</translation>
-    </message>
-    <message>
         <source>Not imported: </source>
         <translation>Non importé : </translation>
-    </message>
-    <message>
-        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="vanished">Importé %1 sessions, %2 périodes, %3 distributions ; %4 lignes déjà enregistrées, %5 lignes refusées</translation>
     </message>
     <message>
         <source>period %1</source>
@@ -1253,6 +1241,11 @@ CC BY 4.0.
         <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
         <translation>La prévision des nuages (%1 à %2) ne couvre pas l&apos;instant de la carte : pas de nuages dessinés</translation>
     </message>
+    <message>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Nuit astronomique -18°</translation>
+    </message>
 </context>
 <context>
     <name>PlaceField</name>
@@ -1267,9 +1260,6 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Aucun lieu ne s’appelle « %1 ». Noms les plus proches : %2</translation>
-        <source>Dark -18°</source>
-        <comment>with room</comment>
-        <translation>Nuit astronomique -18°</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1401,6 @@ CC BY 4.0.
     <message>
         <source>Sun altitude</source>
         <translation>Hauteur du Soleil</translation>
-    </message>
-    <message>
-        <source>(above -12°: no observing)</source>
-        <translation type="vanished">(au-dessus de -12° : pas d&apos;observation)</translation>
     </message>
     <message>
         <source>Moon altitude</source>

@@ -1008,10 +1008,6 @@ CC BY 4.0.
         <translation>Długość: liczba od -180 do 180 (wschód dodatnio)</translation>
     </message>
     <message>
-        <source>Elevation: metres, a number</source>
-        <translation type="vanished">Wysokość: metry, liczba</translation>
-    </message>
-    <message>
         <source>Period %1: %2</source>
         <translation>Okres %1: %2</translation>
     </message>
@@ -1052,16 +1048,8 @@ CC BY 4.0.
         <translation>Wyeksportowano pliki Session, Rate i Magnitude do </translation>
     </message>
     <message>
-        <source>: cannot be read</source>
-        <translation type="vanished">: nie można odczytać</translation>
-    </message>
-    <message>
         <source>Not imported: </source>
         <translation>Nie zaimportowano: </translation>
-    </message>
-    <message>
-        <source>Imported %1 sessions, %2 periods, %3 distributions; %4 rows already stored, %5 rows refused</source>
-        <translation type="vanished">Zaimportowano sesji: %1, okresów: %2, rozkładów: %3; już zapisanych wierszy: %4, odrzuconych wierszy: %5</translation>
     </message>
     <message>
         <source>period %1</source>
@@ -1253,6 +1241,11 @@ CC BY 4.0.
         <source>The cloud forecast (%1 to %2) does not cover the map&apos;s instant: no clouds drawn</source>
         <translation>Prognoza zachmurzenia (%1 do %2) nie obejmuje chwili mapy: chmury nie są rysowane</translation>
     </message>
+    <message>
+        <source>Dark -18°</source>
+        <comment>with room</comment>
+        <translation>Noc astronomiczna -18°</translation>
+    </message>
 </context>
 <context>
     <name>PlaceField</name>
@@ -1267,9 +1260,6 @@ CC BY 4.0.
     <message>
         <source>No place is called “%1”. Nearest names: %2</source>
         <translation>Żadne miejsce nie nazywa się „%1”. Najbliższe nazwy: %2</translation>
-        <source>Dark -18°</source>
-        <comment>with room</comment>
-        <translation>Noc astronomiczna -18°</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1401,6 @@ CC BY 4.0.
     <message>
         <source>Sun altitude</source>
         <translation>Wysokość Słońca</translation>
-    </message>
-    <message>
-        <source>(above -12°: no observing)</source>
-        <translation type="vanished">(powyżej -12°: bez obserwacji)</translation>
     </message>
     <message>
         <source>Moon altitude</source>
