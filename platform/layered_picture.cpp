@@ -253,7 +253,7 @@ void PaintColourBar(QPainter& painter, int x, int y, int width, int height,
   if (legend.hatchedLowRadiant) {
     // The hatching of unreliable places, at the right end of the title's
     // line where it fits beside the title.
-    const QString note = QStringLiteral("hatched: radiant under 20\u00B0");
+    const QString note = QString::fromStdString(legend.hatchNote);
     const int free = width - metrics.horizontalAdvance(QString::fromStdString(legend.title));
     if (metrics.horizontalAdvance(note) + 8 <= free) {
       painter.drawText(QRect(x, y, width, textHeight), Qt::AlignRight | Qt::AlignVCenter, note);

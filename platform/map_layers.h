@@ -37,6 +37,8 @@ struct ColourBarLegend {
   std::vector<double> ticks;       // values in [minValue, maxValue], each printed under the bar
   std::vector<Color> ramp;         // opaque colours from minValue to maxValue, evenly spaced
   bool hatchedLowRadiant = false;  // the shading hatches places with the radiant under 20 deg
+  std::string hatchNote =
+      "hatched: radiant under 20\u00B0";  // said beside the title, in its language
   double minValue = 0.0;
   std::vector<ColourBarBand> bands;  // marked on the bar, within [minValue, maxValue]
   // Where value lies along the bar: 0 at minValue, 1 at maxValue.

@@ -27,6 +27,10 @@
         <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
         <translation>Nebe v zenitu nyní, mag/arcsec² (bez atlasu: přirozená obloha)</translation>
     </message>
+    <message>
+        <source>hatched: radiant under 20°</source>
+        <translation>šrafováno: radiant pod 20°</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>

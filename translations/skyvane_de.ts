@@ -27,6 +27,10 @@
         <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
         <translation>Zenithhimmel jetzt, mag/arcsec² (kein Atlas: natürlicher Himmel)</translation>
     </message>
+    <message>
+        <source>hatched: radiant under 20°</source>
+        <translation>schraffiert: Radiant unter 20°</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>

@@ -27,6 +27,10 @@
         <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
         <translation>Cielo en el cenit ahora, mag/arcsec² (sin atlas: cielo natural)</translation>
     </message>
+    <message>
+        <source>hatched: radiant under 20°</source>
+        <translation>rayado: radiante bajo 20°</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>

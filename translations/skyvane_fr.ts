@@ -27,6 +27,10 @@
         <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
         <translation>Ciel au zénith maintenant, mag/arcsec² (sans atlas : ciel naturel)</translation>
     </message>
+    <message>
+        <source>hatched: radiant under 20°</source>
+        <translation>hachuré : radiant sous 20°</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>

@@ -27,6 +27,10 @@
         <source>Zenith sky now, mag/arcsec² (no atlas: natural sky)</source>
         <translation>Niebo w zenicie teraz, mag/arcsec² (bez atlasu: niebo naturalne)</translation>
     </message>
+    <message>
+        <source>hatched: radiant under 20°</source>
+        <translation>kreskowane: radiant poniżej 20°</translation>
+    </message>
 </context>
 <context>
     <name>CommandRegistry</name>

@@ -70,12 +70,18 @@ QString ShownLegendTitle(const std::string& title) {
   return text;
 }
 
+QString ShownHatchNote() {
+  const char* note = QT_TRANSLATE_NOOP("ColourBar", "hatched: radiant under 20°");
+  return QCoreApplication::translate("ColourBar", note);
+}
+
 void ColourBarView::paintEvent(QPaintEvent* event) {
   static_cast<void>(event);
   if (!legend_) return;
   QPainter painter(this);
   ColourBarLegend shown = *legend_;
   shown.title = ShownLegendTitle(legend_->title).toStdString();
+  shown.hatchNote = ShownHatchNote().toStdString();
   PaintColourBar(painter, 0, 0, width(), height(), shown);
 }
 

@@ -31,6 +31,10 @@ class QLineEdit;
 // "ColourBar"; a title of another form is shown as it is.
 QString ShownLegendTitle(const std::string& title);
 
+// The colour bar's note on the hatched places ("hatched: radiant under 20°"),
+// in the language of the windows (context "ColourBar").
+QString ShownHatchNote();
+
 // Shows the colour bar of a shading with its numbers, its title in the
 // language of the windows; nothing without one.
 class ColourBarView : public QWidget {

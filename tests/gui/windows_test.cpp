@@ -792,6 +792,7 @@ class WindowsTest : public QObject {
         {"Something else", "Something else"},
     };
     for (const auto& t : titles) QCOMPARE(ShownLegendTitle(t[0]), QString::fromUtf8(t[0]));
+    QCOMPARE(ShownHatchNote(), QStringLiteral("hatched: radiant under 20\u00B0"));
 
     Form1->Overlays().rateNowCheckBox->setChecked(true);
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
@@ -800,6 +801,7 @@ class WindowsTest : public QObject {
     Marking marking;
     QVERIFY(QCoreApplication::installTranslator(&marking));
     for (const auto& t : titles) QCOMPARE(ShownLegendTitle(t[0]), QString::fromUtf8(t[1]));
+    QCOMPARE(ShownHatchNote(), QStringLiteral("<hatched: radiant under 20\u00B0>"));
     const QImage marked = Form1->Overlays().colourBar->grab().toImage();
     QCoreApplication::removeTranslator(&marking);
     QVERIFY(!SamePixels(english, marked));
