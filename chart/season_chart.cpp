@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "chart_file.h"
 #include "chart_style.h"
@@ -113,17 +114,27 @@ struct SeasonLayout {
 void DrawSeasonHeading(QPainter& p, double W, const SeasonChartInput& in) {
   const std::vector<SeasonChartNight>& nights = in.nights;
   p.setPen(kInk);
-  p.setFont(ChartFont(21, true));
-  p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter, in.title);
-  p.setFont(ChartFont(13));
-  p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
-  p.setFont(ChartFont(17, true));
   const QString best =
       in.bestNight && *in.bestNight < nights.size()
           ? QCoreApplication::translate("SeasonChart", "Best night: %1, %2 meteors")
                 .arg(DateText(nights[*in.bestNight]))
                 .arg(nights[*in.bestNight].expectedTotal, 0, 'f', 0)
           : QCoreApplication::translate("SeasonChart", "No meteors expected this season");
+  // The title keeps clear of the best night on its right: in a smaller type
+  // (down to 15 units) where the chart is narrow, cut with "…" at the last.
+  const double titleRoom = W - 48 - QFontMetricsF(ChartFont(17, true)).horizontalAdvance(best) - 16;
+  QFont titleFont = ChartFont(21, true);
+  for (int px = 20; px >= 15 && QFontMetricsF(titleFont).horizontalAdvance(in.title) > titleRoom;
+       --px) {
+    titleFont = ChartFont(px, true);
+  }
+  p.setFont(titleFont);
+  p.drawText(
+      QRectF(24, 10, W - 48, 28), Qt::AlignLeft | Qt::AlignVCenter,
+      QFontMetricsF(titleFont).elidedText(in.title, Qt::ElideRight, std::max(0.0, titleRoom)));
+  p.setFont(ChartFont(13));
+  p.drawText(QRectF(24, 38, W - 48, 20), Qt::AlignLeft | Qt::AlignVCenter, in.subtitle);
+  p.setFont(ChartFont(17, true));
   p.drawText(QRectF(24, 10, W - 48, 28), Qt::AlignRight | Qt::AlignVCenter, best);
   p.setFont(ChartFont(13));
   if (in.bestNight && *in.bestNight < nights.size() &&
@@ -278,7 +289,7 @@ void DrawSeasonFrames(QPainter& p, const SeasonLayout& l, const SeasonChartInput
 }
 
 // The legend along the bottom.
-void DrawSeasonLegend(QPainter& p, double left, double H) {
+void DrawSeasonLegend(QPainter& p, double left, double W, double H) {
   struct Swatch {
     QColor fill;
     QString text;
@@ -292,6 +303,15 @@ void DrawSeasonLegend(QPainter& p, double left, double H) {
   };
   p.setFont(ChartFont(12));
   const QFontMetricsF lfm(p.font());
+  const QString maximum = QCoreApplication::translate("SeasonChart", "Maximum");
+  const QString moon = QCoreApplication::translate("SeasonChart", "Moon's phase mid-night");
+  // The gap between the entries: 22 units, narrower where the chart is
+  // narrow (a language's longer words, a taller page), so the last entry
+  // stays within the frame.
+  double texts = 28.0 * std::size(swatches) + 8.0 + 20.0 + lfm.horizontalAdvance(maximum) +
+                 lfm.horizontalAdvance(moon);
+  for (const Swatch& s : swatches) texts += lfm.horizontalAdvance(s.text);
+  const double gap = std::clamp((W - 24.0 - left - texts) / 5.0, 6.0, 22.0);
   double x = left;
   const double y = H - 28;
   for (const Swatch& s : swatches) {
@@ -300,16 +320,16 @@ void DrawSeasonLegend(QPainter& p, double left, double H) {
     p.drawRect(QRectF(x, y - 7, 22, 14));
     p.setPen(kInk);
     p.drawText(QPointF(x + 28, y + 4.5), s.text);
-    x += 28 + lfm.horizontalAdvance(s.text) + 22;
+    x += 28 + lfm.horizontalAdvance(s.text) + gap;
   }
   p.setPen(QPen(kMaximumColour, 1.6, Qt::DashLine));
   p.drawLine(QPointF(x, y - 7), QPointF(x, y + 7));
   p.setPen(kInk);
-  p.drawText(QPointF(x + 8, y + 4.5), QCoreApplication::translate("SeasonChart", "Maximum"));
-  x += 8 + lfm.horizontalAdvance(QCoreApplication::translate("SeasonChart", "Maximum")) + 22;
+  p.drawText(QPointF(x + 8, y + 4.5), maximum);
+  x += 8 + lfm.horizontalAdvance(maximum) + gap;
   DrawMoonPhase(p, QPointF(x + 7, y), 7.0, 0.35, true);
   p.setPen(kInk);
-  p.drawText(QPointF(x + 20, y + 4.5), QCoreApplication::translate("SeasonChart", "Moon's phase mid-night"));
+  p.drawText(QPointF(x + 20, y + 4.5), moon);
 }
 
 }  // namespace
@@ -334,7 +354,7 @@ void DrawSeasonChart(QPainter& p, const QRectF& area, const SeasonChartInput& in
   DrawSeasonBars(p, l, in);
   DrawSeasonDates(p, l, in.nights);
   DrawSeasonFrames(p, l, in);
-  DrawSeasonLegend(p, l.left, H);
+  DrawSeasonLegend(p, l.left, W, H);
   p.restore();
 }
 

@@ -80,27 +80,27 @@ QString SeasonSummary(const Season& s) {
 
 namespace {
 
-// The page's heading, the season's chart across the page, the summary and
-// its note; returns the height (points) they take from `top`.
-double DrawSeasonTop(QPainter& p, const Season& season, double left, double top, double width,
-                     double chartRoom) {
-  double y = top;
+// The chart page's heading; returns the height (points) it takes.
+double DrawSeasonHeading(QPainter& p, const Season& season, double left, double top, double width) {
   QFont heading(QStringLiteral("Liberation Sans"));
   heading.setPointSizeF(15);
   heading.setBold(true);
   p.setPen(Qt::black);
   p.setFont(heading);
-  p.drawText(QRectF(left, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(left, top, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
              QCoreApplication::translate("SeasonSection", "The season at one place: %1")
                  .arg(season.showerLabel));
-  y += 26;
-  // The chart in its own shape (1200 x 720), across the page.
-  const double chartHeight = std::min(width * 0.6, chartRoom - y);
-  DrawSeasonChart(p, QRectF(left, y, width, chartHeight), SeasonChartOf(season));
-  y += chartHeight + 18;
+  return 26;
+}
+
+// The table page's summary and its note; returns the height (points) they
+// take from `top`.
+double DrawSeasonSummary(QPainter& p, const Season& season, double left, double top, double width) {
+  double y = top;
   QFont body(QStringLiteral("Liberation Sans"));
   body.setPointSizeF(10);
   body.setBold(true);
+  p.setPen(Qt::black);
   p.setFont(body);
   p.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, SeasonSummary(season));
   y += 16;
@@ -219,14 +219,24 @@ void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& p, const NightRequest& nig
     return;
   }
   if (season.nights.empty()) return;
-  // Portrait, whatever the page before it was (the night's chart is
-  // landscape); set just before the page begins, as the PDF writer asks.
+  // The chart on a landscape page of its own, under the heading: its frame
+  // is 600 units high (chart/season_chart.cpp), its smallest text 11 units;
+  // on A4's 497 points left under the heading (Letter's 514) that text is
+  // 9.1 (9.4) points, none below 8 at print size. The page orientation is
+  // set just before each page begins, as the PDF writer asks.
+  pdf.setPageOrientation(QPageLayout::Landscape);
+  if (!pdf.newPage()) return;
+  QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  double left = marginPt, width = pagePt.width() - 2 * marginPt;
+  const double top = marginPt;
+  const double chartTop = top + DrawSeasonHeading(p, season, left, top, width);
+  DrawSeasonChart(p, QRectF(left, chartTop, width, pagePt.height() - marginPt - chartTop),
+                  SeasonChartOf(season));
+  // Then the summary and the table of the nights, portrait.
   pdf.setPageOrientation(QPageLayout::Portrait);
   if (!pdf.newPage()) return;
-  const QSizeF pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
-  const double left = marginPt, width = pagePt.width() - 2 * marginPt;
-  const double top = marginPt;
-  const double y =
-      top + DrawSeasonTop(p, season, left, top, width, pagePt.height() - marginPt - 40);
+  pagePt = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+  width = pagePt.width() - 2 * marginPt;
+  const double y = top + DrawSeasonSummary(p, season, left, top, width);
   DrawSeasonTable(p, season, left, y, width, pagePt.height() - marginPt);
 }

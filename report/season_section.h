@@ -27,9 +27,10 @@ std::optional<SeasonRequest> SeasonRequestOfNight(const NightRequest& night,
 // meteor.
 QString SeasonSummary(const Season& season);
 
-// A new portrait page of the report with the season of the night's shower at the
-// night's place: a heading, the season chart, the summary and a table of
-// the nights (the best in bold, the maximum's named). Nothing when
+// Two new pages of the report with the season of the night's shower at the
+// night's place: a landscape page with a heading and the season chart, then
+// a portrait page with the summary and a table of the nights (the best in
+// bold, the maximum's named). Nothing when
 // the night has no season (SeasonRequestOfNight) or it cannot be computed.
 // painter: active on pdf, scaled to points; marginPt: the page's margin.
 void DrawSeasonPage(QPagedPaintDevice& pdf, QPainter& painter, const NightRequest& night,

@@ -145,8 +145,8 @@ class SeasonViewTest : public QObject {
     QVERIFY(form.Season->summaryLabel->text().contains("shower"));
   }
 
-  // The report has the season on a page of its own after the night's and
-  // its chart's.
+  // The report has the season's chart and its table on pages of their own
+  // after the night's and its chart's.
   void reportHasTheSeasonPage() {
     NightForm form(Catalogue());
     form.ShowNight(NightOf("GEM", 2026, 12, 13, 45.0, 10.0));
@@ -162,14 +162,20 @@ class SeasonViewTest : public QObject {
     QCOMPARE(text.exitCode(), 0);
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(page.contains("The season at one place: Geminids (GEM)"), qPrintable(page));
+    QProcess tableText;
+    tableText.start("pdftotext", {"-f", "4", "-l", "4", path, "-"});
+    QVERIFY(tableText.waitForFinished(30000));
+    QCOMPARE(tableText.exitCode(), 0);
+    const QString tablePage = QString::fromUtf8(tableText.readAllStandardOutput());
     const QJsonObject json =
         SeasonOfCommand({"--shower", "GEM", "--lat", "45", "--lon", "10", "--year", "2026"});
-    QVERIFY2(page.contains("Best night: " + json.value("bestNight").toString()), qPrintable(page));
+    QVERIFY2(tablePage.contains("Best night: " + json.value("bestNight").toString()),
+             qPrintable(tablePage));
     // No cell of the table is cut by its column: the maximum's "(maximum)"
     // shows whole, its closing parenthesis inked in the page as poppler
     // renders it (where pdftotext places it, clip or no clip).
     QProcess words;
-    words.start("pdftotext", {"-f", "3", "-l", "3", "-bbox", path, "-"});
+    words.start("pdftotext", {"-f", "4", "-l", "4", "-bbox", path, "-"});
     QVERIFY(words.waitForFinished(30000));
     const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
     const QRegularExpressionMatch word =
@@ -178,7 +184,7 @@ class SeasonViewTest : public QObject {
             .match(boxes);
     QVERIFY2(word.hasMatch(), qPrintable(boxes.left(2000)));
     QProcess render;
-    render.start("pdftoppm", {"-f", "3", "-l", "3", "-r", "288", "-png", "-singlefile", path,
+    render.start("pdftoppm", {"-f", "4", "-l", "4", "-r", "288", "-png", "-singlefile", path,
                               dir.filePath("season")});
     QVERIFY(render.waitForFinished(60000));
     const QImage pageImage(dir.filePath("season.png"));

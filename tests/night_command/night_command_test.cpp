@@ -305,8 +305,8 @@ const QStringList kBerlinPerseids = {QStringLiteral("--shower"), QStringLiteral(
 
 // The night's page that pdftoppm renders, with the shower, the place and the
 // best hour as text, every font embedded; then the night's chart on a page
-// of its own; then the season's page with the best night of "skyvane
-// season".
+// of its own; then the season's chart and the season's table with the best
+// night of "skyvane season".
 TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -315,7 +315,7 @@ TEST(ReportCommand, NightPageWithShowerPlaceAndBestHourThenSeasonPage) {
                                                           QStringLiteral("--out"), pdf});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))))
       << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
   const QString seasonPage =
@@ -389,8 +389,9 @@ std::vector<std::pair<QString, double>> WordHeights(const QString& pdf, int page
   return words;
 }
 
-// The night's chart stands on a landscape page of its own, and every text of
-// it is at least 8 points high at print size, on A4 as on Letter, with a
+// The night's chart and the season's stand on landscape pages of their own,
+// and every text of them is at least 8 points high at print size, on A4 as
+// on Letter, with a
 // cloud forecast's attribution (the chart's smallest text) among them. The
 // measure: pdftotext's word boxes against the box of a word set at 8 points
 // in the same font, the ephemeris table's "Mercury" on the night's page.
@@ -450,6 +451,16 @@ TEST(ReportCommand, TheChartsTextsAreAtLeast8PointsAtPrintSize) {
     for (const auto& [text, height] : chart)
       attributed = attributed || text == QStringLiteral("ECMWF");
     EXPECT_TRUE(attributed);
+    // The season's chart, the page after: its day numbers are its smallest
+    // text.
+    const std::vector<std::pair<QString, double>> season = WordHeights(pdf, 3);
+    ASSERT_GT(season.size(), 50u);
+    bool dayNumbers = false;
+    for (const auto& [text, height] : season) {
+      dayNumbers = dayNumbers || text == QStringLiteral("24");
+      EXPECT_GE(height, eightPoints - 0.01) << paper.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(dayNumbers);
     // The night's page holds no chart any more: its rate axis ("Hourly
     // rate") stands on the chart's page alone.
     bool axis = false;
