@@ -308,8 +308,8 @@ void DrawSeasonLegend(QPainter& p, double left, double W, double H) {
   // The gap between the entries: 22 units, narrower where the chart is
   // narrow (a language's longer words, a taller page), so the last entry
   // stays within the frame.
-  double texts = 28.0 * std::size(swatches) + 8.0 + 20.0 + lfm.horizontalAdvance(maximum) +
-                 lfm.horizontalAdvance(moon);
+  double texts = 28.0 * static_cast<double>(std::size(swatches)) + 8.0 + 20.0 +
+                 lfm.horizontalAdvance(maximum) + lfm.horizontalAdvance(moon);
   for (const Swatch& s : swatches) texts += lfm.horizontalAdvance(s.text);
   const double gap = std::clamp((W - 24.0 - left - texts) / 5.0, 6.0, 22.0);
   double x = left;
