@@ -1121,6 +1121,12 @@ class WindowsTest : public QObject {
     OverlayControls& overlays = Form1->Overlays();
     QVERIFY(overlays.menuOverlayAction != nullptr);
     QVERIFY(!overlays.menuOverlayAction->isChecked());
+    // The cases after this one press without clouds: the entry is unticked
+    // however this case ends, before its forecast's folder goes.
+    struct Untick {
+      QAction* action;
+      ~Untick() { action->setChecked(false); }
+    } untick{overlays.menuOverlayAction};
     Form1->DateTimePicker1->setDate(QDate(2026, 8, 12));
     Form1->Edit3->setText(QStringLiteral("3,0"));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
